@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QLocale>
+#include <QString>
+
+// How texts typed into screens become numbers, and numbers become texts. Every function takes
+// the regional settings explicitly; callers pass QLocale() for the user's settings.
+namespace tav {
+
+// Lenient reading: the longest leading part of the text that forms a decimal number (blanks
+// ignored, an optional sign). "." is always a decimal separator, and so is the locale's own,
+// so that "12,5" reads as 12.5 under a comma-decimal locale. Never fails; no number reads as 0.
+double lenientNumber(const QString& text, const QLocale& locale = QLocale());
+
+// Strict reading: the whole text (surrounding blanks aside) must be a number in the regional
+// format, digit grouping allowed. Throws ConversionError otherwise.
+double strictNumber(const QString& text, const QLocale& locale = QLocale());
+
+// Strict reading converted to Currency. Throws ConversionError or OverflowError.
+Currency strictCurrency(const QString& text, const QLocale& locale = QLocale());
+
+// Number to text: the shortest decimal form with at most 15 significant digits, the regional
+// decimal separator, no digit grouping and no exponent.
+QString numberToText(double value, const QLocale& locale = QLocale());
+QString numberToText(Currency value, const QLocale& locale = QLocale());
+
+// Display patterns such as "0.0", "#0.00", "##0.##", "##,##0.00" and "#,##0": "0" is a digit
+// always shown, "#" a digit shown only when significant, "," asks for digit grouping. Rounds
+// half away from zero on the 15-digit decimal form, as the display of a typed number expects.
+QString formatNumber(double value, const QString& pattern, const QLocale& locale = QLocale());
+
+// The dot form of a text: every "," replaced by ".".
+QString dotForm(const QString& text);
+
+// Ordinal (code unit by code unit), case-sensitive ordering of texts.
+bool sortsBefore(const QString& a, const QString& b);
+
+}  // namespace tav

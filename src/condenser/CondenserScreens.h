@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tav {
+
+class ScreenRegistry;
+
+void registerCondenserScreens(ScreenRegistry& registry);
+
+}  // namespace tav

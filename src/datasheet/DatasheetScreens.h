@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tav {
+
+class ScreenRegistry;
+
+void registerDatasheetScreens(ScreenRegistry& registry);
+
+}  // namespace tav

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tav {
+
+class ScreenRegistry;
+
+void registerEvaporatorScreens(ScreenRegistry& registry);
+
+}  // namespace tav

@@ -1,0 +1,147 @@
+#include "ProductDatabase.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace tav {
+
+namespace {
+
+QString nextConnectionName() {
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("tav-product-db-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString nativePath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace
+
+ProductDbError::ProductDbError(const QString& text) : std::runtime_error(text.toStdString()) {}
+
+QueryResult::QueryResult(QStringList columns, std::vector<QVariantList> rows)
+    : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
+
+int QueryResult::columnIndex(const QString& name) const {
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant QueryResult::value(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    return m_rows[static_cast<size_t>(row)].at(column);
+}
+
+QVariant QueryResult::value(int row, const QString& columnName) const {
+    return value(row, columnIndex(columnName));
+}
+
+QString ProductDatabase::programFolder() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+namespace {
+QString& defaultPathOverride() {
+    static QString path;
+    return path;
+}
+}  // namespace
+
+QString ProductDatabase::defaultPath() {
+    if (!defaultPathOverride().isEmpty())
+        return defaultPathOverride();
+    return programFolder() + QDir::separator() + QString::fromLatin1(kFileName);
+}
+
+void ProductDatabase::setDefaultPath(const QString& path) {
+    defaultPathOverride() = path;
+}
+
+QString ProductDatabase::passwordSetting() {
+    QSettings settings;
+    return settings.value(QStringLiteral("database/password"), QStringLiteral("BLUEHAVENS")).toString();
+}
+
+ProductDatabase::ProductDatabase(const QString& path) : m_path(path), m_connectionName(nextConnectionName()) {
+    const QString shown = nativePath(path);
+    if (!QFileInfo(path).isFile()) {
+        throw ProductDbError(QStringLiteral("The product database %1 was not found.").arg(shown));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(path);
+        db.setPassword(passwordSetting());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        bool usable = db.open();
+        if (usable) {
+            // SQLite opens any file lazily; reading the schema proves it is a database.
+            QSqlQuery probe(db);
+            usable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
+        if (usable)
+            return;
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    throw ProductDbError(
+        QStringLiteral("The product database %1 cannot be read: it is damaged or not a product database.")
+            .arg(shown));
+}
+
+ProductDatabase::~ProductDatabase() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QueryResult ProductDatabase::query(const QString& sql, const QVariantList& parameters) const {
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(withDotDecimalLiterals(sql));
+    if (ok) {
+        for (const QVariant& parameter : parameters)
+            query.addBindValue(parameter);
+        ok = query.exec();
+    }
+    if (!ok) {
+        throw ProductDbError(QStringLiteral("A query on the product database %1 failed: %2")
+                                 .arg(nativePath(m_path), query.lastError().text()));
+    }
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns.append(record.fieldName(i));
+    std::vector<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row.append(query.value(i));
+        rows.push_back(std::move(row));
+    }
+    return QueryResult(std::move(columns), std::move(rows));
+}
+
+QString withDotDecimalLiterals(const QString& sql) {
+    static const QRegularExpression commaLiteral(QStringLiteral("'([-+]?\\d+),(\\d+)'"));
+    QString out = sql;
+    return out.replace(commaLiteral, QStringLiteral("'\\1.\\2'"));
+}
+
+}  // namespace tav

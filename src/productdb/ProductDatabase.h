@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <stdexcept>
+#include <vector>
+
+namespace tav {
+
+// The product database cannot be opened or a query on it fails. The text is meant for the
+// user: it names the file and says what went wrong.
+class ProductDbError final : public std::runtime_error {
+public:
+    explicit ProductDbError(const QString& text);
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+// A static, read-only result: every row materialised when the query ran.
+class QueryResult final {
+public:
+    QueryResult() = default;
+    QueryResult(QStringList columns, std::vector<QVariantList> rows);
+
+    const QStringList& columns() const { return m_columns; }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+
+    // The position of a fresh result: -1 when it has no rows, else 0 (the first row).
+    int position() const { return isEmpty() ? -1 : 0; }
+
+    // Column index by name without regard to case; -1 when there is no such column.
+    int columnIndex(const QString& name) const;
+
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString& columnName) const;
+    const QVariantList& row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
+
+private:
+    QStringList m_columns;
+    std::vector<QVariantList> m_rows;
+};
+
+// One read-only connection to the product database. Each screen that asks opens its own and
+// keeps it until it closes. Nothing is ever written to the file.
+class ProductDatabase final {
+public:
+    static constexpr const char* kFileName = "TAV1.db";
+
+    // The program folder (the folder of the program file) and the database file in it.
+    static QString programFolder();
+    static QString defaultPath();
+    // Uses another database file in place of the one in the program folder (the command-line
+    // tool's --database, the tests' fixtures); an empty path restores the default.
+    static void setDefaultPath(const QString& path);
+
+    // Opens the file read-only. Throws ProductDbError when it is missing, unreadable or not a
+    // product database.
+    explicit ProductDatabase(const QString& path = defaultPath());
+    ~ProductDatabase();
+    ProductDatabase(const ProductDatabase&) = delete;
+    ProductDatabase& operator=(const ProductDatabase&) = delete;
+
+    const QString& path() const { return m_path; }
+
+    // Runs one statement with bound parameters (positional "?" or named ":name" in order) and
+    // returns every row. Quoted numbers written with a decimal comma ('1,013') are read as
+    // numbers, as they would be with a dot. Throws ProductDbError on failure.
+    QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
+
+    // The database password setting (the default is the product file's password). It is
+    // handed to the driver and never logged or shown.
+    static QString passwordSetting();
+
+private:
+    QString m_path;
+    QString m_connectionName;
+};
+
+// Rewrites quoted numeric literals written with a decimal comma into dot form, so that the
+// engine reads '1,013' as 1.013 (it would read the leading 1 only).
+QString withDotDecimalLiterals(const QString& sql);
+
+}  // namespace tav

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tav {
+
+class ScreenRegistry;
+
+void registerSelectionScreens(ScreenRegistry& registry);
+
+}  // namespace tav

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QVariant>
+#include <QWidget>
+
+namespace tav {
+
+// A screen of the program: one instance at most, addressed by name through the ScreenRegistry.
+// Its load step runs once when the registry creates it; its unload step when the registry
+// discards it (the user closed its window, or another screen unloaded it).
+class Screen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Screen(const QString& name, QWidget* parent = nullptr);
+
+    QString screenName() const { return objectName(); }
+
+    virtual void load() {}
+    virtual void unload() {}
+
+    // Published values addressed by name, for screens that do not include this one's header
+    // (the path flags F2 and modeltest of the input screens, for instance).
+    virtual QVariant publishedValue(const QString& name) const;
+    virtual void setPublishedValue(const QString& name, const QVariant& value);
+
+    template <class T>
+    T* control(const QString& name) const {
+        return findChild<T*>(name);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace tav

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Messages.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tav::test {
+
+// Sets the default locale for the lifetime of the object (the user's regional settings as the
+// code sees them through QLocale()), and restores the previous one.
+class ScopedLocale final {
+public:
+    explicit ScopedLocale(const QLocale& locale);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale m_previous;
+};
+
+QLocale english();  // "." decimal separator, "," grouping
+QLocale german();   // "," decimal separator, "." grouping
+
+// Installs a fresh message log for the lifetime of the object and restores the previous sink.
+class CollectedMessages final {
+public:
+    CollectedMessages();
+    ~CollectedMessages();
+    CollectedMessages(const CollectedMessages&) = delete;
+    CollectedMessages& operator=(const CollectedMessages&) = delete;
+
+    const QStringList& texts() const { return m_log.texts(); }
+    void clear() { m_log.clear(); }
+
+private:
+    MessageLog m_log;
+    MessageSink* m_previous;
+};
+
+// Creates an SQLite file in a temporary folder from SQL statements (separated by ";\n").
+// Returns the file's path; the folder lives as long as the given QTemporaryDir.
+QString makeDatabase(const QTemporaryDir& folder, const QString& sql, const QString& fileName = QStringLiteral("TAV1.db"));
+
+// The program folder of the build (executable, TAV1.db, PICTURE, PDF).
+QString programFolder();
+
+}  // namespace tav::test

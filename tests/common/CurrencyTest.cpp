@@ -1,0 +1,77 @@
+#include "Currency.h"
+#include "Errors.h"
+
+#include <gtest/gtest.h>
+
+using tav::Currency;
+
+namespace {
+
+struct FromDoubleCase {
+    double value;
+    qint64 raw;
+};
+
+class CurrencyFromDouble : public ::testing::TestWithParam<FromDoubleCase> {};
+
+TEST_P(CurrencyFromDouble, RoundsToNearestTenThousandthTiesToEven) {
+    EXPECT_EQ(Currency::fromDouble(GetParam().value).raw(), GetParam().raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble,
+                         ::testing::Values(FromDoubleCase{0.0, 0}, FromDoubleCase{1.0, 10000},
+                                           FromDoubleCase{0.993, 9930}, FromDoubleCase{-8.4, -84000},
+                                           // exact binary ties: 1/32 and 3/32 are 312.5 and 937.5 ten-thousandths
+                                           FromDoubleCase{0.03125, 312}, FromDoubleCase{0.09375, 938},
+                                           FromDoubleCase{-0.03125, -312},
+                                           FromDoubleCase{12.34567, 123457},
+                                           FromDoubleCase{20.0 * 1.2, 240000},
+                                           FromDoubleCase{20.0 * 0.85, 170000},
+                                           FromDoubleCase{-5.1 - 3.3, -84000}));
+
+TEST(Currency, ProductIsExactProductRoundedTiesToEven) {
+    // 0.81 x 0.993 = 0.80433 -> 0.8043
+    EXPECT_EQ((Currency::fromDouble(0.81) * Currency::fromDouble(0.993)).raw(), 8043);
+    // 0.0001 x 0.5 = 0.00005 -> tie -> 0 (even); 0.0003 x 0.5 = 0.00015 -> 0.0002
+    EXPECT_EQ((Currency::fromRaw(1) * Currency::fromDouble(0.5)).raw(), 0);
+    EXPECT_EQ((Currency::fromRaw(3) * Currency::fromDouble(0.5)).raw(), 2);
+    EXPECT_EQ((Currency::fromRaw(-3) * Currency::fromDouble(0.5)).raw(), -2);
+    EXPECT_EQ((Currency::fromRaw(-5) * Currency::fromDouble(0.5)).raw(), -2);  // -0.00025 -> -0.0002
+    EXPECT_EQ((Currency::fromRaw(7) * Currency::fromDouble(0.5)).raw(), 4);    // 0.00035 -> 0.0004
+}
+
+TEST(Currency, OverflowIsReported) {
+    EXPECT_THROW(Currency::fromDouble(1e15), tav::OverflowError);
+    EXPECT_THROW(Currency::fromDouble(std::nan("")), tav::OverflowError);
+    const Currency big = Currency::fromDouble(9e14);
+    EXPECT_THROW(big * Currency::fromInt(2), tav::OverflowError);
+    EXPECT_THROW(big + big, tav::OverflowError);
+}
+
+TEST(Currency, ConvertsToDoubleWithoutLoss) {
+    EXPECT_DOUBLE_EQ(Currency::fromRaw(8043).toDouble(), 0.8043);
+    EXPECT_EQ(Currency::fromDouble(1.013).toDouble(), 1.013);
+}
+
+struct Int16Case {
+    double value;
+    qint16 expected;
+};
+
+class Int16Conversion : public ::testing::TestWithParam<Int16Case> {};
+
+TEST_P(Int16Conversion, RoundsHalvesToEven) {
+    EXPECT_EQ(tav::toInt16(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Int16Conversion,
+                         ::testing::Values(Int16Case{0.5, 0}, Int16Case{1.5, 2}, Int16Case{2.5, 2},
+                                           Int16Case{-2.5, -2}, Int16Case{44.6, 45}, Int16Case{-0.4, 0},
+                                           Int16Case{32767.4, 32767}, Int16Case{-32768, -32768}));
+
+TEST(Int16Conversion, OutOfRangeOverflows) {
+    EXPECT_THROW(tav::toInt16(32767.5), tav::OverflowError);
+    EXPECT_THROW(tav::toInt16(-32769), tav::OverflowError);
+}
+
+}  // namespace
