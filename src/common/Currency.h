@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QtGlobal>
 
 #include <compare>
@@ -44,3 +45,5 @@ private:
 qint16 toInt16(double value);
 
 }  // namespace tav
+
+Q_DECLARE_METATYPE(tav::Currency)
