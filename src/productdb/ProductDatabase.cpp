@@ -49,16 +49,29 @@ QVariant QueryResult::value(int row, const QString& columnName) const {
     return value(row, columnIndex(columnName));
 }
 
-QString ProductDatabase::programFolder() {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+namespace {
+
+QString& programFolderOverride() {
+    static QString folder;
+    return folder;
 }
 
-namespace {
 QString& defaultPathOverride() {
     static QString path;
     return path;
 }
+
 }  // namespace
+
+QString ProductDatabase::programFolder() {
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+void ProductDatabase::setProgramFolder(const QString& folder) {
+    programFolderOverride() = folder;
+}
 
 QString ProductDatabase::defaultPath() {
     if (!defaultPathOverride().isEmpty())

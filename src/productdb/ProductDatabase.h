@@ -53,6 +53,8 @@ public:
     // The program folder (the folder of the program file) and the database file in it.
     static QString programFolder();
     static QString defaultPath();
+    // Uses another program folder (tests), for the database file and the PICTURE and PDF folders.
+    static void setProgramFolder(const QString& folder);
     // Uses another database file in place of the one in the program folder (the command-line
     // tool's --database, the tests' fixtures); an empty path restores the default.
     static void setDefaultPath(const QString& path);
