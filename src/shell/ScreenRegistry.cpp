@@ -74,7 +74,8 @@ QVariant ScreenRegistry::value(const QString& screenName, const QString& valueNa
     return screen(screenName)->publishedValue(valueName);
 }
 
-void ScreenRegistry::setValue(const QString& screenName, const QString& valueName, const QVariant& value) {
+void ScreenRegistry::setValue(const QString& screenName, const QString& valueName,
+                              const QVariant& value) {
     screen(screenName)->setPublishedValue(valueName, value);
 }
 

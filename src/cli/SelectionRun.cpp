@@ -1,0 +1,338 @@
+#include "SelectionRun.h"
+
+#include "CondenserCalculation.h"
+#include "CondenserQuery.h"
+#include "CondenserSingleUnitQueries.h"
+#include "EvaporatorCalculation.h"
+#include "EvaporatorMessages.h"
+#include "EvaporatorQuery.h"
+#include "EvaporatorTdDisplay.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "ProductDatabase.h"
+#include "SelectionList.h"
+#include "SingleUnitQueries.h"
+#include "TdDisplay.h"
+
+namespace tav::cli {
+
+namespace {
+
+const QString kNoUnit = QStringLiteral("No unit in the range.");
+
+void requireItem(const QString& option, const QString& value, const QStringList& allowed) {
+    if (!allowed.contains(value)) {
+        throw UsageError(QStringLiteral("%1 \"%2\" is not offered; choose one of: %3")
+                             .arg(option, value, allowed.join(QStringLiteral(", "))));
+    }
+}
+
+QStringList firstColumn(const QueryResult& result) {
+    QStringList values;
+    for (int row = 0; row < result.rowCount(); ++row)
+        values.append(result.value(row, 0).toString());
+    return values;
+}
+
+// The value of a drop-down list filled from the database: only its items are accepted.
+void requireModel(const QString& model, const QStringList& models) {
+    requireItem(QStringLiteral("--model"), model, models);
+}
+
+QString currencyText(const std::optional<Currency>& value) {
+    return numberToText(value.value_or(Currency()));
+}
+
+// Runs the list's load step: the query (when one is built), the "No unit in the range."
+// message, the first row's drain-tray message, then the row the user moves to.
+ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDatabase& database,
+                    std::optional<int> row, MessageSink& sink, const QString& buildDoubletray) {
+    ListReport report;
+    report.doubletray = buildDoubletray;
+    if (!query) {
+        sink.show(kNoUnit);
+        return report;
+    }
+    report.sqlcom = query->sql;
+    SelectionList list;
+    list.run(database, *query);
+    if (list.isEmpty()) {
+        sink.show(kNoUnit);
+    } else if (const std::optional<QString> message = list.drainTrayMessage()) {
+        sink.show(*message);
+    }
+    if (row) {
+        if (*row >= list.rowCount())
+            throw UsageError(QStringLiteral("--row %1: the list has %2 rows").arg(*row).arg(list.rowCount()));
+        list.setCurrentRow(*row);
+    }
+    for (int c = 0; c < list.columnCount(); ++c)
+        report.columns.append(list.heading(c));
+    for (int r = 0; r < list.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < list.columnCount(); ++c)
+            cells.append(list.displayText(r, c));
+        report.rows.append(cells);
+    }
+    report.current = list.currentRow();
+    if (!list.isEmpty()) {
+        const RowValues values = list.currentValues();
+        report.pdf = values.model;
+        report.pic = values.picture;
+        report.capacityget = numberToText(values.capacity);
+        if (list.path() == SelectionPath::Evaporator)
+            report.doubletray = values.doubletray;
+    } else {
+        report.capacityget = QStringLiteral("0");
+    }
+    return report;
+}
+
+// The TD display and the drain-tray advice as the user types a temperature over the default:
+// every prefix of the new text is one change of the box.
+struct TypedTemperatures {
+    QString evaporating;
+    QString airInlet;
+    QString td;
+};
+
+TypedTemperatures typeTemperatures(const EvaporatorOptions& options, MessageSink& sink) {
+    using evaporator::TemperatureBox;
+    const EvaporatorOptions defaults = EvaporatorOptions::defaults();
+    TypedTemperatures t{defaults.evaporating, defaults.airInlet, QString()};
+    t.td = evaporator::tdDisplayAtLoad(t.evaporating, t.airInlet, QStringLiteral("TD"));
+    if (options.evaporating != t.evaporating) {
+        for (qsizetype n = options.evaporating.isEmpty() ? 0 : 1; n <= options.evaporating.size(); ++n) {
+            t.evaporating = options.evaporating.left(n);
+            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::Evaporating, t.evaporating, t.airInlet, t.td);
+        }
+    }
+    if (options.airInlet != t.airInlet) {
+        for (qsizetype n = options.airInlet.isEmpty() ? 0 : 1; n <= options.airInlet.size(); ++n) {
+            t.airInlet = options.airInlet.left(n);
+            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::AirInlet, t.evaporating, t.airInlet, t.td);
+            if (evaporator::drainTrayAdvised(t.airInlet))
+                sink.show(evaporator::text::drainTrayAdvice());
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+EvaporatorOptions EvaporatorOptions::defaults() {
+    EvaporatorOptions o;
+    o.capacity = formatNumber(20, QStringLiteral("0.0"));
+    o.refrigerant = QStringLiteral("R404a");
+    o.fin = QStringLiteral("Aluminium Fin");
+    o.evaporating = formatNumber(-5, QStringLiteral("0.0"));
+    o.airInlet = formatNumber(3, QStringLiteral("0.0"));
+    o.condensing = QStringLiteral("40");
+    o.power = QStringLiteral("50 Hz");
+    return o;
+}
+
+CondenserOptions CondenserOptions::defaults() {
+    CondenserOptions o;
+    o.capacity = QStringLiteral("70");
+    o.condensing = QStringLiteral("45");
+    o.ambient = QStringLiteral("35");
+    o.altitude = QStringLiteral("0");
+    o.refrigerant = QStringLiteral("R404A");
+    o.fin = QStringLiteral("Aluminum Fin");
+    o.power = QStringLiteral("50 Hz");
+    return o;
+}
+
+QStringList evaporatorRefrigerants() {
+    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"), QStringLiteral("R404a")};
+}
+
+QStringList condenserRefrigerants() {
+    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"), QStringLiteral("R404A"),
+            QStringLiteral("R407C")};
+}
+
+QStringList condenserFins() {
+    return {QStringLiteral("Aluminum Fin"), QStringLiteral("Blue Coated Fin"), QStringLiteral("Copper Fin")};
+}
+
+QStringList powerSupplies() {
+    return {QStringLiteral("50 Hz"), QStringLiteral("60 Hz")};
+}
+
+QStringList ambientTemperatures() {
+    QStringList values;
+    for (int t = 25; t <= 50; ++t)
+        values.append(QString::number(t));
+    return values;
+}
+
+QStringList altitudes() {
+    return {QStringLiteral("0"),   QStringLiteral("50"),  QStringLiteral("100"),
+            QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("500")};
+}
+
+SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databasePath) {
+    requireItem(QStringLiteral("--refrigerant"), o.refrigerant, evaporatorRefrigerants());
+    requireItem(QStringLiteral("--power"), o.power, powerSupplies());
+    if (o.klixon && o.defrost != Defrost::Electric)
+        throw UsageError(QStringLiteral("--klixon is offered with --defrost electric only"));
+
+    SelectionReport report;
+    report.path = QStringLiteral("evaporator");
+    MessageLog log;
+    const TypedTemperatures typed = typeTemperatures(o, log);
+
+    std::optional<ProductDatabase> database;
+    int modeltest = 0;
+    if (o.model) {
+        database.emplace(databasePath);
+        const evaporator::BoundQuery models = evaporator::modelListQuery();
+        requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
+        modeltest = 1;
+    }
+
+    evaporator::CalculationInput input;
+    input.TxtCapacity = o.capacity;
+    input.ComRef = o.refrigerant;
+    input.Comfin = o.fin;
+    input.TxtEvpTemp = typed.evaporating;
+    input.TxtRTemp = typed.airInlet;
+    input.TxtConTemp = o.condensing;
+    input.TxtTDE = typed.td;
+    input.AIRDEFROST = o.defrost == Defrost::Air;
+    input.modeltest = modeltest;
+    const evaporator::CalculationResult r = evaporator::calculate(input, log);
+
+    const bool handedOver = r.handOver != evaporator::HandOver::None;
+    report.handover = r.handOver == evaporator::HandOver::Form5   ? QStringLiteral("Form5")
+                      : r.handOver == evaporator::HandOver::Form6 ? QStringLiteral("Form6")
+                                                                  : QStringLiteral("none");
+    report.published = {
+        {QStringLiteral("te"), r.te.value_or(QString())},
+        {QStringLiteral("Dt"), currencyText(r.Dt)},
+        {QStringLiteral("ChooseFactor"), currencyText(r.ChooseFactor)},
+        {QStringLiteral("AirthrowFactor"), currencyText(r.AirthrowFactor)},
+        {QStringLiteral("Result"), currencyText(r.Result)},
+        {QStringLiteral("ReMin"), currencyText(r.ReMin)},
+        {QStringLiteral("ReMax"), currencyText(r.ReMax)},
+        {QStringLiteral("F2"), handedOver ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("modeltest"), QString::number(modeltest)},
+        {QStringLiteral("Choosecap"), currencyText(r.factors.Choosecap)},
+        {QStringLiteral("TdNumber"), currencyText(r.factors.TdNumber)},
+        {QStringLiteral("FinType"), currencyText(r.factors.FinType)},
+        {QStringLiteral("ConNumber"), currencyText(r.factors.ConNumber)},
+        {QStringLiteral("EvapNumber"), currencyText(r.factors.EvapNumber)},
+    };
+    report.factor = currencyText(r.ChooseFactor);
+    report.windowMin = currencyText(r.ReMin);
+    report.windowMax = currencyText(r.ReMax);
+
+    if (handedOver) {
+        if (!database)
+            database.emplace(databasePath);
+        EvaporatorQuery query;
+        query.evaporatingTemperature = typed.evaporating;
+        query.chooseFactor = r.ChooseFactor.value_or(Currency());
+        query.airthrowFactor = r.AirthrowFactor.value_or(Currency());
+        query.reMax = r.ReMax.value_or(Currency());
+        query.reMin = r.ReMin.value_or(Currency());
+        query.power = o.power;
+        query.fin = o.fin;
+        query.airDefrost = o.defrost == Defrost::Air;
+        query.drainTray = o.drainTray;
+        query.heaterKlixon = o.klixon;
+        query.singleUnit = modeltest == 1;
+        query.model = o.model.value_or(QString());
+        const QString drainTrayTerm = o.drainTray ? QStringLiteral("DTPRICE") : QStringLiteral("0");
+        report.list = loadList(query.build(), *database, o.row, log, drainTrayTerm);
+    }
+    report.messages = log.texts();
+    return report;
+}
+
+SelectionReport runCondenser(const CondenserOptions& o, const QString& databasePath) {
+    requireItem(QStringLiteral("--ambient"), o.ambient, ambientTemperatures());
+    requireItem(QStringLiteral("--altitude"), o.altitude, altitudes());
+    requireItem(QStringLiteral("--refrigerant"), o.refrigerant, condenserRefrigerants());
+    requireItem(QStringLiteral("--fin"), o.fin, condenserFins());
+    requireItem(QStringLiteral("--power"), o.power, powerSupplies());
+
+    SelectionReport report;
+    report.path = QStringLiteral("condenser");
+    MessageLog log;
+
+    // The load step shows the TD of the defaults; the typed condensing temperature and the picked
+    // ambient temperature then refresh it.
+    const CondenserOptions defaults = CondenserOptions::defaults();
+    condenser::TdDisplay td = condenser::refreshTd({}, defaults.ambient, defaults.condensing);
+    td = condenser::refreshTd(td, o.ambient, o.condensing);
+
+    std::optional<ProductDatabase> database;
+    int modeltest = 0;
+    QString supply;
+    if (o.model) {
+        database.emplace(databasePath);
+        const condenser::BoundQuery models = condenser::modelListQuery();
+        requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
+        modeltest = 1;
+        if (o.supply) {
+            supply = *o.supply;
+        } else {
+            const condenser::BoundQuery supplies = condenser::powerSupplyQuery(*o.model, o.power);
+            supply = firstColumn(database->query(supplies.sql, supplies.parameters)).value(0);
+        }
+    }
+
+    condenser::CondenserInput input;
+    input.altitude = o.altitude;
+    input.td = td.TxtTD;
+    input.ambient = o.ambient;
+    input.refrigerant = o.refrigerant;
+    input.finMaterial = o.fin;
+    input.capacity = o.capacity;
+    const condenser::CondenserResult r = condenser::calculate(input, modeltest, log);
+
+    const bool handedOver = r.handOver != condenser::HandOver::None;
+    report.handover = r.handOver == condenser::HandOver::DataSheet       ? QStringLiteral("Form5")
+                      : r.handOver == condenser::HandOver::SelectionList ? QStringLiteral("Form6")
+                                                                         : QStringLiteral("none");
+    report.published = {
+        {QStringLiteral("HeatResult"), numberToText(r.heatResult)},
+        {QStringLiteral("HeatMax"), numberToText(r.heatMax)},
+        {QStringLiteral("HeatMin"), numberToText(r.heatMin)},
+        {QStringLiteral("Amb"), numberToText(double(td.Amb))},
+        {QStringLiteral("C"), numberToText(double(td.C))},
+        {QStringLiteral("TxtTD"), td.TxtTD},
+        {QStringLiteral("F2"), handedOver ? QStringLiteral("2") : QStringLiteral("0")},
+        {QStringLiteral("modeltest"), QString::number(modeltest)},
+        {QStringLiteral("chooseC1"), numberToText(double(r.c1))},
+        {QStringLiteral("chooseC2"), numberToText(double(r.c2))},
+        {QStringLiteral("chooseC3"), numberToText(double(r.c3))},
+        {QStringLiteral("chooseC4"), numberToText(double(r.c4))},
+        {QStringLiteral("FinType"), numberToText(r.fin)},
+    };
+    report.factor = numberToText(r.heatResult);
+    report.windowMin = numberToText(r.heatMin);
+    report.windowMax = numberToText(r.heatMax);
+
+    if (handedOver) {
+        if (!database)
+            database.emplace(databasePath);
+        CondenserQuery query;
+        query.heatResult = r.heatResult;
+        query.heatMax = r.heatMax;
+        query.heatMin = r.heatMin;
+        query.power = o.power;
+        query.fin = o.fin;
+        query.singleUnit = modeltest == 1;
+        query.model = o.model.value_or(QString());
+        query.current = supply;
+        report.list = loadList(query.build(), *database, o.row, log, QString());
+    }
+    report.messages = log.texts();
+    return report;
+}
+
+}  // namespace tav::cli

@@ -1,0 +1,28 @@
+#include "CountingScreen.h"
+
+namespace tav::test {
+
+CountingScreen::CountingScreen(const QString& name, std::shared_ptr<QStringList> log)
+    : Screen(name), m_log(std::move(log)) {}
+
+void CountingScreen::load() {
+    m_log->append(QStringLiteral("load ") + screenName() +
+                  (isVisible() ? QStringLiteral(" visible") : QStringLiteral(" hidden")));
+}
+
+void CountingScreen::unload() {
+    m_log->append(QStringLiteral("unload ") + screenName());
+}
+
+QVariant CountingScreen::publishedValue(const QString& name) const {
+    if (name == QStringLiteral("Mark"))
+        return m_mark;
+    return {};
+}
+
+void CountingScreen::setPublishedValue(const QString& name, const QVariant& value) {
+    if (name == QStringLiteral("Mark"))
+        m_mark = value.toInt();
+}
+
+}  // namespace tav::test
