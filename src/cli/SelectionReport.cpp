@@ -37,7 +37,7 @@ QString alignedTable(const QStringList& headings, const QList<QStringList>& rows
         for (qsizetype i = 0; i < row.size() && i < widths.size(); ++i)
             widths[i] = std::max(widths[i], row[i].size());
     }
-    const auto line = [&widths](const QStringList& cells) {
+    const auto line = [&widths](const QStringList& cells) -> QString {
         QStringList padded;
         for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i)
             padded.append(cells[i].leftJustified(widths[i]));

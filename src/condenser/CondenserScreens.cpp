@@ -1,14 +1,12 @@
 #include "CondenserScreens.h"
 
-#include "PlaceholderScreen.h"
+#include "Form3.h"
 #include "ScreenRegistry.h"
 
 namespace tav {
 
 void registerCondenserScreens(ScreenRegistry& registry) {
-    registry.add(QStringLiteral("Form3"), [] {
-        return new PlaceholderScreen(QStringLiteral("Form3"), QStringLiteral(" TAVCondenser"), 11835, 5940);
-    });
+    registry.add(QStringLiteral("Form3"), [] { return new Form3; });
 }
 
 }  // namespace tav

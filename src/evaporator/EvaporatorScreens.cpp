@@ -1,14 +1,12 @@
 #include "EvaporatorScreens.h"
 
-#include "PlaceholderScreen.h"
+#include "Form2.h"
 #include "ScreenRegistry.h"
 
 namespace tav {
 
 void registerEvaporatorScreens(ScreenRegistry& registry) {
-    registry.add(QStringLiteral("Form2"), [] {
-        return new PlaceholderScreen(QStringLiteral("Form2"), QStringLiteral("TAV - Evaporator"), 11955, 7350);
-    });
+    registry.add(QStringLiteral("Form2"), [] { return new Form2(); });
 }
 
 }  // namespace tav

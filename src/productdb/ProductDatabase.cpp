@@ -3,6 +3,7 @@
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -22,6 +23,14 @@ QString nextConnectionName() {
 
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// Only SELECT statements run: the read-only connection alone would still let VACUUM INTO (which
+// writes a copy of the file elsewhere) and temporary tables through.
+bool isReadingStatement(const QString& sql) {
+    static const QRegularExpression select(QStringLiteral("^\\s*select\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return select.match(sql).hasMatch();
 }
 
 }  // namespace
@@ -85,32 +94,42 @@ void ProductDatabase::setDefaultPath(const QString& path) {
 
 QString ProductDatabase::passwordSetting() {
     QSettings settings;
-    return settings.value(QStringLiteral("database/password"), QStringLiteral("BLUEHAVENS")).toString();
+    return settings.value(QStringLiteral("database/password"), QStringLiteral("BLUEHAVENS"))
+        .toString();
 }
 
-ProductDatabase::ProductDatabase(const QString& path) : m_path(path), m_connectionName(nextConnectionName()) {
+ProductDatabase::ProductDatabase(const QString& path)
+    : m_path(path), m_connectionName(nextConnectionName()) {
     const QString shown = nativePath(path);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo(path).isFile())
         throw ProductDbError(QStringLiteral("The product database %1 was not found.").arg(shown));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw ProductDbError(QStringLiteral("The product database %1 cannot be opened: %2")
+                                 .arg(shown, file.errorString()));
     }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(path);
-        db.setPassword(passwordSetting());
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        bool usable = db.open();
-        if (usable) {
-            // SQLite opens any file lazily; reading the schema proves it is a database.
-            QSqlQuery probe(db);
-            usable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        }
-        if (usable)
-            return;
+    file.close();
+    if (!openConnection()) {
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw ProductDbError(
+            QStringLiteral(
+                "The product database %1 cannot be read: it is damaged or not a product database.")
+                .arg(shown));
     }
-    QSqlDatabase::removeDatabase(m_connectionName);
-    throw ProductDbError(
-        QStringLiteral("The product database %1 cannot be read: it is damaged or not a product database.")
-            .arg(shown));
+}
+
+bool ProductDatabase::openConnection() const {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(m_path);
+    db.setPassword(passwordSetting());
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        return false;
+    // SQLite opens any file lazily, and an empty file reads as an empty database: only a file
+    // whose schema can be read and holds tables is a product database.
+    QSqlQuery probe(db);
+    return probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) &&
+           probe.next() && probe.value(0).toInt() > 0;
 }
 
 ProductDatabase::~ProductDatabase() {
@@ -123,13 +142,17 @@ ProductDatabase::~ProductDatabase() {
 }
 
 QueryResult ProductDatabase::query(const QString& sql, const QVariantList& parameters) const {
+    if (!isReadingStatement(sql)) {
+        throw ProductDbError(QStringLiteral("A query on the product database %1 was refused: the "
+                                            "product database is only read.")
+                                 .arg(nativePath(m_path)));
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     bool ok = query.prepare(withDotDecimalLiterals(sql));
     if (ok) {
-        for (const QVariant& parameter : parameters)
-            query.addBindValue(parameter);
+        for (const QVariant& parameter : parameters) query.addBindValue(parameter);
         ok = query.exec();
     }
     if (!ok) {
@@ -138,14 +161,12 @@ QueryResult ProductDatabase::query(const QString& sql, const QVariantList& param
     }
     const QSqlRecord record = query.record();
     QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        columns.append(record.fieldName(i));
+    for (int i = 0; i < record.count(); ++i) columns.append(record.fieldName(i));
     std::vector<QVariantList> rows;
     while (query.next()) {
         QVariantList row;
         row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row.append(query.value(i));
+        for (int i = 0; i < record.count(); ++i) row.append(query.value(i));
         rows.push_back(std::move(row));
     }
     return QueryResult(std::move(columns), std::move(rows));

@@ -68,9 +68,10 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // Runs one statement with bound parameters (positional "?" or named ":name" in order) and
-    // returns every row. Quoted numbers written with a decimal comma ('1,013') are read as
-    // numbers, as they would be with a dot. Throws ProductDbError on failure.
+    // Runs one SELECT statement with bound parameters (positional "?" or named ":name" in order)
+    // and returns every row. Quoted numbers written with a decimal comma ('1,013') are read as
+    // numbers, as they would be with a dot. Throws ProductDbError on failure and for any
+    // statement other than a SELECT.
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
 
     // The database password setting (the default is the product file's password). It is
@@ -78,6 +79,8 @@ public:
     static QString passwordSetting();
 
 private:
+    bool openConnection() const;
+
     QString m_path;
     QString m_connectionName;
 };

@@ -1,0 +1,54 @@
+#include "CondenserCalculation.h"
+
+#include "CondenserFactors.h"
+#include "Currency.h"
+#include "Errors.h"
+#include "NumberText.h"
+
+namespace tav::condenser {
+
+namespace {
+
+constexpr double kWindowTop = 1.3;
+constexpr double kWindowBottom = 0.9;
+
+HandOver handOverFor(const CondenserResult& result, int modeltest) {
+    if (!result.capacityRead)
+        return HandOver::None;
+    if (modeltest != 0)
+        return HandOver::DataSheet;
+    return result.heatResult != 0.0 ? HandOver::SelectionList : HandOver::None;
+}
+
+}  // namespace
+
+QString capacityNotANumberMessage() {
+    return QStringLiteral("Please enter the condenser capacity as a number.");
+}
+
+CondenserResult calculate(const CondenserInput& input, int modeltest, MessageSink& sink,
+                          const QLocale& locale) {
+    CondenserResult r;
+    r.c1 = chooseC1(input.altitude, sink, locale);
+    r.c2 = chooseC2(input.td, sink, locale);
+    r.c3 = chooseC3(input.ambient, sink, locale);
+    r.c4 = chooseC4(input.refrigerant, sink);
+    r.fin = Currency::fromDouble(FinType(input.finMaterial, sink)).toDouble();
+
+    // Multiplied in double precision in exactly this order: the order decides the last digits.
+    const double product = ((static_cast<double>(r.c2) * r.c1) * r.c3) * r.c4;
+    r.heatResult = r.fin * product;
+
+    try {
+        const double capacity = strictNumber(input.capacity, locale);
+        r.heatMax = capacity * kWindowTop;
+        r.heatMin = capacity * kWindowBottom;
+        r.capacityRead = true;
+    } catch (const ConversionError&) {
+        sink.show(capacityNotANumberMessage());
+    }
+    r.handOver = handOverFor(r, modeltest);
+    return r;
+}
+
+}  // namespace tav::condenser

@@ -1,0 +1,87 @@
+#include "CondenserFactors.h"
+
+#include "CondenserFactorTables.h"
+#include "Currency.h"
+#include "Errors.h"
+#include "NumberText.h"
+
+#include <optional>
+
+namespace tav::condenser {
+
+namespace {
+
+const QString kGeneralError = QStringLiteral("error");
+const QString kTdError = QStringLiteral("TD must be between 6 - 16");
+const QString kFinError = QStringLiteral("Error: Please Select FinType");
+
+std::optional<qint16> wholeKey(const QString& text, const QLocale& locale) {
+    try {
+        return toInt16(strictNumber(text, locale));
+    } catch (const RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Currency> currencyKey(const QString& text, const QLocale& locale) {
+    try {
+        return strictCurrency(text, locale);
+    } catch (const RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+// Looks the key up in the table; a missing key shows the message and gives 0.
+template <class Table, class Matches>
+float lookUp(const Table& table, Matches matches, const QString& missingMessage,
+             MessageSink& sink) {
+    for (const auto& entry : table) {
+        if (matches(entry))
+            return entry.factor;
+    }
+    sink.show(missingMessage);
+    return 0.0f;
+}
+
+float lookUpWhole(const auto& table, std::optional<qint16> key, const QString& missingMessage,
+                  MessageSink& sink) {
+    return lookUp(
+        table, [&](const tables::WholeKeyFactor& e) { return key && e.key == *key; },
+        missingMessage, sink);
+}
+
+float lookUpText(const auto& table, const QString& key, const QString& missingMessage,
+                 MessageSink& sink) {
+    return lookUp(
+        table, [&](const tables::TextKeyFactor& e) { return e.key == QStringView(key); },
+        missingMessage, sink);
+}
+
+}  // namespace
+
+float chooseC1(const QString& altitudeText, MessageSink& sink, const QLocale& locale) {
+    return lookUpWhole(tables::kAltitude, wholeKey(altitudeText, locale), kGeneralError, sink);
+}
+
+float chooseC2(const QString& tdText, MessageSink& sink, const QLocale& locale) {
+    const std::optional<Currency> td = currencyKey(tdText, locale);
+    constexpr qint64 kRawPerTenth = Currency::kScale / 10;
+    const auto matches = [&](const tables::TenthsKeyFactor& e) {
+        return td && *td == Currency::fromRaw(e.tenths * kRawPerTenth);
+    };
+    return lookUp(tables::kTemperatureDifference, matches, kTdError, sink);
+}
+
+float chooseC3(const QString& ambientText, MessageSink& sink, const QLocale& locale) {
+    return lookUpWhole(tables::kAmbient, wholeKey(ambientText, locale), kGeneralError, sink);
+}
+
+float chooseC4(const QString& refrigerant, MessageSink& sink) {
+    return lookUpText(tables::kRefrigerant, refrigerant, kGeneralError, sink);
+}
+
+float FinType(const QString& finMaterial, MessageSink& sink) {
+    return lookUpText(tables::kFinMaterial, finMaterial, kFinError, sink);
+}
+
+}  // namespace tav::condenser

@@ -1,0 +1,91 @@
+#include "EvaporatorCalculation.h"
+
+#include "Errors.h"
+#include "EvaporatorLookups.h"
+#include "EvaporatorMessages.h"
+#include "NumberText.h"
+
+namespace tav::evaporator {
+
+namespace {
+
+// Shows the frost warning when needed; false when the R134a check ends the calculation.
+bool passesWarnings(const CalculationInput& input, MessageSink& sink, const QLocale& locale) {
+    if (input.AIRDEFROST && strictNumber(input.TxtRTemp, locale) <= 1.0)
+        sink.show(text::frostWarning());
+    if (input.ComRef == QStringLiteral("R134a") && strictNumber(input.TxtTDE, locale) < 7) {
+        sink.show(text::r134aWarning());
+        return false;
+    }
+    return true;
+}
+
+// Evaporating minus air-inlet temperature, made non-negative the way the screen always did.
+Currency temperatureDifference(const CalculationInput& input, const QLocale& locale) {
+    const Currency dt = Currency::fromDouble(strictNumber(input.TxtEvpTemp, locale) -
+                                             strictNumber(input.TxtRTemp, locale));
+    return dt < Currency() ? dt - dt - dt : dt;
+}
+
+// Runs the six lookups in their order (each runs even when an earlier one failed) and fills
+// the factors and AirthrowFactor as they come.
+void runLookups(const CalculationInput& input, Currency CF, CalculationResult& r, MessageSink& sink,
+                const QLocale& locale) {
+    r.factors.TdNumber = TdNumber(*r.Dt, *r.te, sink, locale);
+    r.factors.FinType = Currency::fromDouble(static_cast<double>(FinType(input.Comfin, sink)));
+    r.factors.ConNumber = ConNumber(CF, sink);
+    r.factors.EvapNumber = EvapNumber(*r.te, sink, locale);
+    r.AirthrowFactor = airthrow(input.TxtRTemp, locale);
+    r.factors.Choosecap = Choosecap(*r.te, input.ComRef, locale);
+}
+
+// Currency products in a fixed order, the evaporating factor last as a double product.
+Currency chooseFactorOf(const CorrectionFactors& f) {
+    const Currency a = *f.Choosecap * *f.TdNumber;
+    const Currency b = a * *f.FinType;
+    const Currency c = b * *f.ConNumber;
+    return Currency::fromDouble(c.toDouble() * f.EvapNumber->toDouble());
+}
+
+HandOver handOverOf(const CalculationInput& input, const CalculationResult& r) {
+    if (input.modeltest != 0)
+        return HandOver::Form5;
+    if (*r.Dt > Currency() && *r.ChooseFactor != Currency())
+        return HandOver::Form6;
+    return HandOver::None;
+}
+
+void run(const CalculationInput& input, CalculationResult& r, MessageSink& sink,
+         const QLocale& locale) {
+    if (!passesWarnings(input, sink, locale)) {
+        r.end = CalculationEnd::EndedByR134aCheck;
+        return;
+    }
+    const Currency CF = Currency::fromDouble(lenientNumber(input.TxtConTemp, locale));
+    const Currency capacity = Currency::fromDouble(lenientNumber(input.TxtCapacity, locale));
+    r.te = numberToText(lenientNumber(input.TxtEvpTemp, locale), locale);
+    r.Dt = temperatureDifference(input, locale);
+    runLookups(input, CF, r, sink, locale);
+    r.ChooseFactor = chooseFactorOf(r.factors);
+    r.Result = capacity;
+    r.ReMax = Currency::fromDouble(capacity.toDouble() * 1.2);
+    r.ReMin = Currency::fromDouble(r.Result->toDouble() * 0.85);
+    r.end = CalculationEnd::Completed;
+    r.handOver = handOverOf(input, r);
+}
+
+}  // namespace
+
+CalculationResult calculate(const CalculationInput& input, MessageSink& sink,
+                            const QLocale& locale) {
+    CalculationResult result;
+    try {
+        run(input, result, sink, locale);
+    } catch (const RuntimeFailure&) {
+        // Calculate ends quietly; the values set so far stay set and the screen stays.
+        result.end = CalculationEnd::EndedByRuntimeFailure;
+    }
+    return result;
+}
+
+}  // namespace tav::evaporator

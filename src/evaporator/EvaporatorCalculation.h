@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Currency.h"
+#include "Messages.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// Calculate of the unit-cooler screen without the screen: from the texts and flags the screen
+// holds to the capacity correction factor, the air-throw correction and the capacity window,
+// with its messages shown in order through a MessageSink. The screen and the command-line tool
+// both call it.
+//
+//   frost warning -> R134a check -> readings -> Dt -> TdNumber, FinType, ConNumber, EvapNumber,
+//   airthrow, Choosecap -> ChooseFactor -> Result, ReMax, ReMin -> hand-over decision
+namespace tav::evaporator {
+
+struct CalculationInput {
+    QString TxtCapacity;  // required capacity, kW
+    QString ComRef;       // refrigerant
+    QString Comfin;       // fin material
+    QString TxtEvpTemp;   // evaporating temperature
+    QString TxtRTemp;     // air-inlet temperature
+    QString TxtConTemp;   // condensing temperature
+    QString TxtTDE;       // the TD display
+    bool AIRDEFROST = true;
+    int modeltest = 0;  // 1 in single-unit mode
+};
+
+enum class CalculationEnd {
+    EndedByR134aCheck,      // the R134a warning was shown; nothing was computed
+    EndedByRuntimeFailure,  // an unreadable text or an overflow ended it without a message
+    Completed,
+};
+
+enum class HandOver { None, Form5, Form6 };
+
+// The five correction factors that make up ChooseFactor, as far as they were computed.
+struct CorrectionFactors {
+    std::optional<Currency> TdNumber;
+    std::optional<Currency> FinType;  // the single-precision fin factor converted to Currency
+    std::optional<Currency> ConNumber;
+    std::optional<Currency> EvapNumber;
+    std::optional<Currency> Choosecap;
+};
+
+// Every value Calculate sets, each present only when the run got that far, so that the screen
+// can overwrite exactly the published values the run reached.
+struct CalculationResult {
+    CalculationEnd end = CalculationEnd::EndedByRuntimeFailure;
+    std::optional<QString> te;  // after EvapNumber in its one-decimal form
+    std::optional<Currency> Dt;
+    CorrectionFactors factors;
+    std::optional<Currency> AirthrowFactor;
+    std::optional<Currency> ChooseFactor;
+    std::optional<Currency> Result;
+    std::optional<Currency> ReMax;
+    std::optional<Currency> ReMin;
+    HandOver handOver = HandOver::None;
+};
+
+CalculationResult calculate(const CalculationInput& input, MessageSink& sink,
+                            const QLocale& locale = QLocale());
+
+}  // namespace tav::evaporator

@@ -1,0 +1,350 @@
+// The sample catalogue, pictures and documents that the build lays into the program folder.
+
+#include "CataloguePictureRules.h"
+#include "ProductDatabase.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using tav::ProductDatabase;
+using tav::QueryResult;
+
+QString builtProgramFolder() {
+    const QString fromEnvironment = tav::test::programFolder();
+    return fromEnvironment.isEmpty() ? QStringLiteral(TAV_BUILT_PROGRAM_DIR) : fromEnvironment;
+}
+
+QString seriesOf(const QString& model) {
+    const QString four = model.left(4);
+    return four == QStringLiteral("TEMC") || four == QStringLiteral("GOLE") ? four : model.left(3);
+}
+
+QSet<QString> setOf(const QStringList& texts) {
+    return QSet<QString>(texts.begin(), texts.end());
+}
+
+std::string listed(const QSet<QString>& texts) {
+    QStringList sorted = texts.values();
+    sorted.sort();
+    return sorted.join(QStringLiteral(", ")).toStdString();
+}
+
+class SampleCatalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database =
+            std::make_unique<ProductDatabase>(builtProgramFolder() + QStringLiteral("/TAV1.db"));
+    }
+
+    QueryResult query(const QString& sql) const { return m_database->query(sql); }
+
+    QStringList firstColumn(const QString& sql) const {
+        const QueryResult result = query(sql);
+        QStringList values;
+        for (int row = 0; row < result.rowCount(); ++row)
+            values.append(result.value(row, 0).toString());
+        return values;
+    }
+
+    int count(const QString& sql) const { return query(sql).value(0, 0).toInt(); }
+
+private:
+    std::unique_ptr<ProductDatabase> m_database;
+};
+
+// The two tables side by side: what the checks below need to know of each.
+struct Table {
+    const char* name;
+    const char* model;
+    const char* speed50;
+    const char* speed60;
+    int minimumRows;
+    QStringList series;
+};
+
+const std::vector<Table>& tables() {
+    static const std::vector<Table> list = {
+        {"Evaporator",
+         "MODEL",
+         "fanmin",
+         "FanMin60Hz",
+         150,
+         {QStringLiteral("TOB"), QStringLiteral("TAV"), QStringLiteral("TUR"),
+          QStringLiteral("TIZ"), QStringLiteral("TEM"), QStringLiteral("TEP"),
+          QStringLiteral("TEG"), QStringLiteral("TEMC"), QStringLiteral("GAF"),
+          QStringLiteral("GOS"), QStringLiteral("TIN"), QStringLiteral("GOLE")}},
+        {"Condenser",
+         "Model",
+         "fan_speed",
+         "Fan_Speed60Hz",
+         60,
+         {QStringLiteral("TRO"), QStringLiteral("TRA"), QStringLiteral("TRI"),
+          QStringLiteral("TRE"), QStringLiteral("TRK")}},
+    };
+    return list;
+}
+
+// Fills "%T", "%M", "%S50" and "%S60" with the table's names.
+QString forTable(const char* sql, const Table& table) {
+    return QString::fromUtf8(sql)
+        .replace(QStringLiteral("%T"), QString::fromUtf8(table.name))
+        .replace(QStringLiteral("%M"), QString::fromUtf8(table.model))
+        .replace(QStringLiteral("%S50"), QString::fromUtf8(table.speed50))
+        .replace(QStringLiteral("%S60"), QString::fromUtf8(table.speed60));
+}
+
+TEST_F(SampleCatalogue, HoldsEnoughRowsOverEverySeries) {
+    for (const Table& table : tables()) {
+        SCOPED_TRACE(table.name);
+        EXPECT_GE(count(forTable("Select count(*) From %T", table)), table.minimumRows);
+        QSet<QString> series;
+        for (const QString& model : firstColumn(forTable("Select DISTINCT %M From %T", table)))
+            series.insert(seriesOf(model));
+        EXPECT_EQ(series, setOf(table.series)) << listed(series);
+    }
+}
+
+TEST_F(SampleCatalogue, ListsEachModelOncePerPowerSupplyAtBothFrequencies) {
+    const QSet<QString> supplies = {
+        QStringLiteral("1Ph-230V-50Hz"), QStringLiteral("3Ph-400V-50Hz"),
+        QStringLiteral("1Ph-220V-60Hz"), QStringLiteral("3Ph-460V-60Hz")};
+    for (const Table& table : tables()) {
+        SCOPED_TRACE(table.name);
+        EXPECT_EQ(setOf(firstColumn(forTable("Select DISTINCT FanCurrent From %T", table))),
+                  supplies);
+        EXPECT_EQ(firstColumn(forTable(
+                      "Select %M From %T Group By %M, FanCurrent Having count(*) > 1", table)),
+                  QStringList());
+        EXPECT_EQ(count(forTable("Select count(*) From %T where %M = '' or %M is null", table)), 0);
+    }
+}
+
+TEST_F(SampleCatalogue, OffersSixtyHertzRowsOnlyWhereTheMotorRunsAtSixtyHertz) {
+    for (const Table& table : tables()) {
+        SCOPED_TRACE(table.name);
+        EXPECT_GT(count(forTable("Select count(*) From %T where %S60 = 0", table)), 0);
+        EXPECT_GT(count(forTable("Select count(*) From %T where FanCurrent like '%60%Hz'", table)),
+                  0);
+        EXPECT_EQ(
+            count(forTable(
+                "Select count(*) From %T where FanCurrent like '%60%Hz' and not %S60 > 0", table)),
+            0);
+        EXPECT_EQ(count(forTable("Select count(*) From %T where not %S50 > 0", table)), 0);
+    }
+}
+
+TEST_F(SampleCatalogue, OffersTheDrainTraySeriesBySeries) {
+    const QueryResult rows = query(QStringLiteral("Select MODEL, DTPRICE From Evaporator"));
+    QSet<QString> withTray;
+    QSet<QString> withoutTray;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QString series = seriesOf(rows.value(row, 0).toString());
+        (rows.value(row, 1).toDouble() > 0 ? withTray : withoutTray).insert(series);
+    }
+    EXPECT_FALSE(withTray.isEmpty());
+    EXPECT_FALSE(withoutTray.isEmpty());
+    EXPECT_FALSE(withTray.intersects(withoutTray)) << listed(withTray & withoutTray);
+}
+
+TEST_F(SampleCatalogue, CoversEveryFinCodeAndTubeRowCount) {
+    EXPECT_EQ(
+        firstColumn(QStringLiteral("Select DISTINCT FinCode From Evaporator ORDER BY FinCode")),
+        QStringList(
+            {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("L"), QStringLiteral("X")}));
+    EXPECT_EQ(firstColumn(QStringLiteral("Select DISTINCT row From Evaporator ORDER BY row")),
+              QStringList({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                           QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                           QStringLiteral("8"), QStringLiteral("9")}));
+}
+
+TEST_F(SampleCatalogue, RatesTheBandsInSensibleProportions) {
+    const QueryResult rows =
+        query(QStringLiteral("Select MODEL, Freezer, Chiller, AirCon From Evaporator"));
+    // Each rating is rounded to 0.1 kW, so the proportions hold to within 0.1 kW.
+    const double rounding = 0.1;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const double freezer = rows.value(row, 1).toDouble();
+        const double chiller = rows.value(row, 2).toDouble();
+        const double aircon = rows.value(row, 3).toDouble();
+        SCOPED_TRACE(rows.value(row, 0).toString().toStdString());
+        EXPECT_GT(chiller, 0.0);
+        EXPECT_LE(chiller, 60.0);
+        EXPECT_GE(freezer, 0.6 * chiller - rounding);
+        EXPECT_LE(freezer, 0.75 * chiller + rounding);
+        EXPECT_GE(aircon, 1.3 * chiller - rounding);
+        EXPECT_LE(aircon, 1.8 * chiller + rounding);
+    }
+}
+
+// A model that is at least as large as another in every size figure and larger in one rates
+// more; within a series a higher rating never costs less.
+struct SizeOrder {
+    const char* table;
+    const char* query;  // model, capacity, price, then the size figures
+    int sizeColumns;
+};
+
+const SizeOrder kSizeOrders[] = {
+    {"Evaporator", "Select DISTINCT MODEL, Chiller, LISTPRICE, PC, FanBlade, row From Evaporator",
+     3},
+    {"Condenser", "Select DISTINCT Model, CAPACITY, PRICE, fan_qty, FAN_DIA From Condenser", 2},
+};
+
+bool largerInSize(const QueryResult& rows, int a, int b, int sizeColumns) {
+    bool strictly = false;
+    for (int column = 3; column < 3 + sizeColumns; ++column) {
+        const double sizeA = rows.value(a, column).toDouble();
+        const double sizeB = rows.value(b, column).toDouble();
+        if (sizeA < sizeB)
+            return false;
+        strictly = strictly || sizeA > sizeB;
+    }
+    return strictly;
+}
+
+TEST_F(SampleCatalogue, RisesInCapacityAndPriceWithSize) {
+    for (const SizeOrder& order : kSizeOrders) {
+        SCOPED_TRACE(order.table);
+        const QueryResult rows = query(QString::fromUtf8(order.query));
+        ASSERT_GT(rows.rowCount(), 0);
+        for (int a = 0; a < rows.rowCount(); ++a) {
+            for (int b = 0; b < rows.rowCount(); ++b) {
+                const QString modelA = rows.value(a, 0).toString();
+                const QString modelB = rows.value(b, 0).toString();
+                if (seriesOf(modelA) != seriesOf(modelB))
+                    continue;
+                const double capacityA = rows.value(a, 1).toDouble();
+                const double capacityB = rows.value(b, 1).toDouble();
+                if (largerInSize(rows, a, b, order.sizeColumns)) {
+                    EXPECT_GT(capacityA, capacityB)
+                        << modelA.toStdString() << " vs " << modelB.toStdString();
+                }
+                if (capacityA > capacityB) {
+                    EXPECT_GE(rows.value(a, 2).toDouble(), rows.value(b, 2).toDouble())
+                        << modelA.toStdString() << " vs " << modelB.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The input screens' default duties, with the window conditions exactly as the selection builds
+// them; the factor appears with either decimal separator, as the user's settings write it.
+struct DefaultDuty {
+    const char* name;
+    const char* sql;
+};
+
+const DefaultDuty kDefaultDuties[] = {
+    {"UnitCoolerDotFactor",
+     "Select MODEL From Evaporator Where fancurrent LIKE '%50%Hz' and (Chiller * '0.993') < 24 and "
+     "(Chiller * '0.993') > 17 and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICEHEATER"},
+    {"UnitCoolerCommaFactor",
+     "Select MODEL From Evaporator Where fancurrent LIKE '%50%Hz' and (Chiller * '0,993') < 24 and "
+     "(Chiller * '0,993') > 17 and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICEHEATER"},
+    {"CondenserDotFactor",
+     "Select Model From Condenser where (CAPACITY * '1.01300001144409') < 91 and "
+     "(CAPACITY * '1.01300001144409') > 63 and FanCurrent like '%50%Hz' and not MODEL = '' ORDER "
+     "BY CAPACITY"},
+    {"CondenserCommaFactor",
+     "Select Model From Condenser where (CAPACITY * '1,01300001144409') < 91 and "
+     "(CAPACITY * '1,01300001144409') > 63 AND fancurrent like '%50%Hz'  AND not MODEL = '' ORDER "
+     "BY CAPACITY"},
+};
+
+void PrintTo(const DefaultDuty& duty, std::ostream* out) {
+    *out << duty.name;
+}
+
+class SampleCatalogueDefaultDuty : public SampleCatalogue,
+                                   public ::testing::WithParamInterface<DefaultDuty> {};
+
+TEST_P(SampleCatalogueDefaultDuty, ListsSeveralModels) {
+    const QStringList models = firstColumn(QString::fromUtf8(GetParam().sql));
+    EXPECT_GE(models.size(), 4) << models.join(u' ').toStdString();
+    EXPECT_LE(models.size(), 10) << models.join(u' ').toStdString();
+    EXPECT_GE(setOf(models).size(), 4) << models.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Duties, SampleCatalogueDefaultDuty, ::testing::ValuesIn(kDefaultDuties),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+QSet<QString> pictureNamesOfTheRules() {
+    QSet<QString> names = {
+        QStringLiteral("TEM"),    QStringLiteral("TEM1"),   QStringLiteral("GAF"),
+        QStringLiteral("GOS"),    QStringLiteral("TIN"),    QStringLiteral("gole"),
+        QStringLiteral("TAV3F1"), QStringLiteral("Con3A1"), QStringLiteral("I10")};
+    for (const char* name : {"I4", "I6", "I8", "K4", "K6", "K8", "E2", "E3", "E4"})
+        names.insert(QString::fromUtf8(name));
+    for (const int fans : {1, 2, 3, 4}) {
+        names.insert(QStringLiteral("Con%1").arg(fans));
+        names.insert(QStringLiteral("Con%1A").arg(fans));
+    }
+    for (const int fans : {1, 2, 3}) {
+        names.insert(QStringLiteral("Con2%1").arg(fans));
+        names.insert(QStringLiteral("Con2%1A").arg(fans));
+    }
+    return names;
+}
+
+TEST_F(SampleCatalogue, ReachesEveryPictureRuleAndHasEveryPictureItNames) {
+    QSet<QString> names;
+    QSet<QString> rules;
+    const auto collect = [&](const tav::test::PictureChoice& choice) {
+        names.insert(choice.name);
+        rules.unite(setOf(choice.rules));
+    };
+    const QueryResult coolers = query(QStringLiteral("Select MODEL, PC From Evaporator"));
+    for (int row = 0; row < coolers.rowCount(); ++row)
+        collect(tav::test::unitCoolerPicture(coolers.value(row, 0).toString(),
+                                             coolers.value(row, 1).toString()));
+    const QueryResult condensers = query(QStringLiteral("Select Model From Condenser"));
+    for (int row = 0; row < condensers.rowCount(); ++row)
+        collect(tav::test::condenserPicture(condensers.value(row, 0).toString()));
+
+    EXPECT_EQ(rules, setOf(tav::test::allPictureRules()))
+        << listed(setOf(tav::test::allPictureRules()) - rules);
+    EXPECT_TRUE(names.contains(pictureNamesOfTheRules()))
+        << listed(pictureNamesOfTheRules() - names);
+    EXPECT_FALSE(names.contains(QStringLiteral("no_pic"))) << "a model without a picture";
+    names.insert(QStringLiteral("no_pic"));
+    for (const QString& name : names) {
+        const QString file =
+            builtProgramFolder() + QStringLiteral("/PICTURE/") + name + QStringLiteral(".jpg");
+        EXPECT_FALSE(QImage(file, "JPEG").isNull()) << file.toStdString();
+    }
+}
+
+TEST(SampleDocuments, EveryDocumentTheProgramOpensIsAPdf) {
+    const char* const names[] = {"OVERVIEW",
+                                 "Disclaimer",
+                                 "TAV1",
+                                 "TRO",
+                                 "TIN",
+                                 "TOB1",
+                                 "TAV1 60Hz",
+                                 "TRO 60Hz",
+                                 "TOB1 60Hz",
+                                 "TAV Catalogue 025-030",
+                                 "TAV Catalogue 040-050",
+                                 "TAV"};
+    for (const char* name : names) {
+        QFile file(builtProgramFolder() + QStringLiteral("/PDF/") + QString::fromUtf8(name) +
+                   QStringLiteral(".pdf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(file.read(5) == QByteArrayLiteral("%PDF-")) << name;
+        EXPECT_GT(file.size(), 1000) << name;
+    }
+}
+
+}  // namespace
