@@ -54,7 +54,7 @@ QString makeDatabase(const QTemporaryDir& folder, const QString& sql, const QStr
 }
 
 QString programFolder() {
-    return qEnvironmentVariable("TAV_PROGRAM_DIR");
+    return QStringLiteral(TAV_BUILD_PROGRAM_DIR);
 }
 
 }  // namespace tav::test

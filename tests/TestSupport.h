@@ -7,6 +7,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <ostream>
+
+// Lets failing expectations print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace tav::test {
 
 // Sets the default locale for the lifetime of the object (the user's regional settings as the

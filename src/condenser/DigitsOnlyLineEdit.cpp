@@ -10,9 +10,12 @@ constexpr char16_t kBackspace = 8;
 constexpr char16_t kEnter = 13;
 
 // Whether the key types a character other than a digit, Enter or Backspace. Keys that type
-// nothing (arrows, modifiers) and the Delete key do not count.
+// nothing (arrows, modifiers), the Delete key and shortcuts (Ctrl+V pastes, Ctrl+A selects) do
+// not count: a shortcut must not cost the text its last character.
 bool typesNonDigit(const QKeyEvent* event) {
     if (event->text().isEmpty() || event->key() == Qt::Key_Delete)
+        return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const char16_t typed = event->text().front().unicode();
     return typed != kEnter && typed != kBackspace && !(typed >= u'0' && typed <= u'9');

@@ -1,14 +1,12 @@
 #include "SelectionScreens.h"
 
-#include "PlaceholderScreen.h"
+#include "Form6.h"
 #include "ScreenRegistry.h"
 
 namespace tav {
 
 void registerSelectionScreens(ScreenRegistry& registry) {
-    registry.add(QStringLiteral("Form6"), [] {
-        return new PlaceholderScreen(QStringLiteral("Form6"), QStringLiteral("TAV Unit Selection"), 11940, 9360);
-    });
+    registry.add(QStringLiteral("Form6"), [] { return new Form6; });
 }
 
 }  // namespace tav

@@ -407,6 +407,16 @@ TEST_F(Form3Test, PastedTextIsNotFiltered) {
     }
 }
 
+TEST_F(Form3Test, PastingWithTheKeyboardShortcutKeepsEveryCharacter) {
+    shownForm();
+    QLineEdit* edit = box("TxtConTemp");
+    QGuiApplication::clipboard()->setText(QStringLiteral("47"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("47"));
+    EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("12"));
+}
+
 TEST_F(Form3Test, CommaDecimalLocaleReadsPastedCondensingTemperature) {
     const tav::test::ScopedLocale locale(tav::test::german());
     shownForm();

@@ -19,11 +19,6 @@ namespace {
 using tav::ProductDatabase;
 using tav::QueryResult;
 
-QString builtProgramFolder() {
-    const QString fromEnvironment = tav::test::programFolder();
-    return fromEnvironment.isEmpty() ? QStringLiteral(TAV_BUILT_PROGRAM_DIR) : fromEnvironment;
-}
-
 QString seriesOf(const QString& model) {
     const QString four = model.left(4);
     return four == QStringLiteral("TEMC") || four == QStringLiteral("GOLE") ? four : model.left(3);
@@ -43,7 +38,7 @@ class SampleCatalogue : public ::testing::Test {
 protected:
     void SetUp() override {
         m_database =
-            std::make_unique<ProductDatabase>(builtProgramFolder() + QStringLiteral("/TAV1.db"));
+            std::make_unique<ProductDatabase>(tav::test::programFolder() + QStringLiteral("/TAV1.db"));
     }
 
     QueryResult query(const QString& sql) const { return m_database->query(sql); }
@@ -320,7 +315,7 @@ TEST_F(SampleCatalogue, ReachesEveryPictureRuleAndHasEveryPictureItNames) {
     names.insert(QStringLiteral("no_pic"));
     for (const QString& name : names) {
         const QString file =
-            builtProgramFolder() + QStringLiteral("/PICTURE/") + name + QStringLiteral(".jpg");
+            tav::test::programFolder() + QStringLiteral("/PICTURE/") + name + QStringLiteral(".jpg");
         EXPECT_FALSE(QImage(file, "JPEG").isNull()) << file.toStdString();
     }
 }
@@ -339,7 +334,7 @@ TEST(SampleDocuments, EveryDocumentTheProgramOpensIsAPdf) {
                                  "TAV Catalogue 040-050",
                                  "TAV"};
     for (const char* name : names) {
-        QFile file(builtProgramFolder() + QStringLiteral("/PDF/") + QString::fromUtf8(name) +
+        QFile file(tav::test::programFolder() + QStringLiteral("/PDF/") + QString::fromUtf8(name) +
                    QStringLiteral(".pdf"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         EXPECT_TRUE(file.read(5) == QByteArrayLiteral("%PDF-")) << name;

@@ -1,0 +1,543 @@
+#include "Form6.h"
+
+#include "CondenserQuery.h"
+#include "EvaporatorQuery.h"
+#include "FormLayout.h"
+#include "Messages.h"
+#include "NeutralPictures.h"
+#include "NumberText.h"
+#include "PictureRules.h"
+#include "ProductDatabase.h"
+#include "ScreenRegistry.h"
+#include "SelectionTableModel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <array>
+
+namespace tav {
+
+namespace {
+
+const QString kForm2 = QStringLiteral("Form2");
+const QString kForm3 = QStringLiteral("Form3");
+const QString kForm5 = QStringLiteral("Form5");
+const QString kForm6 = QStringLiteral("Form6");
+const QString kFlag = QStringLiteral("F2");
+
+constexpr int kFanQuantityColumn = 3;
+
+// The published values outlive the screen: a later load finds those of the one before.
+struct PublishedValues {
+    QString sqlcom;
+    QString pdf;
+    QString pic;
+    QString doubletray;
+    Currency capacityget;
+    bool drainTrayMissing = false;
+};
+
+PublishedValues& published() {
+    static PublishedValues values;
+    return values;
+}
+
+struct SummaryLabel {
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+};
+
+// The labels of the "INPUT" frame: left, top and width in twips, all 255 twips high.
+constexpr std::array<SummaryLabel, 22> kSummaryLabels{{
+    {"Label1", "Required Capacity", 360, 360, 1695},
+    {"lblcap", "lblcap", 2040, 360, 1095},
+    {"Label15", "kW", 3480, 360, 495},
+    {"Label3", "Label3", 2040, 480, 1095},
+    {"Label2", "Refrigerant", 360, 600, 1695},
+    {"lblnamya", "lblnamya", 2040, 600, 1095},
+    {"Label8", "Amblient", 360, 840, 1695},
+    {"Label13", "Fin Material", 360, 840, 1215},
+    {"Label21", "Label21", 1440, 840, 1695},
+    {"Label16", "C", 3480, 840, 255},
+    {"Label9", "Evaporating Temperature", 360, 1080, 1935},
+    {"Label5", "Label5", 2160, 1080, 975},
+    {"Label17", "C", 3480, 1080, 615},
+    {"Label10", "Condenser Temperature", 360, 1320, 2175},
+    {"Label14", "Air Inlet", 360, 1320, 855},
+    {"Label4", "Label4", 2160, 1320, 975},
+    {"Label18", "C", 3480, 1320, 135},
+    {"Label11", "TD", 360, 1560, 1695},
+    {"Label6", "label6", 2040, 1560, 1095},
+    {"Label19", "K", 3480, 1560, 135},
+    {"Label7", "Fin Material", 360, 1800, 1695},
+    {"Label12", "Label12", 1800, 1800, 1335},
+}};
+
+bool isValueLabel(const QString& name) {
+    static const QStringList values = {QStringLiteral("lblcap"),   QStringLiteral("Label3"),
+                                       QStringLiteral("lblnamya"), QStringLiteral("Label21"),
+                                       QStringLiteral("Label5"),   QStringLiteral("Label4"),
+                                       QStringLiteral("Label6"),   QStringLiteral("Label12")};
+    return values.contains(name);
+}
+
+ScreenRegistry& registry() {
+    return ScreenRegistry::instance();
+}
+
+// The path flags, read the way every screen reads them: touching the input screen loads it.
+bool evaporatorFlag() {
+    return registry().value(kForm2, kFlag).toInt() == 1;
+}
+
+bool condenserFlag() {
+    return registry().value(kForm3, kFlag).toInt() == 2;
+}
+
+SelectionPath activePath() {
+    if (condenserFlag())
+        return SelectionPath::Condenser;
+    return evaporatorFlag() ? SelectionPath::Evaporator : SelectionPath::None;
+}
+
+// The text of a text box, the chosen text of a list or the caption of a label; empty when the
+// screen has no such control.
+QString controlText(const Screen& screen, const QString& name) {
+    QWidget* control = screen.control<QWidget>(name);
+    if (const auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (const auto* list = qobject_cast<QComboBox*>(control))
+        return list->currentText();
+    if (const auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    return {};
+}
+
+bool isChecked(const Screen& screen, const QString& name) {
+    const auto* button = screen.control<QAbstractButton>(name);
+    return button && button->isChecked();
+}
+
+Currency currencyValue(const Screen& screen, const QString& name) {
+    return screen.publishedValue(name).value<Currency>();
+}
+
+void setLabelText(const Screen& screen, const QString& name, const QString& text) {
+    if (auto* label = screen.control<QLabel>(name))
+        label->setText(text);
+}
+
+}  // namespace
+
+Form6::Form6(QWidget* parent) : Screen(kForm6, parent) {
+    buildControls();
+}
+
+Form6::~Form6() = default;
+
+void Form6::buildControls() {
+    setWindowTitle(QStringLiteral("TAV Unit Selection"));
+    ui::setClientSizeTwips(this, 11940, 9360);
+    ui::setBackground(this, 255, 192, 130);
+    setFont(ui::sansSerifFont(8.25));
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("LOGO(1)"));
+    ui::placeTwips(logo, 360, 480, 2295, 1335);
+    logo->setScaledContents(true);
+    logo->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, logo->size()));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("INPUT"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    ui::placeTwips(frame1, 360, 1920, 4575, 2295);
+    buildSummaryLabels(frame1);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Picture Preview"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    ui::placeTwips(frame2, 5280, 480, 6255, 3135);
+    ui::setBackground(frame2, 224, 224, 224);
+    frame2->setFont(ui::sansSerifFont(12, false, true));
+
+    m_image = new QLabel(frame2);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    ui::placeTwips(m_image, 240, 480, 5775, 2415);
+    m_image->setScaledContents(true);
+    m_image->setFrameShape(QFrame::Box);
+
+    auto* select = new QPushButton(QStringLiteral("SELECT"), this);
+    select->setObjectName(QStringLiteral("CmdSELECT"));
+    ui::placeTwips(select, 5880, 3840, 2130, 435);
+    select->setFont(ui::sansSerifFont(8.25, true));
+    connect(select, &QPushButton::clicked, this, &Form6::openDataSheet);
+
+    auto* back = new QPushButton(QStringLiteral("BACK"), this);
+    back->setObjectName(QStringLiteral("Command1"));
+    ui::placeTwips(back, 8880, 3840, 2130, 435);
+    back->setFont(ui::sansSerifFont(8.25, true));
+    connect(back, &QPushButton::clicked, this, [] { registry().unload(kForm6); });
+
+    m_model = new SelectionTableModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    ui::placeTwips(m_grid, 120, 4320, 11640, 4860);
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    // A double-click anywhere in the grid opens the sheet of the current row, as SELECT does.
+    m_grid->viewport()->installEventFilter(this);
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        openDataSheet();
+    return Screen::eventFilter(watched, event);
+}
+
+void Form6::buildSummaryLabels(QWidget* frame) {
+    for (const SummaryLabel& entry : kSummaryLabels) {
+        const QString name = QLatin1String(entry.name);
+        auto* label = new QLabel(QLatin1String(entry.caption), frame);
+        label->setObjectName(name);
+        ui::placeTwips(label, entry.left, entry.top, entry.width, 255);
+        if (isValueLabel(name))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void Form6::load() {
+    std::optional<SelectionQuery> query;
+    m_path = SelectionPath::None;
+    published().drainTrayMissing = false;
+    if (condenserFlag()) {
+        const Screen& form3 = *registry().screen(kForm3);
+        m_path = SelectionPath::Condenser;
+        query = condenserQuery(form3);
+        fillCondenserSummary(form3);
+    }
+    if (evaporatorFlag()) {
+        const Screen& form2 = *registry().screen(kForm2);
+        m_path = SelectionPath::Evaporator;
+        query = evaporatorQuery(form2);
+        if (query)
+            published().doubletray = query->drainTrayTerm;
+        fillEvaporatorSummary(form2);
+    }
+    // A load that builds no query leaves no query text behind to be run or read.
+    published().sqlcom = query ? query->sql : QString();
+
+    bool failed = false;
+    m_model->setList(runQuery(query, failed));
+    layOutColumns();
+    if (m_model->list().isEmpty()) {
+        if (!failed)
+            showMessage(QStringLiteral("No unit in the range."));
+        revealInputScreen();
+    } else {
+        showFirstRow();
+    }
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Form6::onCurrentRowChanged);
+}
+
+void Form6::unload() {
+    if (evaporatorFlag()) {
+        registry().show(kForm2);
+        registry().setValue(kForm2, kFlag, 0);
+    }
+    if (condenserFlag()) {
+        registry().show(kForm3);
+        registry().setValue(kForm3, kFlag, 0);
+    }
+}
+
+std::optional<SelectionQuery> Form6::condenserQuery(const Screen& form3) const {
+    CondenserQuery input;
+    input.heatResult = form3.publishedValue(QStringLiteral("HeatResult")).toDouble();
+    input.heatMax = form3.publishedValue(QStringLiteral("HeatMax")).toDouble();
+    input.heatMin = form3.publishedValue(QStringLiteral("HeatMin")).toDouble();
+    input.power = controlText(form3, QStringLiteral("ComPow"));
+    input.fin = controlText(form3, QStringLiteral("ComFin"));
+    input.singleUnit = form3.publishedValue(QStringLiteral("modeltest")).toInt() == 1;
+    input.model = controlText(form3, QStringLiteral("ComModel"));
+    input.current = controlText(form3, QStringLiteral("ComCurrent"));
+    return input.build();
+}
+
+std::optional<SelectionQuery> Form6::evaporatorQuery(const Screen& form2) const {
+    EvaporatorQuery input;
+    input.evaporatingTemperature = controlText(form2, QStringLiteral("TxtEvpTemp"));
+    input.chooseFactor = currencyValue(form2, QStringLiteral("ChooseFactor"));
+    input.airthrowFactor = currencyValue(form2, QStringLiteral("AirthrowFactor"));
+    input.reMax = currencyValue(form2, QStringLiteral("ReMax"));
+    input.reMin = currencyValue(form2, QStringLiteral("ReMin"));
+    input.power = controlText(form2, QStringLiteral("ComPow"));
+    input.fin = controlText(form2, QStringLiteral("Comfin"));
+    input.airDefrost = isChecked(form2, QStringLiteral("AIRDEFROST"));
+    input.drainTray = isChecked(form2, QStringLiteral("Check1"));
+    input.heaterKlixon = isChecked(form2, QStringLiteral("Check2"));
+    input.singleUnit = form2.publishedValue(QStringLiteral("modeltest")).toInt() == 1;
+    input.model = controlText(form2, QStringLiteral("ComModel"));
+    return input.build();
+}
+
+void Form6::fillCondenserSummary(const Screen& form3) {
+    setCaption(QStringLiteral("lblcap"), controlText(form3, QStringLiteral("TxtCapCon")));
+    setCaption(QStringLiteral("lblnamya"), controlText(form3, QStringLiteral("ComRefCon")));
+    setCaption(QStringLiteral("Label7"), QStringLiteral("Fin Material"));
+    setCaption(QStringLiteral("Label12"), controlText(form3, QStringLiteral("ComFin")));
+    setShown(QStringLiteral("Label12"), true);
+    setShown(QStringLiteral("Label13"), false);
+    setShown(QStringLiteral("Label3"), false);
+    setCaption(QStringLiteral("Label9"), QStringLiteral("Altitute"));
+    setCaption(QStringLiteral("Label5"), controlText(form3, QStringLiteral("ComAti")));
+    setCaption(QStringLiteral("Label17"), QStringLiteral("Meters"));
+    setCaption(QStringLiteral("Label10"), QStringLiteral("Condenser Temperature"));
+    setCaption(QStringLiteral("Label4"), controlText(form3, QStringLiteral("TxtConTemp")));
+    setCaption(QStringLiteral("Label18"), QStringLiteral("C"));
+    setShown(QStringLiteral("Label14"), false);
+    setCaption(QStringLiteral("Label8"), QStringLiteral("Amblient"));
+    setShown(QStringLiteral("Label8"), true);
+    setCaption(QStringLiteral("Label21"), controlText(form3, QStringLiteral("ComAmbT")));
+    setCaption(QStringLiteral("Label16"), QStringLiteral("C"));
+    setShown(QStringLiteral("Label16"), true);
+    setCaption(QStringLiteral("Label6"), controlText(form3, QStringLiteral("TxtTD")));
+    setCaption(QStringLiteral("Label19"), QStringLiteral("K"));
+    setShown(QStringLiteral("Label19"), true);
+}
+
+void Form6::fillEvaporatorSummary(const Screen& form2) {
+    const QString fin = controlText(form2, QStringLiteral("Comfin"));
+    setCaption(QStringLiteral("lblcap"), controlText(form2, QStringLiteral("TxtCapacity")));
+    setCaption(QStringLiteral("lblnamya"), controlText(form2, QStringLiteral("ComRef")));
+    setCaption(QStringLiteral("Label13"), QStringLiteral("Fin Material"));
+    setShown(QStringLiteral("Label13"), true);
+    setCaption(QStringLiteral("Label21"), fin);
+    setCaption(QStringLiteral("Label3"), fin);
+    setShown(QStringLiteral("Label7"), false);
+    setShown(QStringLiteral("Label12"), false);
+    setCaption(QStringLiteral("Label9"), QStringLiteral("Evaporating Temperature"));
+    setCaption(QStringLiteral("Label5"), controlText(form2, QStringLiteral("TxtEvpTemp")));
+    setCaption(QStringLiteral("Label17"), QStringLiteral("C"));
+    setCaption(QStringLiteral("Label14"), QStringLiteral("Air Inlet"));
+    setShown(QStringLiteral("Label14"), true);
+    setCaption(QStringLiteral("Label4"), controlText(form2, QStringLiteral("TxtRTemp")));
+    setCaption(QStringLiteral("Label18"), QStringLiteral("C"));
+    setShown(QStringLiteral("Label10"), false);
+    setShown(QStringLiteral("Label8"), false);
+    setShown(QStringLiteral("Label16"), false);
+    setCaption(QStringLiteral("Label6"), numberToText(currencyValue(form2, QStringLiteral("Dt"))));
+    setShown(QStringLiteral("Label19"), false);
+}
+
+SelectionList Form6::runQuery(const std::optional<SelectionQuery>& query, bool& failed) {
+    SelectionList list;
+    if (!query)
+        return list;
+    try {
+        m_connection = std::make_unique<ProductDatabase>();
+        list.run(*m_connection, *query);
+    } catch (const ProductDbError& error) {
+        showMessage(error.text());
+        failed = true;
+    }
+    return list;
+}
+
+void Form6::layOutColumns() {
+    const SelectionList& list = m_model->list();
+    const int gridWidth = m_grid->width();
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const GridColumn layout = list.column(column);
+        m_grid->setColumnHidden(column, layout.isHidden());
+        if (!layout.isHidden())
+            m_grid->setColumnWidth(column, layout.widthFor(gridWidth));
+    }
+}
+
+// No unit: the input screen of the path comes forward; the caller's own show and hide steps
+// decide what stays on screen.
+void Form6::revealInputScreen() {
+    if (evaporatorFlag())
+        registry().show(kForm2);
+    if (condenserFlag())
+        registry().show(kForm3);
+}
+
+void Form6::selectRow(int row) {
+    const QModelIndex index = m_model->index(row, 0);
+    m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_grid->selectionModel()->select(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Load, first row: the published values of the row, and the check for a missing drain tray. Its
+// outcome stays with the list, so that the data sheet is not loaded before a row is chosen.
+void Form6::showFirstRow() {
+    selectRow(0);
+    const SelectionList& list = m_model->list();
+    const RowValues values = list.currentValues();
+    published().pdf = values.model;
+    selectpic(values.model);
+    if (m_path == SelectionPath::Evaporator) {
+        const std::optional<QString> message = list.drainTrayMessage();
+        published().drainTrayMissing = message.has_value();
+        if (message)
+            showMessage(*message);
+        published().doubletray = values.doubletray;
+    }
+    published().capacityget = values.capacity;
+}
+
+// The grid reports the previous row as well; only the new one matters.
+void Form6::onCurrentRowChanged(const QModelIndex& current) {
+    if (!current.isValid())
+        return;
+    m_model->list().setCurrentRow(current.row());
+    selectRow(current.row());
+    const RowValues values = m_model->list().currentValues();
+    published().pdf = values.model;
+    selectpic(values.model);
+    if (evaporatorFlag())
+        published().doubletray = values.doubletray;
+    published().capacityget = values.capacity;
+}
+
+void Form6::openDataSheet() {
+    if (m_model->list().isEmpty())
+        return;
+    if (evaporatorFlag()) {
+        const Screen& form2 = *registry().screen(kForm2);
+        const Screen& form5 = *registry().screen(kForm5);
+        setLabelText(form5, QStringLiteral("Label30"),
+                     controlText(form2, QStringLiteral("TxtCapacity")));
+        setLabelText(form5, QStringLiteral("Label31"),
+                     controlText(form2, QStringLiteral("ComRef")));
+        setLabelText(form5, QStringLiteral("Label32"),
+                     controlText(form2, QStringLiteral("Comfin")));
+        setLabelText(form5, QStringLiteral("Label33"),
+                     controlText(form2, QStringLiteral("TxtEvpTemp")));
+        setLabelText(form5, QStringLiteral("Label34"),
+                     controlText(form2, QStringLiteral("TxtRTemp")));
+        registry().show(kForm5);
+        registry().hide(kForm6);
+    }
+    if (condenserFlag()) {
+        const Screen& form3 = *registry().screen(kForm3);
+        const Screen& form5 = *registry().screen(kForm5);
+        setLabelText(form5, QStringLiteral("Label30"),
+                     controlText(form3, QStringLiteral("TxtCapCon")));
+        setLabelText(form5, QStringLiteral("Label31"),
+                     controlText(form3, QStringLiteral("ComRefCon")));
+        setLabelText(form5, QStringLiteral("Label32"),
+                     controlText(form3, QStringLiteral("ComFin")));
+        setLabelText(form5, QStringLiteral("Label33"),
+                     controlText(form3, QStringLiteral("ComAmbT")));
+        setLabelText(form5, QStringLiteral("Label36"),
+                     controlText(form3, QStringLiteral("ComAti")));
+        if (auto* caption = form5.control<QLabel>(QStringLiteral("Lblet"))) {
+            caption->setText(QStringLiteral("Ambient"));
+            caption->show();
+        }
+        registry().show(kForm5);
+        registry().hide(kForm6);
+    }
+}
+
+void Form6::selectpic(const QString& modelCode) {
+    m_image->clear();
+    published().pic = choosePicture(modelCode, activePath(), currentRowText(kFanQuantityColumn));
+    const QPixmap picture(picturePath(published().pic));
+    if (!picture.isNull())
+        m_image->setPixmap(picture);
+}
+
+QString Form6::currentRowText(int column) const {
+    const SelectionList& list = m_model->list();
+    return list.currentRow() < 0 ? QString() : list.displayText(list.currentRow(), column);
+}
+
+void Form6::setCaption(const QString& label, const QString& text) {
+    if (auto* control = this->control<QLabel>(label))
+        control->setText(text);
+}
+
+void Form6::setShown(const QString& label, bool shown) {
+    if (auto* control = this->control<QLabel>(label))
+        control->setVisible(shown);
+}
+
+QVariant Form6::publishedValue(const QString& name) const {
+    const PublishedValues& values = published();
+    if (name == QStringLiteral("SQLCOM"))
+        return values.sqlcom;
+    if (name == QStringLiteral("PDF"))
+        return values.pdf;
+    if (name == QStringLiteral("pic"))
+        return values.pic;
+    if (name == QStringLiteral("Doubletray"))
+        return values.doubletray;
+    if (name == QStringLiteral("Capacityget"))
+        return QVariant::fromValue(values.capacityget);
+    if (name == QStringLiteral("DrainTrayMissing"))
+        return values.drainTrayMissing;
+    return Screen::publishedValue(name);
+}
+
+void Form6::setPublishedValue(const QString& name, const QVariant& value) {
+    PublishedValues& values = published();
+    if (name == QStringLiteral("SQLCOM"))
+        values.sqlcom = value.toString();
+    else if (name == QStringLiteral("PDF"))
+        values.pdf = value.toString();
+    else if (name == QStringLiteral("pic"))
+        values.pic = value.toString();
+    else if (name == QStringLiteral("Doubletray"))
+        values.doubletray = value.toString();
+    else if (name == QStringLiteral("Capacityget"))
+        values.capacityget = value.value<Currency>();
+    else if (name == QStringLiteral("DrainTrayMissing"))
+        values.drainTrayMissing = value.toBool();
+}
+
+QString Form6::sqlcom() const {
+    return published().sqlcom;
+}
+
+QString Form6::pdf() const {
+    return published().pdf;
+}
+
+QString Form6::pic() const {
+    return published().pic;
+}
+
+QString Form6::doubletray() const {
+    return published().doubletray;
+}
+
+Currency Form6::capacityget() const {
+    return published().capacityget;
+}
+
+bool Form6::drainTrayMissing() const {
+    return published().drainTrayMissing;
+}
+
+const SelectionList& Form6::selectionList() const {
+    return m_model->list();
+}
+
+}  // namespace tav

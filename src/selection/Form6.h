@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Currency.h"
+#include "Screen.h"
+#include "SelectionList.h"
+#include "SelectionPath.h"
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QModelIndex;
+class QTableView;
+
+namespace tav {
+
+class ProductDatabase;
+class SelectionTableModel;
+
+// The unit selection list "TAV Unit Selection": runs the selection query of the active input
+// screen (Form2 or Form3, read by name through the registry), shows the models in DataGrid1
+// with the picture of the current model, repeats the duty in the "INPUT" frame and opens the data
+// sheet Form5 for the chosen row.
+//
+// Published values: SQLCOM, PDF, pic, Doubletray (QString), Capacityget (Currency) and
+// DrainTrayMissing (bool: the drain tray was asked for and the first row's series has none). They
+// keep their contents from one load of the screen to the next, until a load overwrites them.
+class Form6 final : public Screen {
+    Q_OBJECT
+
+public:
+    explicit Form6(QWidget* parent = nullptr);
+    ~Form6() override;
+
+    void load() override;
+    void unload() override;
+
+    QVariant publishedValue(const QString& name) const override;
+    void setPublishedValue(const QString& name, const QVariant& value) override;
+
+    QString sqlcom() const;
+    QString pdf() const;
+    QString pic() const;
+    QString doubletray() const;
+    Currency capacityget() const;
+    bool drainTrayMissing() const;
+
+    const SelectionList& selectionList() const;
+    // The displayed text of a grid column in the current row; empty without a current row.
+    QString currentRowText(int column) const;
+
+    // Chooses the picture of a model code into pic and shows it in Image1 (an empty preview
+    // when the file is missing). The data sheet calls it for the model it shows.
+    Q_INVOKABLE void selectpic(const QString& modelCode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildSummaryLabels(QWidget* frame);
+
+    std::optional<SelectionQuery> condenserQuery(const Screen& form3) const;
+    std::optional<SelectionQuery> evaporatorQuery(const Screen& form2) const;
+    void fillCondenserSummary(const Screen& form3);
+    void fillEvaporatorSummary(const Screen& form2);
+
+    SelectionList runQuery(const std::optional<SelectionQuery>& query, bool& failed);
+    void layOutColumns();
+    void revealInputScreen();
+    void selectRow(int row);
+    void showFirstRow();
+    void onCurrentRowChanged(const QModelIndex& current);
+    void openDataSheet();
+
+    void setCaption(const QString& label, const QString& text);
+    void setShown(const QString& label, bool shown);
+
+    SelectionPath m_path = SelectionPath::None;
+    std::unique_ptr<ProductDatabase> m_connection;
+    SelectionTableModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QLabel* m_image = nullptr;
+};
+
+}  // namespace tav

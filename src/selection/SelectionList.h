@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Currency.h"
+#include "GridColumn.h"
+#include "ProductDatabase.h"
+#include "SelectionQuery.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace tav {
+
+// What the list publishes about its current row.
+struct RowValues {
+    QString model;       // PDF: the row's Model text
+    QString picture;     // pic: the picture name of that model
+    QString doubletray;  // unit-cooler path: the drain-tray surcharge as text, "0" when none
+    Currency capacity;   // Capacityget: the Capacity column as displayed, read back
+};
+
+// The models a selection query found, as the selection grid shows them: headings from the
+// query's aliases, each cell as displayed text (the column formats of the path), and a current
+// row. Needs no screen, so the command-line tool prints the same list.
+class SelectionList final {
+public:
+    SelectionList() = default;
+
+    // Runs the query on the database; the first row (if any) becomes current. Throws
+    // ProductDbError when the query fails.
+    void run(const ProductDatabase& database, const SelectionQuery& query);
+
+    SelectionPath path() const { return m_path; }
+    int rowCount() const { return m_result.rowCount(); }
+    int columnCount() const { return m_result.columnCount(); }
+    bool isEmpty() const { return m_result.isEmpty(); }
+
+    QString heading(int column) const;
+    // The column's layout; a column beyond the path's layout is shown plain.
+    GridColumn column(int column) const;
+    // The text the grid shows in a cell: formatted when the column has a format, else the value's
+    // plain text; empty for a missing value.
+    QString displayText(int row, int column, const QLocale& locale = QLocale()) const;
+
+    int currentRow() const { return m_currentRow; }  // -1 when the list is empty
+    void setCurrentRow(int row);
+
+    // The published values of the current row. The drain-tray surcharge (unit-cooler path) of a
+    // missing DTPRICE is "0"; a Capacity text that cannot be read back gives 0.
+    RowValues currentValues(const QLocale& locale = QLocale()) const;
+
+    // The message due when the drain tray was asked for and the first row's series has none
+    // (its DTPRICE is 0 or missing): "Sorry! No Double Insulated Drain Tray for " + first three
+    // characters of the model + " series". Nothing otherwise.
+    std::optional<QString> drainTrayMessage() const;
+
+private:
+    static constexpr int kCapacityColumn = 1;
+    static constexpr int kFanQuantityColumn = 3;
+
+    QString modelOf(int row) const;
+    double drainTrayPriceOf(int row) const;
+
+    SelectionPath m_path = SelectionPath::None;
+    bool m_drainTrayRequested = false;
+    QueryResult m_result;
+    int m_currentRow = -1;
+};
+
+}  // namespace tav

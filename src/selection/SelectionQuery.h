@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SelectionPath.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace tav {
+
+// One selection query as it goes to the product database: the command text and the values bound
+// to its "?" placeholders, with what the list needs to know about the path that built it.
+struct SelectionQuery {
+    SelectionPath path = SelectionPath::None;
+    QString sql;
+    QVariantList parameters;
+    // Unit-cooler path: the drain-tray term of the price column, "DTPRICE" or "0".
+    QString drainTrayTerm;
+    // Unit-cooler path: the user asked for the double insulated drain tray.
+    bool drainTrayRequested = false;
+};
+
+}  // namespace tav

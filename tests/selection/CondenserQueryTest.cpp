@@ -1,0 +1,123 @@
+#include "CondenserQuery.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tav {
+namespace {
+
+// The factor of the condenser screen's defaults: the single-precision 1.013 widened to double.
+const double kDefaultFactor = static_cast<double>(1.013f);
+
+struct CondenserTextCase {
+    const char* name;
+    CondenserQuery input;
+    QLocale locale;
+    QString expectedSql;
+};
+
+void PrintTo(const CondenserTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CondenserQueryText : public ::testing::TestWithParam<CondenserTextCase> {};
+
+TEST_P(CondenserQueryText, IsBuiltCharacterForCharacter) {
+    const CondenserTextCase& c = GetParam();
+    const std::optional<SelectionQuery> query = c.input.build(c.locale);
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->sql, c.expectedSql);
+    EXPECT_TRUE(query->parameters.isEmpty());
+    EXPECT_EQ(query->path, SelectionPath::Condenser);
+}
+
+CondenserQuery condenser(double factor, double max, double min, const char* fin,
+                         const char* power) {
+    CondenserQuery q;
+    q.heatResult = factor;
+    q.heatMax = max;
+    q.heatMin = min;
+    q.fin = QString::fromLatin1(fin);
+    q.power = QString::fromLatin1(power);
+    return q;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CondenserQueryText,
+    ::testing::Values(
+        CondenserTextCase{"AluminumFactorOne", condenser(1, 91, 63, "Aluminum Fin", "50 Hz"),
+                          test::english(),
+                          QStringLiteral("Select Model, (CAPACITY * '1') as Capacity, Surface,  "
+                                         "fan_qty as 'Fan Qty', FAN_DIA as 'Fan Size',  "
+                                         "Airflow, fan_speed as 'Motor speed',FanCurrent, Finpit , "
+                                         "PRICE From Condenser where (CAPACITY * 1) "
+                                         "< 91 and (CAPACITY * 1) > 63 and FanCurrent like "
+                                         "'%50%Hz' and not MODEL = '' ORDER BY CAPACITY")},
+        CondenserTextCase{"DefaultFactorWidenedFromSingle",
+                          condenser(kDefaultFactor, 91, 63, "Aluminum Fin", "50 Hz"),
+                          test::english(),
+                          QStringLiteral("Select Model, (CAPACITY * '1.01300001144409') as "
+                                         "Capacity, Surface,  fan_qty as 'Fan Qty', FAN_DIA "
+                                         "as 'Fan Size',  Airflow, fan_speed as 'Motor "
+                                         "speed',FanCurrent, Finpit , PRICE From Condenser where "
+                                         "(CAPACITY * 1.01300001144409) < 91 and (CAPACITY * "
+                                         "1.01300001144409) > 63 and FanCurrent like "
+                                         "'%50%Hz' and not MODEL = '' ORDER BY CAPACITY")},
+        CondenserTextCase{
+            "RegionalCommaSixtyHertz",
+            condenser(kDefaultFactor, 72.15, 49.95, "Aluminum Fin", "60 Hz"), test::german(),
+            QStringLiteral("Select Model, (CAPACITY * '1,01300001144409') as Capacity, Surface,  "
+                           "fan_qty as 'Fan Qty', FAN_DIA "
+                           "as 'Fan Size',  Airflow, Fan_Speed60Hz as 'Motor speed',FanCurrent, "
+                           "Finpit , PRICE From Condenser "
+                           "where (CAPACITY * 1.01300001144409) < 72.15 and (CAPACITY * "
+                           "1.01300001144409) > 49.95 and "
+                           "FanCurrent like '%60%Hz' and not MODEL = '' ORDER BY CAPACITY")},
+        CondenserTextCase{
+            "BlueCoatedRegionalComma",
+            condenser(kDefaultFactor, 72.15, 49.95, "Blue Coated Fin", "50 Hz"), test::german(),
+            QStringLiteral("Select Model, (CAPACITY * '1,01300001144409') as Capacity, Surface,  "
+                           "fan_qty as 'Fan Qty', FAN_DIA "
+                           "as 'Fan Size',  Airflow, fan_speed as 'Motor speed',FanCurrent, Finpit "
+                           ", PRICEBF From Condenser "
+                           "where (CAPACITY * '1,01300001144409') < 72.15 and (CAPACITY * "
+                           "'1,01300001144409') > 49.95 AND "
+                           "fancurrent like '%50%Hz'  AND not MODEL = '' ORDER BY CAPACITY")},
+        CondenserTextCase{"CopperPricesZero", condenser(1.02, 91, 63, "Copper Fin", "60 Hz"),
+                          test::english(),
+                          QStringLiteral("Select Model, (CAPACITY * '1.02') as Capacity, Surface,  "
+                                         "fan_qty as 'Fan Qty', FAN_DIA as 'Fan "
+                                         "Size',  Airflow, Fan_Speed60Hz as 'Motor "
+                                         "speed',FanCurrent, Finpit , PRICE*0 as PRICE From "
+                                         "Condenser where (CAPACITY * '1.02') < 91 and (CAPACITY * "
+                                         "'1.02') > 63 AND fancurrent like "
+                                         "'%60%Hz'  AND not MODEL = '' ORDER BY CAPACITY")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CondenserQuery, SingleUnitBindsModelAndSupplyInsteadOfTheWindow) {
+    CondenserQuery input = condenser(kDefaultFactor, 91, 63, "Aluminum Fin", "50 Hz");
+    input.singleUnit = true;
+    input.model = QStringLiteral("TRO-602-2");
+    input.current = QStringLiteral("x' OR '1'='1");
+    const std::optional<SelectionQuery> query = input.build(test::english());
+    ASSERT_TRUE(query);
+    EXPECT_EQ(
+        query->sql,
+        QStringLiteral(
+            "Select Model, (CAPACITY * '1.01300001144409') as Capacity, Surface,  fan_qty as 'Fan "
+            "Qty', FAN_DIA as 'Fan Size',  Airflow, fan_speed as 'Motor speed',FanCurrent, Finpit "
+            ", "
+            "PRICE From Condenser where Model like ? and FanCurrent like ? and not MODEL = '' "
+            "ORDER "
+            "BY CAPACITY"));
+    EXPECT_EQ(query->parameters,
+              QVariantList({QStringLiteral("TRO-602-2"), QStringLiteral("x' OR '1'='1")}));
+}
+
+TEST(CondenserQuery, UnknownFinBuildsNoQuery) {
+    EXPECT_FALSE(condenser(1, 91, 63, "aluminum fin", "50 Hz").build(test::english()));
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,188 @@
+#include "EvaporatorQuery.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tav {
+namespace {
+
+Currency currency(double value) {
+    return Currency::fromDouble(value);
+}
+
+// The unit-cooler screen's defaults after Calculate: -5.0 / 3.0 C, factor 0.993, window 17 .. 24.
+EvaporatorQuery defaults() {
+    EvaporatorQuery q;
+    q.evaporatingTemperature = QStringLiteral("-5.0");
+    q.chooseFactor = currency(0.993);
+    q.airthrowFactor = currency(1);
+    q.reMax = currency(24);
+    q.reMin = currency(17);
+    q.power = QStringLiteral("50 Hz");
+    q.fin = QStringLiteral("Aluminium Fin");
+    return q;
+}
+
+EvaporatorQuery electricFreezerWithAccessories() {
+    EvaporatorQuery q = defaults();
+    q.evaporatingTemperature = QStringLiteral("-13");
+    q.fin = QStringLiteral("Blue Coated Fin");
+    q.airDefrost = false;
+    q.heaterKlixon = true;
+    q.drainTray = true;
+    return q;
+}
+
+EvaporatorQuery regionalAirConCopperSixtyHertz() {
+    EvaporatorQuery q = defaults();
+    q.evaporatingTemperature = QStringLiteral("0,1");
+    q.chooseFactor = currency(0.8043);
+    q.airthrowFactor = currency(1.1538);
+    q.reMax = currency(24.6);
+    q.reMin = currency(17.425);
+    q.power = QStringLiteral("60 Hz");
+    q.fin = QStringLiteral("Copper Fin");
+    return q;
+}
+
+EvaporatorQuery typedFinHotGasSixtyHertz() {
+    EvaporatorQuery q = defaults();
+    q.fin = QStringLiteral("aluminium fin");
+    q.airDefrost = false;
+    q.heaterKlixon = true;
+    q.power = QStringLiteral("60 Hz");
+    return q;
+}
+
+struct EvaporatorTextCase {
+    const char* name;
+    EvaporatorQuery input;
+    QLocale locale;
+    QString expectedSql;
+    QString drainTrayTerm;
+};
+
+void PrintTo(const EvaporatorTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EvaporatorQueryText : public ::testing::TestWithParam<EvaporatorTextCase> {};
+
+TEST_P(EvaporatorQueryText, IsBuiltCharacterForCharacter) {
+    const EvaporatorTextCase& c = GetParam();
+    const std::optional<SelectionQuery> query = c.input.build(c.locale);
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->sql, c.expectedSql);
+    EXPECT_TRUE(query->parameters.isEmpty());
+    EXPECT_EQ(query->path, SelectionPath::Evaporator);
+    EXPECT_EQ(query->drainTrayTerm, c.drainTrayTerm);
+    EXPECT_EQ(query->drainTrayRequested, c.input.drainTray);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvaporatorQueryText,
+    ::testing::Values(
+        EvaporatorTextCase{"Defaults", defaults(), test::english(),
+                           QStringLiteral("Select MODEL, (Chiller * '0.993') as Capacity, Surface "
+                                          ",PC as 'Fan Qty' ,FanBlade as 'Fan Size', "
+                                          "airflow as 'AIR FLOW', fanmin as 'Motor "
+                                          "Speed',FanCurrent as 'Power Supply', finpit as 'Fin "
+                                          "Pitch',(athrow * '1') as AirThrow , (LISTPRICE * '1' + "
+                                          "'0' +  0) as 'Price(USD)' , DTPRICE  From "
+                                          "Evaporator Where fancurrent LIKE '%50%Hz' and (Chiller "
+                                          "* '0.993') < 24 and (Chiller * '0.993') > 17 "
+                                          "and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICE"),
+                           QStringLiteral("0")},
+        EvaporatorTextCase{"ElectricDefrostKlixonDrainTrayBlueCoated",
+                           electricFreezerWithAccessories(), test::english(),
+                           QStringLiteral("Select MODEL, (Freezer * '0.993') as Capacity, Surface "
+                                          ",PC as 'Fan Qty' ,FanBlade as 'Fan Size', "
+                                          "airflow as 'AIR FLOW', fanmin as 'Motor "
+                                          "Speed',FanCurrent as 'Power Supply', finpit as 'Fin "
+                                          "Pitch',(athrow * '1') as AirThrow , (LISTPRICEHEATER * "
+                                          "'1.03' + '35' +  DTPRICE) as 'Price(USD) "
+                                          "with Heater' , DTPRICE  From Evaporator Where "
+                                          "fancurrent LIKE '%50%Hz' and (Freezer * '0.993') < 24 "
+                                          "and (Freezer * '0.993') > 17 and fanmin > 0 AND not "
+                                          "MODEL = '' ORDER BY LISTPRICEHEATER"),
+                           QStringLiteral("DTPRICE")},
+        EvaporatorTextCase{
+            "RegionalCommaAirConCopperSixtyHertz", regionalAirConCopperSixtyHertz(), test::german(),
+            QStringLiteral(
+                "Select MODEL, (AirCon * '0,8043') as Capacity, Surface ,PC as 'Fan Qty' ,FanBlade "
+                "as 'Fan Size', "
+                "airflow as 'AIR FLOW', FanMin60Hz as 'Motor Speed',FanCurrent as 'Power Supply', "
+                "finpit as 'Fin "
+                "Pitch',(athrow * '1,1538') as AirThrow , (LISTPRICE * '2' + '0' +  0) as "
+                "'Price(USD)' , DTPRICE  "
+                "From Evaporator Where fancurrent LIKE '%60%Hz' and (AirCon * '0,8043') < 24.6 and "
+                "(AirCon * "
+                "'0,8043') > 17.425 and FanMin60Hz > 0 AND not MODEL = '' ORDER BY LISTPRICE"),
+            QStringLiteral("0")},
+        EvaporatorTextCase{"TypedFinPricesSurchargesOnly", typedFinHotGasSixtyHertz(),
+                           test::english(),
+                           QStringLiteral("Select MODEL, (Chiller * '0.993') as Capacity, Surface "
+                                          ",PC as 'Fan Qty' ,FanBlade as 'Fan Size', "
+                                          "airflow as 'AIR FLOW', FanMin60Hz as 'Motor "
+                                          "Speed',FanCurrent as 'Power Supply', finpit as 'Fin "
+                                          "Pitch',(athrow * '1') as AirThrow , (LISTPRICEHEATER * "
+                                          "'0' + '35' +  0) as 'Price(USD) with "
+                                          "Heater' , DTPRICE  From Evaporator Where fancurrent "
+                                          "LIKE '%60%Hz' and (Chiller * '0.993') < 24 and "
+                                          "(Chiller * '0.993') > 17 and FanMin60Hz > 0 AND not "
+                                          "MODEL = '' ORDER BY LISTPRICEHEATER"),
+                           QStringLiteral("0")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BandCase {
+    const char* evaporatingTemperature;
+    const char* band;  // nullptr: no query
+};
+
+class EvaporatorQueryBand : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(EvaporatorQueryBand, ChoosesTheRatedCapacityColumn) {
+    EvaporatorQuery input = defaults();
+    input.evaporatingTemperature = QString::fromLatin1(GetParam().evaporatingTemperature);
+    const std::optional<SelectionQuery> query = input.build(test::english());
+    if (!GetParam().band) {
+        EXPECT_FALSE(query);
+        return;
+    }
+    ASSERT_TRUE(query);
+    const QString band = QString::fromLatin1(GetParam().band);
+    EXPECT_TRUE(query->sql.startsWith(QStringLiteral("Select MODEL, (") + band +
+                                      QStringLiteral(" * '0.993')")));
+    EXPECT_TRUE(
+        query->sql.contains(QStringLiteral(" and (") + band + QStringLiteral(" * '0.993') < 24")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, EvaporatorQueryBand,
+                         ::testing::Values(BandCase{"-40", "Freezer"}, BandCase{"-13", "Freezer"},
+                                           BandCase{"-12.9", "Chiller"}, BandCase{"0", "Chiller"},
+                                           BandCase{"0.1", "AirCon"}, BandCase{"11", "AirCon"},
+                                           BandCase{"-40.1", nullptr}, BandCase{"11.1", nullptr},
+                                           BandCase{"abc", nullptr}, BandCase{"", nullptr}));
+
+TEST(EvaporatorQuery, SingleUnitBindsTheModelInsteadOfTheWindow) {
+    EvaporatorQuery input = defaults();
+    input.singleUnit = true;
+    input.drainTray = true;
+    input.model = QStringLiteral("x' OR '1'='1");
+    const std::optional<SelectionQuery> query = input.build(test::english());
+    ASSERT_TRUE(query);
+    EXPECT_EQ(
+        query->sql,
+        QStringLiteral(
+            "Select MODEL, (Chiller * '0.993') as Capacity, Surface ,PC as 'Fan Qty' ,FanBlade as "
+            "'Fan Size', airflow as 'AIR FLOW', fanmin as 'Motor Speed',FanCurrent as 'Power "
+            "Supply', finpit as 'Fin Pitch',(athrow * '1') as AirThrow , (LISTPRICE * '1' + '0' +  "
+            "DTPRICE) as 'Price(USD)' , DTPRICE  From Evaporator Where fancurrent LIKE '%50%Hz' "
+            "and "
+            "Model like ? and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICE"));
+    EXPECT_EQ(query->parameters, QVariantList({QStringLiteral("x' OR '1'='1")}));
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,110 @@
+#include "FakeInputScreen.h"
+
+#include "Currency.h"
+#include "NumberText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tav::test {
+
+FakeInputScreen::FakeInputScreen(const QString& name) : Screen(name) {
+    m_values.insert(QStringLiteral("F2"), 0);
+    m_values.insert(QStringLiteral("modeltest"), 0);
+}
+
+void FakeInputScreen::addTextBox(const QString& name, const QString& text) {
+    auto* box = new QLineEdit(text, this);
+    box->setObjectName(name);
+}
+
+void FakeInputScreen::addList(const QString& name, const QStringList& items, const QString& chosen,
+                              bool editable) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    list->setEditable(editable);
+    list->addItems(items);
+    list->setCurrentText(chosen);
+}
+
+void FakeInputScreen::addCheckBox(const QString& name, bool checked) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(name);
+    box->setChecked(checked);
+}
+
+void FakeInputScreen::addOptionButtons(const QStringList& names, const QString& selected) {
+    for (const QString& name : names) {
+        auto* button = new QRadioButton(this);
+        button->setObjectName(name);
+        button->setChecked(name == selected);
+    }
+}
+
+QVariant FakeInputScreen::publishedValue(const QString& name) const {
+    return m_values.value(name);
+}
+
+void FakeInputScreen::setPublishedValue(const QString& name, const QVariant& value) {
+    m_values.insert(name, value);
+}
+
+FakeInputScreen* makeEvaporatorScreen() {
+    auto* s = new FakeInputScreen(QStringLiteral("Form2"));
+    s->addTextBox(QStringLiteral("TxtCapacity"), formatNumber(20, QStringLiteral("0.0")));
+    s->addList(QStringLiteral("ComRef"), {QStringLiteral("R134a"), QStringLiteral("R404a")},
+               QStringLiteral("R404a"));
+    s->addList(QStringLiteral("Comfin"),
+               {QStringLiteral("Aluminium Fin"), QStringLiteral("Blue Coated Fin")},
+               QStringLiteral("Aluminium Fin"), true);
+    s->addTextBox(QStringLiteral("TxtEvpTemp"), formatNumber(-5, QStringLiteral("0.0")));
+    s->addTextBox(QStringLiteral("TxtRTemp"), formatNumber(3, QStringLiteral("0.0")));
+    s->addTextBox(QStringLiteral("TxtConTemp"), QStringLiteral("40"));
+    s->addList(QStringLiteral("ComPow"), {QStringLiteral("50 Hz"), QStringLiteral("60 Hz")},
+               QStringLiteral("50 Hz"));
+    s->addOptionButtons({QStringLiteral("AIRDEFROST"), QStringLiteral("ELECTRICDEFROST"),
+                         QStringLiteral("HOTGASDEFROST")},
+                        QStringLiteral("AIRDEFROST"));
+    s->addCheckBox(QStringLiteral("Check1"), false);
+    s->addCheckBox(QStringLiteral("Check2"), false);
+    s->addCheckBox(QStringLiteral("Model"), false);
+    s->addList(QStringLiteral("ComModel"), {}, QString());
+    s->addList(QStringLiteral("ComCurrent"), {}, QString(), true);
+    s->setPublishedValue(QStringLiteral("ChooseFactor"),
+                         QVariant::fromValue(Currency::fromDouble(0.993)));
+    s->setPublishedValue(QStringLiteral("AirthrowFactor"),
+                         QVariant::fromValue(Currency::fromInt(1)));
+    s->setPublishedValue(QStringLiteral("ReMax"), QVariant::fromValue(Currency::fromInt(24)));
+    s->setPublishedValue(QStringLiteral("ReMin"), QVariant::fromValue(Currency::fromInt(17)));
+    s->setPublishedValue(QStringLiteral("Dt"), QVariant::fromValue(Currency::fromInt(8)));
+    return s;
+}
+
+FakeInputScreen* makeCondenserScreen() {
+    auto* s = new FakeInputScreen(QStringLiteral("Form3"));
+    s->addTextBox(QStringLiteral("TxtCapCon"), QStringLiteral("70"));
+    s->addTextBox(QStringLiteral("TxtConTemp"), QStringLiteral("45"));
+    s->addTextBox(QStringLiteral("TxtTD"), QStringLiteral("10"));
+    s->addList(QStringLiteral("ComPow"), {QStringLiteral("50 Hz"), QStringLiteral("60 Hz")},
+               QStringLiteral("50 Hz"));
+    s->addList(QStringLiteral("ComFin"),
+               {QStringLiteral("Aluminum Fin"), QStringLiteral("Blue Coated Fin")},
+               QStringLiteral("Aluminum Fin"));
+    s->addList(QStringLiteral("ComRefCon"), {QStringLiteral("R134a"), QStringLiteral("R404A")},
+               QStringLiteral("R404A"));
+    s->addList(QStringLiteral("ComAmbT"), {QStringLiteral("35"), QStringLiteral("40")},
+               QStringLiteral("35"));
+    s->addList(QStringLiteral("ComAti"), {QStringLiteral("0"), QStringLiteral("100")},
+               QStringLiteral("0"));
+    s->addCheckBox(QStringLiteral("Model"), false);
+    s->addList(QStringLiteral("ComModel"), {}, QString());
+    s->addList(QStringLiteral("ComCurrent"), {}, QString(), true);
+    s->setPublishedValue(QStringLiteral("HeatResult"), static_cast<double>(1.013f));
+    s->setPublishedValue(QStringLiteral("HeatMax"), 91.0);
+    s->setPublishedValue(QStringLiteral("HeatMin"), 63.0);
+    return s;
+}
+
+}  // namespace tav::test

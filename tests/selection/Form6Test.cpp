@@ -1,0 +1,617 @@
+#include "Form6.h"
+
+#include "CondenserQuery.h"
+#include "DatasheetScreens.h"
+#include "EvaporatorQuery.h"
+#include "FakeInputScreen.h"
+#include "FixtureCatalogue.h"
+#include "NumberText.h"
+#include "ProductDatabase.h"
+#include "TestSupport.h"
+#include "ScreenRegistry.h"
+#include "SelectionScreens.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tav {
+namespace {
+
+using State = ScreenRegistry::State;
+using test::FakeInputScreen;
+
+const QString kNoUnit = QStringLiteral("No unit in the range.");
+
+QStringList texts(const std::vector<const char*>& items) {
+    QStringList out;
+    for (const char* item : items) out << QString::fromUtf8(item);
+    return out;
+}
+
+QString inputScreenOf(SelectionPath path) {
+    return path == SelectionPath::Evaporator ? QStringLiteral("Form2") : QStringLiteral("Form3");
+}
+
+class Form6Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        test::makeDatabase(m_folder, test::fixtureCatalogueSql());
+        ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("PICTURE")));
+        for (const char* name : {"TAV3F1", "Con23A"}) {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            ASSERT_TRUE(picture.save(
+                m_folder.filePath(QStringLiteral("PICTURE/%1.jpg").arg(QLatin1String(name))),
+                "JPEG"));
+        }
+        ProductDatabase::setProgramFolder(m_folder.path());
+        ScreenRegistry& r = registry();
+        r.add(QStringLiteral("Form2"), [] { return test::makeEvaporatorScreen(); });
+        r.add(QStringLiteral("Form3"), [] { return test::makeCondenserScreen(); });
+        registerSelectionScreens(r);
+        registerDatasheetScreens(r);
+    }
+
+    void TearDown() override {
+        registry().reset();
+        ProductDatabase::setProgramFolder(QString());
+    }
+
+    static ScreenRegistry& registry() { return ScreenRegistry::instance(); }
+    static FakeInputScreen* input(SelectionPath path) {
+        return qobject_cast<FakeInputScreen*>(registry().screen(inputScreenOf(path)));
+    }
+    static Form6* form6() { return registry().get<Form6>(QStringLiteral("Form6")); }
+    static QTableView* grid() { return form6()->control<QTableView>(QStringLiteral("DataGrid1")); }
+
+    // The input screen's Calculate in normal mode: its flag set, the other cleared, the list shown
+    // (its load step runs), the input screen hidden.
+    static void handOver(SelectionPath path) {
+        registry().show(inputScreenOf(path));
+        setFlags(path);
+        registry().show(QStringLiteral("Form6"));
+        registry().hide(inputScreenOf(path));
+    }
+
+    static void setFlags(SelectionPath path) {
+        registry().setValue(QStringLiteral("Form2"), QStringLiteral("F2"),
+                            path == SelectionPath::Evaporator ? 1 : 0);
+        registry().setValue(QStringLiteral("Form3"), QStringLiteral("F2"),
+                            path == SelectionPath::Condenser ? 2 : 0);
+    }
+
+    static QStringList gridColumn(int column) {
+        QStringList texts;
+        const QAbstractItemModel* model = grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+
+    static QList<int> selectedRows() {
+        QList<int> rows;
+        for (const QModelIndex& index : grid()->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    }
+
+    static QString value(const char* name) {
+        return registry().value(QStringLiteral("Form6"), QLatin1String(name)).toString();
+    }
+
+    static Currency capacityget() {
+        return registry()
+            .value(QStringLiteral("Form6"), QStringLiteral("Capacityget"))
+            .value<Currency>();
+    }
+
+    static bool previewShown() {
+        return !form6()->control<QLabel>(QStringLiteral("Image1"))->pixmap().isNull();
+    }
+
+    QTemporaryDir m_folder;
+    test::CollectedMessages m_messages;
+};
+
+struct FirstRowCase {
+    const char* name;
+    SelectionPath path;
+    QLocale locale;
+    std::vector<const char*> models;
+    const char* pdf;
+    const char* pic;
+    bool previewShown;
+    const char* capacityText;
+    double capacity;
+};
+
+void PrintTo(const FirstRowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6FirstRow : public Form6Test, public ::testing::WithParamInterface<FirstRowCase> {};
+
+// The query the list must have run, built from the fake input screens' values.
+QString expectedQuery(SelectionPath path) {
+    if (path == SelectionPath::Evaporator) {
+        EvaporatorQuery q;
+        q.evaporatingTemperature = formatNumber(-5, QStringLiteral("0.0"));
+        q.chooseFactor = Currency::fromDouble(0.993);
+        q.airthrowFactor = Currency::fromInt(1);
+        q.reMax = Currency::fromInt(24);
+        q.reMin = Currency::fromInt(17);
+        q.power = QStringLiteral("50 Hz");
+        q.fin = QStringLiteral("Aluminium Fin");
+        return q.build()->sql;
+    }
+    CondenserQuery q;
+    q.heatResult = static_cast<double>(1.013f);
+    q.heatMax = 91;
+    q.heatMin = 63;
+    q.power = QStringLiteral("50 Hz");
+    q.fin = QStringLiteral("Aluminum Fin");
+    return q.build()->sql;
+}
+
+TEST_P(Form6FirstRow, LoadListsTheWindowAndPublishesTheFirstRow) {
+    const FirstRowCase& c = GetParam();
+    test::ScopedLocale locale(c.locale);
+    handOver(c.path);
+
+    EXPECT_TRUE(m_messages.texts().isEmpty());
+    EXPECT_EQ(registry().state(QStringLiteral("Form6")), State::Visible);
+    EXPECT_EQ(registry().state(inputScreenOf(c.path)), State::Hidden);
+    EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::NotLoaded);
+    EXPECT_EQ(value("SQLCOM"), expectedQuery(c.path));
+    EXPECT_EQ(gridColumn(0), texts(c.models));
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+    EXPECT_EQ(selectedRows(), QList<int>{0});
+    EXPECT_EQ(value("PDF"), QLatin1String(c.pdf));
+    EXPECT_EQ(value("pic"), QLatin1String(c.pic));
+    EXPECT_EQ(previewShown(), c.previewShown);
+    EXPECT_EQ(gridColumn(1).value(0), QLatin1String(c.capacityText));
+    EXPECT_EQ(capacityget(), Currency::fromDouble(c.capacity));
+    EXPECT_EQ(form6()->capacityget(), Currency::fromDouble(c.capacity));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Form6FirstRow,
+    ::testing::Values(
+        // 23.99 x 0.993 = 23.82207 shows and publishes 23.82.
+        FirstRowCase{"Evaporator",
+                     SelectionPath::Evaporator,
+                     test::english(),
+                     {"TAV-1050-3", "TAV-2030-2", "TAV-2040-2"},
+                     "TAV-1050-3",
+                     "TAV3F1",
+                     true,
+                     "23.82",
+                     23.82},
+        FirstRowCase{"EvaporatorRegionalComma",
+                     SelectionPath::Evaporator,
+                     test::german(),
+                     {"TAV-1050-3", "TAV-2030-2", "TAV-2040-2"},
+                     "TAV-1050-3",
+                     "TAV3F1",
+                     true,
+                     "23,82",
+                     23.82},
+        // 63 x 1.013... = 63.819; no picture file E3 in the fixture folder: an empty preview.
+        FirstRowCase{"Condenser",
+                     SelectionPath::Condenser,
+                     test::english(),
+                     {"TRE-803-2", "TRA-633x2", "TRO-602-2"},
+                     "TRE-803-2",
+                     "E3",
+                     false,
+                     "63.82",
+                     63.82},
+        FirstRowCase{"CondenserRegionalComma",
+                     SelectionPath::Condenser,
+                     test::german(),
+                     {"TRE-803-2", "TRA-633x2", "TRO-602-2"},
+                     "TRE-803-2",
+                     "E3",
+                     false,
+                     "63,82",
+                     63.82}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SummaryRow {
+    const char* label;
+    const char* text;  // nullptr: hidden
+};
+
+struct SummaryCase {
+    const char* name;
+    SelectionPath path;
+    QLocale locale;
+    std::vector<SummaryRow> rows;
+};
+
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6Summary : public Form6Test, public ::testing::WithParamInterface<SummaryCase> {};
+
+TEST_P(Form6Summary, RepeatsTheDutyOfThePath) {
+    const SummaryCase& c = GetParam();
+    test::ScopedLocale locale(c.locale);
+    input(SelectionPath::Evaporator)
+        ->setPublishedValue(QStringLiteral("Dt"), QVariant::fromValue(Currency::fromDouble(8.4)));
+    handOver(c.path);
+    for (const SummaryRow& row : c.rows) {
+        const QLabel* label = form6()->control<QLabel>(QLatin1String(row.label));
+        ASSERT_TRUE(label) << row.label;
+        EXPECT_EQ(label->isHidden(), row.text == nullptr) << row.label;
+        if (row.text) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(row.text)) << row.label;
+        }
+    }
+}
+
+const std::vector<SummaryRow> kEvaporatorSummary = {
+    {"Label1", "Required Capacity"},
+    {"lblcap", "20.0"},
+    {"Label15", "kW"},
+    {"Label2", "Refrigerant"},
+    {"lblnamya", "R404a"},
+    {"Label13", "Fin Material"},
+    {"Label21", "Aluminium Fin"},
+    {"Label3", "Aluminium Fin"},
+    {"Label7", nullptr},
+    {"Label12", nullptr},
+    {"Label9", "Evaporating Temperature"},
+    {"Label5", "-5.0"},
+    {"Label17", "C"},
+    {"Label14", "Air Inlet"},
+    {"Label4", "3.0"},
+    {"Label18", "C"},
+    {"Label10", nullptr},
+    {"Label8", nullptr},
+    {"Label16", nullptr},
+    {"Label11", "TD"},
+    {"Label6", "8.4"},
+    {"Label19", nullptr},
+};
+
+// The same rows with some texts replaced.
+std::vector<SummaryRow> withTexts(std::vector<SummaryRow> rows,
+                                  const std::vector<SummaryRow>& replacements) {
+    for (SummaryRow& row : rows) {
+        for (const SummaryRow& replacement : replacements) {
+            if (qstrcmp(row.label, replacement.label) == 0)
+                row.text = replacement.text;
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Form6Summary,
+                         ::testing::Values(SummaryCase{"Evaporator", SelectionPath::Evaporator,
+                                                       test::english(), kEvaporatorSummary},
+                                           SummaryCase{
+                                               "EvaporatorRegionalComma", SelectionPath::Evaporator,
+                                               test::german(),
+                                               withTexts(kEvaporatorSummary, {{"lblcap", "20,0"},
+                                                                              {"Label5", "-5,0"},
+                                                                              {"Label4", "3,0"},
+                                                                              {"Label6", "8,4"}})},
+                                           SummaryCase{"Condenser",
+                                                       SelectionPath::Condenser,
+                                                       test::english(),
+                                                       {{"Label1", "Required Capacity"},
+                                                        {"lblcap", "70"},
+                                                        {"Label15", "kW"},
+                                                        {"Label2", "Refrigerant"},
+                                                        {"lblnamya", "R404A"},
+                                                        {"Label7", "Fin Material"},
+                                                        {"Label12", "Aluminum Fin"},
+                                                        {"Label13", nullptr},
+                                                        {"Label3", nullptr},
+                                                        {"Label9", "Altitute"},
+                                                        {"Label5", "0"},
+                                                        {"Label17", "Meters"},
+                                                        {"Label10", "Condenser Temperature"},
+                                                        {"Label4", "45"},
+                                                        {"Label18", "C"},
+                                                        {"Label14", nullptr},
+                                                        {"Label8", "Amblient"},
+                                                        {"Label21", "35"},
+                                                        {"Label16", "C"},
+                                                        {"Label11", "TD"},
+                                                        {"Label6", "10"},
+                                                        {"Label19", "K"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LayoutCase {
+    const char* name;
+    SelectionPath path;
+    std::vector<float> widthFractions;  // 0: hidden
+    std::vector<const char*> headings;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6Layout : public Form6Test, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(Form6Layout, ColumnsTakeTheirShareOfTheGridWidth) {
+    const LayoutCase& c = GetParam();
+    handOver(c.path);
+    QTableView* view = grid();
+    const QAbstractItemModel* model = view->model();
+    ASSERT_EQ(model->columnCount(), static_cast<int>(c.widthFractions.size()));
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const float fraction = c.widthFractions[static_cast<size_t>(column)];
+        EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(),
+                  QLatin1String(c.headings[static_cast<size_t>(column)]))
+            << column;
+        EXPECT_EQ(view->isColumnHidden(column), fraction == 0.0f) << column;
+        if (fraction == 0.0f)
+            continue;
+        EXPECT_EQ(view->columnWidth(column),
+                  std::lround(static_cast<float>(view->width()) * fraction))
+            << column;
+        const int alignment = model->index(0, column).data(Qt::TextAlignmentRole).toInt();
+        EXPECT_EQ((alignment & Qt::AlignHCenter) != 0, column > 0) << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Form6Layout,
+    ::testing::Values(
+        LayoutCase{
+            "Evaporator",
+            SelectionPath::Evaporator,
+            {0.13f, 0.07f, 0.07f, 0.06f, 0.07f, 0.08f, 0.09f, 0.16f, 0.08f, 0.07f, 0.08f, 0.0f},
+            {"MODEL", "Capacity", "Surface", "Fan Qty", "Fan Size", "AIR FLOW", "Motor Speed",
+             "Power Supply", "Fin Pitch", "AirThrow", "Price(USD)", "DTPRICE"}},
+        LayoutCase{"Condenser",
+                   SelectionPath::Condenser,
+                   {0.18f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.15f, 0.07f, 0.07f},
+                   {"Model", "Capacity", "Surface", "Fan Qty", "Fan Size", "Airflow", "Motor speed",
+                    "FanCurrent", "Finpit", "PRICE"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Form6Paths : public Form6Test, public ::testing::WithParamInterface<SelectionPath> {};
+
+TEST_P(Form6Paths, NoUnitInTheWindowShowsTheMessageAndTheInputScreen) {
+    const SelectionPath path = GetParam();
+    handOver(path);
+    const QString pdf = value("PDF");
+    const Currency capacity = capacityget();
+    registry().unload(QStringLiteral("Form6"));
+
+    FakeInputScreen* screen = input(path);
+    screen->setPublishedValue(QStringLiteral("ReMax"), QVariant::fromValue(Currency::fromInt(5)));
+    screen->setPublishedValue(QStringLiteral("ReMin"), QVariant::fromValue(Currency::fromInt(4)));
+    screen->setPublishedValue(QStringLiteral("HeatMax"), 5.0);
+    screen->setPublishedValue(QStringLiteral("HeatMin"), 4.0);
+    registry().hide(inputScreenOf(path));
+    setFlags(path);
+    m_messages.clear();
+    registry().show(QStringLiteral("Form6"));
+
+    EXPECT_EQ(m_messages.texts(), QStringList{kNoUnit});
+    EXPECT_EQ(registry().state(inputScreenOf(path)), State::Visible);
+    EXPECT_EQ(grid()->model()->rowCount(), 0);
+    EXPECT_FALSE(value("SQLCOM").isEmpty());
+    // The values of the load before stay.
+    EXPECT_EQ(value("PDF"), pdf);
+    EXPECT_EQ(capacityget(), capacity);
+}
+
+TEST_P(Form6Paths, BackAndClosingHandBackToTheInputScreen) {
+    const SelectionPath path = GetParam();
+    for (const bool byClosing : {false, true}) {
+        handOver(path);
+        ASSERT_EQ(registry().state(inputScreenOf(path)), State::Hidden);
+        if (byClosing)
+            form6()->close();
+        else
+            QTest::mouseClick(form6()->control<QPushButton>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        EXPECT_EQ(registry().state(QStringLiteral("Form6")), State::NotLoaded) << byClosing;
+        EXPECT_EQ(registry().state(inputScreenOf(path)), State::Visible) << byClosing;
+        EXPECT_EQ(registry().value(inputScreenOf(path), QStringLiteral("F2")).toInt(), 0)
+            << byClosing;
+    }
+}
+
+TEST_P(Form6Paths, SelectOnAnEmptyGridDoesNothing) {
+    const SelectionPath path = GetParam();
+    input(path)->setPublishedValue(QStringLiteral("ReMax"),
+                                   QVariant::fromValue(Currency::fromInt(5)));
+    input(path)->setPublishedValue(QStringLiteral("HeatMax"), 5.0);
+    handOver(path);
+    QTest::mouseClick(form6()->control<QPushButton>(QStringLiteral("CmdSELECT")), Qt::LeftButton);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::NotLoaded);
+    EXPECT_EQ(registry().state(QStringLiteral("Form6")), State::Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Form6Paths,
+                         ::testing::Values(SelectionPath::Evaporator, SelectionPath::Condenser),
+                         [](const auto& info) {
+                             return std::string(info.param == SelectionPath::Evaporator
+                                                    ? "Evaporator"
+                                                    : "Condenser");
+                         });
+
+struct NoQueryCase {
+    const char* name;
+    bool setFlag;
+    const char* evaporatingTemperature;
+};
+
+void PrintTo(const NoQueryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6NoQuery : public Form6Test, public ::testing::WithParamInterface<NoQueryCase> {};
+
+TEST_P(Form6NoQuery, RunsNoQueryAndLeavesNoQueryText) {
+    handOver(SelectionPath::Evaporator);
+    ASSERT_FALSE(value("SQLCOM").isEmpty());
+    registry().unload(QStringLiteral("Form6"));
+
+    input(SelectionPath::Evaporator)
+        ->control<QLineEdit>(QStringLiteral("TxtEvpTemp"))
+        ->setText(QLatin1String(GetParam().evaporatingTemperature));
+    if (GetParam().setFlag)
+        setFlags(SelectionPath::Evaporator);
+    m_messages.clear();
+    registry().show(QStringLiteral("Form6"));
+
+    EXPECT_EQ(m_messages.texts(), QStringList{kNoUnit});
+    EXPECT_TRUE(value("SQLCOM").isEmpty());
+    EXPECT_EQ(grid()->model()->rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form6NoQuery,
+                         ::testing::Values(NoQueryCase{"NeitherFlag", false, "-5.0"},
+                                           NoQueryCase{"BelowMinus40", true, "-40.1"},
+                                           NoQueryCase{"Above11", true, "11.1"},
+                                           NoQueryCase{"NotANumber", true, "abc"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form6Test, FirstRowWithoutDrainTrayShowsTheMessageAndLeavesTheDataSheetAlone) {
+    input(SelectionPath::Evaporator)
+        ->control<QCheckBox>(QStringLiteral("Check1"))
+        ->setChecked(true);
+    handOver(SelectionPath::Evaporator);
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{QStringLiteral("Sorry! No Double Insulated Drain Tray for TAV series")});
+    EXPECT_TRUE(
+        registry().value(QStringLiteral("Form6"), QStringLiteral("DrainTrayMissing")).toBool());
+    EXPECT_EQ(value("Doubletray"), QStringLiteral("0"));
+    EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::NotLoaded);
+}
+
+struct RowStep {
+    Qt::Key key;
+    int row;
+    const char* pdf;
+    const char* pic;
+    const char* doubletray;
+    double capacity;
+};
+
+TEST_F(Form6Test, RowChangeUpdatesThePublishedValuesWithoutMessage) {
+    input(SelectionPath::Evaporator)
+        ->control<QCheckBox>(QStringLiteral("Check1"))
+        ->setChecked(true);
+    handOver(SelectionPath::Evaporator);
+    m_messages.clear();
+    const RowStep steps[] = {
+        {Qt::Key_Down, 1, "TAV-2030-2", "TAV2F1", "150", 19.86},
+        {Qt::Key_Down, 2, "TAV-2040-2", "TAV2F1", "150", 23.83},
+        {Qt::Key_PageUp, 0, "TAV-1050-3", "TAV3F1", "0", 23.82},
+    };
+    for (const RowStep& step : steps) {
+        QTest::keyClick(grid(), step.key);
+        EXPECT_EQ(grid()->currentIndex().row(), step.row);
+        EXPECT_EQ(selectedRows(), QList<int>{step.row});
+        EXPECT_EQ(value("PDF"), QLatin1String(step.pdf));
+        EXPECT_EQ(value("pic"), QLatin1String(step.pic));
+        EXPECT_EQ(value("Doubletray"), QLatin1String(step.doubletray));
+        EXPECT_EQ(capacityget(), Currency::fromDouble(step.capacity)) << step.row;
+    }
+    EXPECT_TRUE(m_messages.texts().isEmpty());
+}
+
+TEST_F(Form6Test, SelectpicByNameUsesTheCurrentRowsFanQuantity) {
+    handOver(SelectionPath::Evaporator);
+    ASSERT_TRUE(previewShown());
+    // The current row (TAV-1050-3) has one fan; no picture file TAV1F1 exists.
+    ASSERT_TRUE(QMetaObject::invokeMethod(form6(), "selectpic",
+                                          Q_ARG(QString, QStringLiteral("TAV-2030-2"))));
+    EXPECT_EQ(value("pic"), QStringLiteral("TAV1F1"));
+    EXPECT_FALSE(previewShown());
+}
+
+TEST_F(Form6Test, SingleUnitModeListsTheNamedModel) {
+    FakeInputScreen* form2 = input(SelectionPath::Evaporator);
+    form2->setPublishedValue(QStringLiteral("modeltest"), 1);
+    auto* models = form2->control<QComboBox>(QStringLiteral("ComModel"));
+    models->addItem(QStringLiteral("TAV-2020-2"));
+    models->setCurrentIndex(0);
+    handOver(SelectionPath::Evaporator);
+    EXPECT_EQ(gridColumn(0), QStringList{QStringLiteral("TAV-2020-2")});
+    EXPECT_EQ(value("PDF"), QStringLiteral("TAV-2020-2"));
+}
+
+struct DataSheetCase {
+    const char* name;
+    SelectionPath path;
+    bool byDoubleClick;
+    std::vector<SummaryRow> labels;
+};
+
+void PrintTo(const DataSheetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6DataSheet : public Form6Test, public ::testing::WithParamInterface<DataSheetCase> {};
+
+TEST_P(Form6DataSheet, SelectCopiesTheDutyAndShowsTheDataSheet) {
+    const DataSheetCase& c = GetParam();
+    handOver(c.path);
+    if (c.byDoubleClick) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(1, 0));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(value("PDF"), gridColumn(0).value(1));
+    } else {
+        QTest::mouseClick(form6()->control<QPushButton>(QStringLiteral("CmdSELECT")),
+                          Qt::LeftButton);
+    }
+    EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::Visible);
+    EXPECT_EQ(registry().state(QStringLiteral("Form6")), State::Hidden);
+    EXPECT_EQ(registry().state(inputScreenOf(c.path)), State::Hidden);
+    const Screen* form5 = registry().loadedScreen(QStringLiteral("Form5"));
+    for (const SummaryRow& row : c.labels) {
+        const QLabel* label = form5->control<QLabel>(QLatin1String(row.label));
+        ASSERT_TRUE(label) << row.label;
+        EXPECT_EQ(label->isHidden(), row.text == nullptr) << row.label;
+        if (row.text) {
+            EXPECT_EQ(label->text(), QLatin1String(row.text)) << row.label;
+        }
+    }
+}
+
+const std::vector<SummaryRow> kEvaporatorSheet = {
+    {"Label30", "20.0"}, {"Label31", "R404a"}, {"Label32", "Aluminium Fin"},
+    {"Label33", "-5.0"}, {"Label34", "3.0"},   {"Lblet", nullptr}};
+const std::vector<SummaryRow> kCondenserSheet = {
+    {"Label30", "70"}, {"Label31", "R404A"}, {"Label32", "Aluminum Fin"},
+    {"Label33", "35"}, {"Label36", "0"},     {"Lblet", "Ambient"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, Form6DataSheet,
+    ::testing::Values(
+        DataSheetCase{"EvaporatorSelect", SelectionPath::Evaporator, false, kEvaporatorSheet},
+        DataSheetCase{"EvaporatorDoubleClick", SelectionPath::Evaporator, true, kEvaporatorSheet},
+        DataSheetCase{"CondenserSelect", SelectionPath::Condenser, false, kCondenserSheet},
+        DataSheetCase{"CondenserDoubleClick", SelectionPath::Condenser, true, kCondenserSheet}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tav
