@@ -46,14 +46,14 @@ QString currencyText(const std::optional<Currency>& value) {
 // Runs the list's load step: the query (when one is built), the "No unit in the range."
 // message, the first row's drain-tray message, then the row the user moves to.
 ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDatabase& database,
-                    std::optional<int> row, MessageSink& sink, const QString& buildDoubletray) {
+                    std::optional<int> row, MessageSink& sink) {
     ListReport report;
-    report.doubletray = buildDoubletray;
     if (!query) {
         sink.show(kNoUnit);
         return report;
     }
     report.sqlcom = query->sql;
+    report.doubletray = query->drainTrayTerm;
     SelectionList list;
     list.run(database, *query);
     if (list.isEmpty()) {
@@ -178,6 +178,8 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
     if (o.klixon && o.defrost != Defrost::Electric)
         throw UsageError(QStringLiteral("--klixon is offered with --defrost electric only"));
+    if (o.supply && !o.model)
+        throw UsageError(QStringLiteral("--supply is offered in single-unit mode only, with --model"));
 
     SelectionReport report;
     report.path = QStringLiteral("evaporator");
@@ -245,8 +247,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
         query.heaterKlixon = o.klixon;
         query.singleUnit = modeltest == 1;
         query.model = o.model.value_or(QString());
-        const QString drainTrayTerm = o.drainTray ? QStringLiteral("DTPRICE") : QStringLiteral("0");
-        report.list = loadList(query.build(), *database, o.row, log, drainTrayTerm);
+        report.list = loadList(query.build(), *database, o.row, log);
     }
     report.messages = log.texts();
     return report;
@@ -258,6 +259,8 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
     requireItem(QStringLiteral("--refrigerant"), o.refrigerant, condenserRefrigerants());
     requireItem(QStringLiteral("--fin"), o.fin, condenserFins());
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
+    if (o.supply && !o.model)
+        throw UsageError(QStringLiteral("--supply is offered in single-unit mode only, with --model"));
 
     SelectionReport report;
     report.path = QStringLiteral("condenser");
@@ -329,7 +332,7 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
         query.singleUnit = modeltest == 1;
         query.model = o.model.value_or(QString());
         query.current = supply;
-        report.list = loadList(query.build(), *database, o.row, log, QString());
+        report.list = loadList(query.build(), *database, o.row, log);
     }
     report.messages = log.texts();
     return report;

@@ -197,6 +197,39 @@ TEST_F(CliTest, SingleUnitModeHandsOverToTheDataSheetWithTheNamedModel) {
     EXPECT_EQ(list[str("pic")].toString(), str("TEM"));
 }
 
+TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
+    const CliRun cli = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"), str("--condensing"),
+                            str("40")});
+    ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
+    const QJsonObject json = cli.json();
+    // TD 5 has no factor, yet single-unit mode opens the data sheet with HeatResult 0.
+    EXPECT_EQ(json[str("messages")].toArray(), QJsonArray{str("TD must be between 6 - 16")});
+    EXPECT_EQ(json[str("handover")].toString(), str("Form5"));
+    EXPECT_EQ(json[str("published")].toObject()[str("HeatResult")].toString(), str("0"));
+    const QJsonObject list = json[str("list")].toObject();
+    EXPECT_EQ(list[str("PDF")].toString(), str("TRE-634-3"));
+    EXPECT_EQ(list[str("rows")].toArray().size(), 1);
+    EXPECT_FALSE(list[str("SQLCOM")].toString().contains(str("TRE-634-3")));  // bound, not spliced
+
+    const CliRun other = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"), str("--supply"),
+                              str("1Ph-230V-50Hz")});
+    EXPECT_EQ(other.json()[str("list")].toObject()[str("rows")].toArray().size(), 0);
+    EXPECT_EQ(other.json()[str("messages")].toArray(), QJsonArray{str("No unit in the range.")});
+}
+
+TEST_F(CliTest, AccessoriesAndDefrostPriceTheList) {
+    const QJsonObject list = run({str("evaporator"), str("--json"), str("--defrost"), str("electric"), str("--klixon"),
+                                  str("--drain-tray"), str("--fin"), str("Blue Coated Fin")})
+                                 .json()[str("list")]
+                                 .toObject();
+    EXPECT_TRUE(list[str("SQLCOM")].toString().contains(
+        str("(LISTPRICEHEATER * '1.03' + '35' +  DTPRICE) as 'Price(USD) with Heater'")))
+        << list[str("SQLCOM")].toString().toStdString();
+    // TAV2-040-2-36: 3600 x 1.03 + 35 + 120 = 3863
+    EXPECT_EQ(list[str("rows")].toArray()[0].toArray()[10].toString(), str("3863.0"));
+    EXPECT_EQ(list[str("Doubletray")].toString(), str("120"));
+}
+
 TEST_F(CliTest, CommaDecimalLocaleReadsAndWritesRegionalNumbers) {
     const CliRun cli = run({str("evaporator"), str("--json"), str("--capacity"), str("12,5")}, str("de_DE.UTF-8"));
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
@@ -232,6 +265,7 @@ TEST_F(CliTest, UsageErrorsListTheAllowedItems) {
     EXPECT_TRUE(refrigerant.err.contains("R134a, R507, R22, R404a")) << refrigerant.err.constData();
 
     EXPECT_EQ(run({str("evaporator"), str("--klixon")}).exitCode, 2);
+    EXPECT_EQ(run({str("evaporator"), str("--supply"), str("3Ph-400V-50Hz")}).exitCode, 2);
     EXPECT_EQ(run({str("condenser"), str("--ambient"), str("51")}).exitCode, 2);
     EXPECT_EQ(run({str("condenser"), str("--bogus")}).exitCode, 2);
     EXPECT_EQ(run({str("pump")}).exitCode, 2);
