@@ -37,21 +37,29 @@ std::optional<QString> negatedText(const QString& display, const QLocale& locale
 QString tdDisplayAfterChange(TemperatureBox edited, const QString& evaporatingText,
                              const QString& airInletText, const QString& previousDisplay,
                              const QLocale& locale) {
+    return tdMagnitudeDisplay(
+        tdDifferenceDisplay(edited, evaporatingText, airInletText, previousDisplay, locale),
+        locale);
+}
+
+QString tdDifferenceDisplay(TemperatureBox edited, const QString& evaporatingText,
+                            const QString& airInletText, const QString& previousDisplay,
+                            const QLocale& locale) {
     const QString& editedText =
         edited == TemperatureBox::Evaporating ? evaporatingText : airInletText;
     const QString& otherText =
         edited == TemperatureBox::Evaporating ? airInletText : evaporatingText;
 
-    QString display;
     if (editedText == QStringLiteral("-") || editedText.isEmpty() || otherText.isEmpty())
-        display = kNotAvailable;
-    else
-        display = differenceText(evaporatingText, airInletText, locale).value_or(previousDisplay);
+        return kNotAvailable;
+    return differenceText(evaporatingText, airInletText, locale).value_or(previousDisplay);
+}
 
+QString tdMagnitudeDisplay(const QString& display, const QLocale& locale) {
     // A text that sorts before "0" in code-unit order is a negative number ("-8.4"): show its
     // magnitude. "0", "8" and "N/A" sort at or after "0" and stay.
     if (sortsBefore(display, QStringLiteral("0")) && display != kNotAvailable)
-        display = negatedText(display, locale).value_or(display);
+        return negatedText(display, locale).value_or(display);
     return display;
 }
 

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ScreenRegistry.h"
 #include "SingleUnitQueries.h"
+#include "WrappingCheckBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,12 +73,15 @@ QRadioButton* addOption(QWidget* frame, const QString& name, const QString& capt
     return option;
 }
 
+// Check boxes keep the 12 pt font of the inputs inside the frames too; a long caption wraps.
 QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& caption, Twips at) {
-    return placed(new QCheckBox(caption, parent), name, at);
+    auto* box = placed(new evaporator::WrappingCheckBox(caption, parent), name, at);
+    box->setFont(ui::sansSerifFont(12, true));
+    return box;
 }
 
 // Frames are drawn in the light yellow of the screen and titled in the small bold font, which
-// the controls inside them take on.
+// the option buttons inside them take on.
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Twips at) {
     auto* frame = placed(new QGroupBox(caption, parent), name, at);
     ui::setBackground(frame, 250, 231, 152);
@@ -171,10 +175,11 @@ void Form2::createDefrostFrame() {
 
 void Form2::createAccessoryFrame() {
     QGroupBox* frame = addFrame(this, u"Frame1"_s, u"Accessory"_s, {8520, 4200, 2655, 1695});
-    addCheckBox(frame, u"Check1"_s, u"Double Insulated Drain Tray"_s, {120, 240, 2415, 375});
+    // The drain tray caption takes two lines at 12 pt.
+    addCheckBox(frame, u"Check1"_s, u"Double Insulated Drain Tray"_s, {120, 240, 2415, 600});
     m_check2 = addCheckBox(frame, u"Check2"_s, u"Heater Klixon"_s, {120, 840, 2415, 375});
     m_check2->setEnabled(false);
-    addCheckBox(frame, u"Check3"_s, u"N/A"_s, {120, 1320, 2415, 375})->setEnabled(false);
+    addCheckBox(frame, u"Check3"_s, u"N/A"_s, {120, 1320, 2415, 360})->setEnabled(false);
 }
 
 void Form2::createSingleUnitControls() {
@@ -294,11 +299,14 @@ void Form2::setPublishedValue(const QString& name, const QVariant& value) {
 
 // ---- TD display, defrost, single-unit label
 
+// The advice comes between the difference and its magnitude, so a negative difference is on
+// display while the advice is shown.
 void Form2::refreshTd(TemperatureBox edited) {
-    m_txtTDE->setText(evaporator::tdDisplayAfterChange(edited, m_txtEvpTemp->text(),
-                                                       m_txtRTemp->text(), m_txtTDE->text()));
+    m_txtTDE->setText(evaporator::tdDifferenceDisplay(edited, m_txtEvpTemp->text(),
+                                                      m_txtRTemp->text(), m_txtTDE->text()));
     if (edited == TemperatureBox::AirInlet && evaporator::drainTrayAdvised(m_txtRTemp->text()))
         showMessage(evaporator::text::drainTrayAdvice());
+    m_txtTDE->setText(evaporator::tdMagnitudeDisplay(m_txtTDE->text()));
 }
 
 void Form2::disableHeaterKlixon() {
@@ -306,11 +314,31 @@ void Form2::disableHeaterKlixon() {
     m_check2->setChecked(false);
 }
 
+// A click of Label11 is a press and a release of the left button over it. The second press of
+// a double click arrives as a double-click event and makes no second click.
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_label11 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        toggleModel();
+    if (watched == m_label11)
+        label11MouseEvent(event);
     return Screen::eventFilter(watched, event);
+}
+
+void Form2::label11MouseEvent(const QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonDblClick)
+        m_label11Pressed = false;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    const bool leftButton = mouse->button() == Qt::LeftButton;
+    if (type == QEvent::MouseButtonPress) {
+        m_label11Pressed = leftButton;
+        return;
+    }
+    const bool clicked =
+        m_label11Pressed && leftButton && m_label11->rect().contains(mouse->position().toPoint());
+    m_label11Pressed = false;
+    if (clicked)
+        toggleModel();
 }
 
 // Unchecked becomes checked; anything else becomes unchecked.

@@ -70,6 +70,7 @@ private:
 
     void refreshTd(evaporator::TemperatureBox edited);
     void disableHeaterKlixon();
+    void label11MouseEvent(const QEvent* event);
     void toggleModel();
     void modelClick();
     void enterSingleUnitMode();
@@ -110,6 +111,7 @@ private:
     QCheckBox* m_check2 = nullptr;
     QCheckBox* m_model = nullptr;
     QLabel* m_label11 = nullptr;
+    bool m_label11Pressed = false;  // a left-button press on Label11 awaits its release
     evaporator::ClickComboBox* m_comModel = nullptr;
     QComboBox* m_comCurrent = nullptr;
 };

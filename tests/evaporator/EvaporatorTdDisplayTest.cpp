@@ -63,6 +63,17 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, TdDisplayChange,
                                            DisplayCase{kAir, "-5.0", "3.0.", "TD", false, "TD"},
                                            DisplayCase{kEvp, "-5.0", "3,0", "8", true, "8"}));
 
+// The screen shows the drain tray advice between the two steps of a change.
+TEST(TdDisplaySteps, TheDifferenceComesBeforeItsMagnitude) {
+    EXPECT_EQ(
+        tav::evaporator::tdDifferenceDisplay(kAir, str("-40"), str("-30"), str("8"), english()),
+        str("-10"));
+    EXPECT_EQ(tav::evaporator::tdMagnitudeDisplay(str("-10"), english()), str("10"));
+    EXPECT_EQ(tav::evaporator::tdMagnitudeDisplay(str("-8,4"), german()), str("8,4"));
+    for (const char* stays : {"0", "8", "N/A", "TD"})
+        EXPECT_EQ(tav::evaporator::tdMagnitudeDisplay(str(stays), english()), str(stays));
+}
+
 TEST(TdDisplayAtLoad, ShowsTheMagnitudeOfTheDefaults) {
     EXPECT_EQ(tav::evaporator::tdDisplayAtLoad(str("-5.0"), str("3.0"), str("TD"), english()),
               str("8"));

@@ -6,6 +6,7 @@
 #include "ProductDatabase.h"
 #include "ScreenRegistry.h"
 #include "TestSupport.h"
+#include "WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,7 @@ const char* const kCatalogue =
 class Form2Screen : public ::testing::Test {
 protected:
     void SetUp() override {
+        tav::ui::installFontSubstitutes();  // the screen is measured in the program's fonts
         ScreenRegistry& registry = ScreenRegistry::instance();
         registry.reset();
         tav::registerEvaporatorScreens(registry);
@@ -238,9 +240,11 @@ TEST_F(Form2Screen, FontsColoursAndPictures) {
         const char* name;
         double points;
     };
-    for (const FontCase& f : {FontCase{"TxtCapacity", 12}, FontCase{"Label3", 12},
-                              FontCase{"ComRef", 12}, FontCase{"C", 12}, FontCase{"Heater", 8.25},
-                              FontCase{"AIRDEFROST", 8.25}, FontCase{"Command3", 18}}) {
+    for (const FontCase& f :
+         {FontCase{"TxtCapacity", 12}, FontCase{"Label3", 12}, FontCase{"ComRef", 12},
+          FontCase{"C", 12}, FontCase{"Check1", 12}, FontCase{"Check2", 12}, FontCase{"Check3", 12},
+          FontCase{"Model", 12}, FontCase{"Heater", 8.25}, FontCase{"AIRDEFROST", 8.25},
+          FontCase{"Command3", 18}}) {
         const QFont font = ctl<QWidget>(f.name)->font();
         EXPECT_DOUBLE_EQ(font.pointSizeF(), f.points) << f.name;
         EXPECT_TRUE(font.bold()) << f.name;
@@ -257,6 +261,14 @@ TEST_F(Form2Screen, FontsColoursAndPictures) {
     EXPECT_TRUE(ctl<QLineEdit>("TxtTDE")->isReadOnly());
     EXPECT_EQ(ctl<QLineEdit>("TxtCapacity")->alignment(), Qt::AlignCenter);
     EXPECT_TRUE(ctl<QLabel>("Label1")->alignment() & Qt::AlignRight);
+    for (const char* accessory : {"Check1", "Check2", "Check3"}) {
+        auto* box = ctl<tav::evaporator::WrappingCheckBox>(accessory);
+        ASSERT_NE(box, nullptr);
+        const QRect area = box->captionRect();
+        const QRect needed = box->fontMetrics().boundingRect(
+            area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, box->text());
+        EXPECT_TRUE(area.contains(needed)) << accessory;  // the whole caption is in view
+    }
     for (const char* image : {"Image1", "Image2", "Image3"}) {
         auto* picture = ctl<QLabel>(image);
         EXPECT_TRUE(picture->hasScaledContents()) << image;
@@ -372,6 +384,33 @@ TEST_F(Form2Screen, DrainTrayAdviceOnEveryChangeAtMinus25AndBelow) {
     EXPECT_EQ(messages.texts(), QStringList{str(advice)});  // only the air-inlet box advises
 }
 
+// Records the TD display at the moment each message is shown.
+class DisplayAtMessage final : public tav::MessageSink {
+public:
+    explicit DisplayAtMessage(const QLineEdit* display)
+        : m_display(display), m_previous(&tav::messages()) {
+        tav::setMessageSink(this);
+    }
+    ~DisplayAtMessage() override { tav::setMessageSink(m_previous); }
+    void show(const QString&) override { displays.append(m_display->text()); }
+
+    QStringList displays;
+
+private:
+    const QLineEdit* m_display;
+    tav::MessageSink* m_previous;
+};
+
+// The advice comes before a negative difference is turned into its magnitude.
+TEST_F(Form2Screen, DrainTrayAdviceShowsTheDifferenceBeforeItsMagnitude) {
+    const tav::test::ScopedLocale locale(tav::test::english());
+    ctl<QLineEdit>("TxtEvpTemp")->setText(str("-40"));
+    DisplayAtMessage shown(ctl<QLineEdit>("TxtTDE"));
+    type("TxtRTemp", "-30");
+    EXPECT_EQ(shown.displays, QStringList{str("-10")});
+    EXPECT_EQ(ctl<QLineEdit>("TxtTDE")->text(), str("10"));
+}
+
 // ---- Defrost and the Heater Klixon
 
 TEST_F(Form2Screen, HeaterKlixonFollowsElectricDefrost) {
@@ -440,6 +479,24 @@ TEST_F(Form2Screen, Label11TwiceReturnsToNormalMode) {
     EXPECT_TRUE(items("ComCurrent").isEmpty());
     EXPECT_FALSE(ctl<QComboBox>("ComModel")->isEnabled());
     EXPECT_FALSE(ctl<QComboBox>("ComCurrent")->isEnabled());
+}
+
+// A double click is one click followed by a double-click event: the box toggles once. A press
+// released beside the label, or a right click, is no click.
+TEST_F(Form2Screen, Label11TogglesOncePerClick) {
+    auto* label = ctl<QLabel>("Label11");
+    auto* model = ctl<QCheckBox>("Model");
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton);
+    EXPECT_TRUE(model->isChecked());
+    EXPECT_EQ(form()->modeltest(), 1);
+
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, 5));
+    QTest::mouseClick(label, Qt::RightButton);
+    EXPECT_TRUE(model->isChecked());
+    EXPECT_EQ(form()->modeltest(), 1);
 }
 
 TEST_F(Form2Screen, FrequencyInNormalModeLeavesTheSupplyListAlone) {
