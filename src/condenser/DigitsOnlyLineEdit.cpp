@@ -9,13 +9,19 @@ namespace {
 constexpr char16_t kBackspace = 8;
 constexpr char16_t kEnter = 13;
 
+// Ctrl and Ctrl+Shift keys are commands (Ctrl+V pastes, Ctrl+A selects) that the box does not
+// take as typed text. Alt, Meta and Ctrl+Alt (AltGr) keys do type their character into it.
+bool isCommand(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return held == Qt::ControlModifier;
+}
+
 // Whether the key types a character other than a digit, Enter or Backspace. Keys that type
-// nothing (arrows, modifiers), the Delete key and shortcuts (Ctrl+V pastes, Ctrl+A selects) do
-// not count: a shortcut must not cost the text its last character.
+// nothing (arrows, modifiers), the Delete key and commands do not count: a paste must not cost
+// the text its last character.
 bool typesNonDigit(const QKeyEvent* event) {
-    if (event->text().isEmpty() || event->key() == Qt::Key_Delete)
-        return false;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (event->text().isEmpty() || event->key() == Qt::Key_Delete || isCommand(event))
         return false;
     const char16_t typed = event->text().front().unicode();
     return typed != kEnter && typed != kBackspace && !(typed >= u'0' && typed <= u'9');

@@ -361,6 +361,7 @@ TEST_F(Form3Test, TypedNonDigitsDisappearWhenTheKeyIsReleased) {
 }
 
 TEST_F(Form3Test, NonDigitShowsUntilReleaseThenTheLastCharacterGoesAndTheCaretEnds) {
+    const tav::test::ScopedLocale locale(tav::test::english());
     shownForm();
     QLineEdit* edit = box("TxtConTemp");
     typeCondensing(QStringLiteral("45"));
@@ -391,6 +392,7 @@ TEST_F(Form3Test, DigitsAndEditingKeysAreNotFiltered) {
 }
 
 TEST_F(Form3Test, PastedTextIsNotFiltered) {
+    const tav::test::ScopedLocale locale(tav::test::english());
     shownForm();
     QLineEdit* edit = box("TxtConTemp");
     const struct {
@@ -415,6 +417,31 @@ TEST_F(Form3Test, PastingWithTheKeyboardShortcutKeepsEveryCharacter) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("47"));
     EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("12"));
+}
+
+// Keys held with Alt, Meta or AltGr (Ctrl+Alt) type their character into the box, so it goes
+// when the key is released; Ctrl and Ctrl+Shift keys are commands and cost no character.
+TEST_F(Form3Test, ModifiedKeysAreFilteredWhenTheyTypeACharacter) {
+    shownForm();
+    QLineEdit* edit = box("TxtConTemp");
+    const struct {
+        const char* label;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"Alt+X", Qt::Key_X, Qt::AltModifier},
+        {"AltGr+X", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier},
+        {"Meta+X", Qt::Key_X, Qt::MetaModifier},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        typeCondensing(QStringLiteral("45"));
+        QTest::keyClick(edit, c.key, c.modifiers);
+        EXPECT_EQ(edit->text(), QStringLiteral("45"));
+        EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("10"));
+    }
 }
 
 TEST_F(Form3Test, CommaDecimalLocaleReadsPastedCondensingTemperature) {
@@ -490,6 +517,22 @@ TEST_F(Form3Test, SecondClickEmptiesAndDisablesTheLists) {
     // With the mode off a change of frequency asks the database nothing.
     choose("ComPow", QStringLiteral("60 Hz"));
     EXPECT_EQ(list("ComCurrent")->count(), 0);
+}
+
+// A double-click on the caption is one click followed by a double-click: the mode goes on once,
+// and the next single click turns it off again.
+TEST_F(Form3Test, DoubleClickOnTheCaptionIsOneClick) {
+    shownForm();
+    QLabel* caption = find<QLabel>("Label5");
+    // What the caption receives from a double-click: press, release, double-click, release.
+    QTest::mouseClick(caption, Qt::LeftButton);
+    QTest::mouseDClick(caption, Qt::LeftButton);
+    QTest::mouseRelease(caption, Qt::LeftButton);
+    EXPECT_TRUE(find<QCheckBox>("Model")->isChecked());
+    EXPECT_EQ(published("modeltest"), QVariant(1));
+    EXPECT_EQ(list("ComModel")->count(), 3);
+    clickLabel5();
+    EXPECT_EQ(published("modeltest"), QVariant(0));
 }
 
 TEST_F(Form3Test, EmptyModelListLeavesTheModeOnWithEmptyLists) {
