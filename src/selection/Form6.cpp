@@ -33,8 +33,6 @@ const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
 const QString kFlag = QStringLiteral("F2");
 
-constexpr int kFanQuantityColumn = 3;
-
 // The published values outlive the screen: a later load finds those of the one before.
 struct PublishedValues {
     QString sqlcom;
@@ -458,7 +456,8 @@ void Form6::openDataSheet() {
 
 void Form6::selectpic(const QString& modelCode) {
     m_image->clear();
-    published().pic = choosePicture(modelCode, activePath(), currentRowText(kFanQuantityColumn));
+    published().pic =
+        choosePicture(modelCode, activePath(), currentRowText(SelectionList::kFanQuantityColumn));
     const QPixmap picture(picturePath(published().pic));
     if (!picture.isNull())
         m_image->setPixmap(picture);

@@ -4,12 +4,21 @@
 
 #include <QStringBuilder>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace tav {
 
 namespace {
+
+// The unit-cooler pictures that do not depend on the fan quantity.
+const char* const kThreeRowsPicture = "TAV3F1";
+const char* const kTem025Picture = "TEM";
+const char* const kTemOtherSizePicture = "TEM1";
+const char* const kGolePicture = "gole";
+// These series are shown by a picture of their own name.
+const std::array<const char*, 3> kSeriesPictures{"GAF", "GOS", "TIN"};
 
 // Characters from..from+count-1 (positions from 1); shorter or empty past the end of the code.
 QString chars(const QString& code, int from, int count) {
@@ -50,17 +59,19 @@ QString unitCoolerPicture(const QString& code, const QString& fans, QString pict
         if (sizeGroup && *sizeGroup <= 40 && tubeRows == 2)
             picture = oneRowFewer;
         if (sizeGroup && *sizeGroup >= 40 && tubeRows == 3)
-            picture = QStringLiteral("TAV3F1");
+            picture = QLatin1String(kThreeRowsPicture);
     }
     if (isOneOf(series, {"TEM", "TEP", "TEG"}))
-        picture = chars(code, 5, 3) == QStringLiteral("025") ? QStringLiteral("TEM")
-                                                             : QStringLiteral("TEM1");
+        picture = QLatin1String(chars(code, 5, 3) == QStringLiteral("025") ? kTem025Picture
+                                                                           : kTemOtherSizePicture);
     if (code.left(4) == QStringLiteral("TEMC"))
-        picture = QStringLiteral("TEM");
-    if (isOneOf(series, {"GAF", "GOS", "TIN"}))
-        picture = series;
+        picture = QLatin1String(kTem025Picture);
+    for (const char* own : kSeriesPictures) {
+        if (series == QLatin1String(own))
+            picture = series;
+    }
     if (code.left(4) == QStringLiteral("GOLE"))
-        picture = QStringLiteral("gole");
+        picture = QLatin1String(kGolePicture);
     return picture;
 }
 
@@ -159,6 +170,18 @@ QString choosePicture(const QString& modelCode, SelectionPath path, const QStrin
     if (path == SelectionPath::Condenser)
         picture = condenserPicture(modelCode, picture);
     return picture;
+}
+
+QStringList pictureNamesOfRules() {
+    QStringList names;
+    for (const char* name : {kThreeRowsPicture, kTem025Picture, kTemOtherSizePicture, kGolePicture})
+        names.append(QLatin1String(name));
+    for (const char* name : kSeriesPictures) names.append(QLatin1String(name));
+    for (const KeyPicture& entry : condenserPictures()) {
+        if (!names.contains(entry.picture))
+            names.append(entry.picture);
+    }
+    return names;
 }
 
 QString picturePath(const QString& pictureName) {

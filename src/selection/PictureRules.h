@@ -3,6 +3,7 @@
 #include "SelectionPath.h"
 
 #include <QString>
+#include <QStringList>
 
 // The picture of a model, chosen from the characters of its model code (positions count from 1):
 //  - unit coolers (TOB, TAV, TUR, TIZ; TEM, TEP, TEG, TEMC; GAF, GOS, TIN, GOLE) by series, and
@@ -19,6 +20,10 @@ inline constexpr const char* kNoPicture = "no_pic";
 // of the model's row. Later rules replace the results of earlier ones; "no_pic" when none
 // matches.
 QString choosePicture(const QString& modelCode, SelectionPath path, const QString& fanQuantity);
+
+// Every picture name the rules can produce, except the fan-quantity names "TAV" + n + "F" and
+// "TAV" + n + "F1" of the TOB, TAV, TUR and TIZ series (n is the row's "Fan Qty"). Each name once.
+QStringList pictureNamesOfRules();
 
 // The picture file: program folder + "/PICTURE/" + name + ".jpg".
 QString picturePath(const QString& pictureName);

@@ -25,6 +25,10 @@ struct RowValues {
 // row. Needs no screen, so the command-line tool prints the same list.
 class SelectionList final {
 public:
+    // Columns the published values and the picture choice read, numbered from 0.
+    static constexpr int kCapacityColumn = 1;
+    static constexpr int kFanQuantityColumn = 3;
+
     SelectionList() = default;
 
     // Runs the query on the database; the first row (if any) becomes current. Throws
@@ -56,9 +60,6 @@ public:
     std::optional<QString> drainTrayMessage() const;
 
 private:
-    static constexpr int kCapacityColumn = 1;
-    static constexpr int kFanQuantityColumn = 3;
-
     QString modelOf(int row) const;
     double drainTrayPriceOf(int row) const;
 

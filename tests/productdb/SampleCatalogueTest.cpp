@@ -1,12 +1,10 @@
-// The sample catalogue, pictures and documents that the build lays into the program folder.
+// The sample catalogue and the documents that the build lays into the program folder (the
+// selection tests check its pictures against the picture rules).
 
-#include "CataloguePictureRules.h"
 #include "ProductDatabase.h"
 #include "TestSupport.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -37,8 +35,8 @@ std::string listed(const QSet<QString>& texts) {
 class SampleCatalogue : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_database =
-            std::make_unique<ProductDatabase>(tav::test::programFolder() + QStringLiteral("/TAV1.db"));
+        m_database = std::make_unique<ProductDatabase>(tav::test::programFolder() +
+                                                       QStringLiteral("/TAV1.db"));
     }
 
     QueryResult query(const QString& sql) const { return m_database->query(sql); }
@@ -273,52 +271,6 @@ TEST_P(SampleCatalogueDefaultDuty, ListsSeveralModels) {
 
 INSTANTIATE_TEST_SUITE_P(Duties, SampleCatalogueDefaultDuty, ::testing::ValuesIn(kDefaultDuties),
                          [](const auto& info) { return std::string(info.param.name); });
-
-QSet<QString> pictureNamesOfTheRules() {
-    QSet<QString> names = {
-        QStringLiteral("TEM"),    QStringLiteral("TEM1"),   QStringLiteral("GAF"),
-        QStringLiteral("GOS"),    QStringLiteral("TIN"),    QStringLiteral("gole"),
-        QStringLiteral("TAV3F1"), QStringLiteral("Con3A1"), QStringLiteral("I10")};
-    for (const char* name : {"I4", "I6", "I8", "K4", "K6", "K8", "E2", "E3", "E4"})
-        names.insert(QString::fromUtf8(name));
-    for (const int fans : {1, 2, 3, 4}) {
-        names.insert(QStringLiteral("Con%1").arg(fans));
-        names.insert(QStringLiteral("Con%1A").arg(fans));
-    }
-    for (const int fans : {1, 2, 3}) {
-        names.insert(QStringLiteral("Con2%1").arg(fans));
-        names.insert(QStringLiteral("Con2%1A").arg(fans));
-    }
-    return names;
-}
-
-TEST_F(SampleCatalogue, ReachesEveryPictureRuleAndHasEveryPictureItNames) {
-    QSet<QString> names;
-    QSet<QString> rules;
-    const auto collect = [&](const tav::test::PictureChoice& choice) {
-        names.insert(choice.name);
-        rules.unite(setOf(choice.rules));
-    };
-    const QueryResult coolers = query(QStringLiteral("Select MODEL, PC From Evaporator"));
-    for (int row = 0; row < coolers.rowCount(); ++row)
-        collect(tav::test::unitCoolerPicture(coolers.value(row, 0).toString(),
-                                             coolers.value(row, 1).toString()));
-    const QueryResult condensers = query(QStringLiteral("Select Model From Condenser"));
-    for (int row = 0; row < condensers.rowCount(); ++row)
-        collect(tav::test::condenserPicture(condensers.value(row, 0).toString()));
-
-    EXPECT_EQ(rules, setOf(tav::test::allPictureRules()))
-        << listed(setOf(tav::test::allPictureRules()) - rules);
-    EXPECT_TRUE(names.contains(pictureNamesOfTheRules()))
-        << listed(pictureNamesOfTheRules() - names);
-    EXPECT_FALSE(names.contains(QStringLiteral("no_pic"))) << "a model without a picture";
-    names.insert(QStringLiteral("no_pic"));
-    for (const QString& name : names) {
-        const QString file =
-            tav::test::programFolder() + QStringLiteral("/PICTURE/") + name + QStringLiteral(".jpg");
-        EXPECT_FALSE(QImage(file, "JPEG").isNull()) << file.toStdString();
-    }
-}
 
 TEST(SampleDocuments, EveryDocumentTheProgramOpensIsAPdf) {
     const char* const names[] = {"OVERVIEW",

@@ -7,9 +7,9 @@
 #include "FixtureCatalogue.h"
 #include "NumberText.h"
 #include "ProductDatabase.h"
-#include "TestSupport.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
+#include "TestSupport.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -396,6 +396,7 @@ TEST_P(Form6Paths, NoUnitInTheWindowShowsTheMessageAndTheInputScreen) {
     const SelectionPath path = GetParam();
     handOver(path);
     const QString pdf = value("PDF");
+    const QString pic = value("pic");
     const Currency capacity = capacityget();
     registry().unload(QStringLiteral("Form6"));
 
@@ -412,9 +413,14 @@ TEST_P(Form6Paths, NoUnitInTheWindowShowsTheMessageAndTheInputScreen) {
     EXPECT_EQ(m_messages.texts(), QStringList{kNoUnit});
     EXPECT_EQ(registry().state(inputScreenOf(path)), State::Visible);
     EXPECT_EQ(grid()->model()->rowCount(), 0);
+    // The empty grid still shows the query's headings in the path's layout.
+    const bool evaporator = path == SelectionPath::Evaporator;
+    EXPECT_EQ(grid()->model()->columnCount(), evaporator ? 12 : 10);
+    EXPECT_EQ(grid()->isColumnHidden(11), evaporator);
     EXPECT_FALSE(value("SQLCOM").isEmpty());
     // The values of the load before stay.
     EXPECT_EQ(value("PDF"), pdf);
+    EXPECT_EQ(value("pic"), pic);
     EXPECT_EQ(capacityget(), capacity);
 }
 
@@ -505,6 +511,17 @@ TEST_F(Form6Test, FirstRowWithoutDrainTrayShowsTheMessageAndLeavesTheDataSheetAl
     EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::NotLoaded);
 }
 
+TEST_F(Form6Test, EmptyListKeepsTheDrainTrayTermOfTheBuild) {
+    FakeInputScreen* form2 = input(SelectionPath::Evaporator);
+    form2->control<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
+    form2->setPublishedValue(QStringLiteral("ReMax"), QVariant::fromValue(Currency::fromInt(5)));
+    handOver(SelectionPath::Evaporator);
+    EXPECT_EQ(m_messages.texts(), QStringList{kNoUnit});
+    EXPECT_EQ(value("Doubletray"), QStringLiteral("DTPRICE"));
+    EXPECT_FALSE(
+        registry().value(QStringLiteral("Form6"), QStringLiteral("DrainTrayMissing")).toBool());
+}
+
 struct RowStep {
     Qt::Key key;
     int row;
@@ -573,6 +590,8 @@ class Form6DataSheet : public Form6Test, public ::testing::WithParamInterface<Da
 
 TEST_P(Form6DataSheet, SelectCopiesTheDutyAndShowsTheDataSheet) {
     const DataSheetCase& c = GetParam();
+    // The fake input screens write their numbers in the regional form; the copies keep it.
+    test::ScopedLocale locale(test::english());
     handOver(c.path);
     if (c.byDoubleClick) {
         const QRect cell = grid()->visualRect(grid()->model()->index(1, 0));
