@@ -2,11 +2,15 @@
 # Installs the Debian packages the build and the tests need; skips what is already there.
 set -euo pipefail
 
+# qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libqt6sql6-sqlite is the SQLite
+# driver; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
+# Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
+# captions fit their places; DejaVu Sans is the fallback.
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build
   qt6-base-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
-  fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core
 )
 
 missing=()

@@ -45,7 +45,8 @@ QString makeDatabase(const QTemporaryDir& folder, const QString& sql, const QStr
             if (statement.trimmed().isEmpty())
                 continue;
             if (!query.exec(statement))
-                throw std::runtime_error("fixture statement failed: " + query.lastError().text().toStdString());
+                throw std::runtime_error("fixture statement failed: " +
+                                         query.lastError().text().toStdString());
         }
         db.close();
     }

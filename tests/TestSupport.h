@@ -50,7 +50,8 @@ private:
 
 // Creates an SQLite file in a temporary folder from SQL statements (separated by ";\n").
 // Returns the file's path; the folder lives as long as the given QTemporaryDir.
-QString makeDatabase(const QTemporaryDir& folder, const QString& sql, const QString& fileName = QStringLiteral("TAV1.db"));
+QString makeDatabase(const QTemporaryDir& folder, const QString& sql,
+                     const QString& fileName = QStringLiteral("TAV1.db"));
 
 // The program folder of the build (executable, TAV1.db, PICTURE, PDF).
 QString programFolder();

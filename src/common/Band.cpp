@@ -14,14 +14,14 @@ Band bandOf(double t) {
 
 QString bandColumn(Band band) {
     switch (band) {
-    case Band::Freezer:
-        return QStringLiteral("Freezer");
-    case Band::Chiller:
-        return QStringLiteral("Chiller");
-    case Band::AirCon:
-        return QStringLiteral("AirCon");
-    case Band::None:
-        break;
+        case Band::Freezer:
+            return QStringLiteral("Freezer");
+        case Band::Chiller:
+            return QStringLiteral("Chiller");
+        case Band::AirCon:
+            return QStringLiteral("AirCon");
+        case Band::None:
+            break;
     }
     return {};
 }

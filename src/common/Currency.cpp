@@ -9,11 +9,8 @@ namespace tav {
 
 namespace {
 
-// 128-bit arithmetic keeps products of two Currency values exact before rounding.
+// 128-bit arithmetic keeps products and scaled mantissas exact before rounding.
 __extension__ using Int128 = __int128;
-
-// The largest magnitude a Currency holds, in whole units (about 9.22e14).
-constexpr double kMaxUnits = static_cast<double>(std::numeric_limits<qint64>::max()) / Currency::kScale;
 
 qint64 checkedRaw(Int128 raw) {
     if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
@@ -21,13 +18,33 @@ qint64 checkedRaw(Int128 raw) {
     return static_cast<qint64>(raw);
 }
 
+// numerator / divisor (divisor > 0) rounded to the nearest whole number, ties to even.
+Int128 divideRoundingToEven(Int128 numerator, Int128 divisor) {
+    Int128 quotient = numerator / divisor;
+    const Int128 remainder = numerator % divisor;
+    const Int128 twice = remainder < 0 ? -2 * remainder : 2 * remainder;
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0))
+        quotient += numerator < 0 ? -1 : 1;
+    return quotient;
+}
+
 }  // namespace
 
 Currency Currency::fromDouble(double value) {
-    if (std::isnan(value) || std::fabs(value) >= kMaxUnits)
+    if (!std::isfinite(value))
         throw OverflowError("Overflow");
-    // nearbyint rounds ties to even in the default rounding mode.
-    return fromRaw(static_cast<qint64>(std::nearbyint(value * kScale)));
+    // The exact value of the double is mantissa * 2^shift with a 53-bit whole mantissa; scaling
+    // it in whole numbers rounds the true value, not a product already rounded to a double.
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto mantissa = static_cast<qint64>(std::ldexp(fraction, 53));
+    const int shift = exponent - 53;
+    const Int128 scaled = static_cast<Int128>(mantissa) * kScale;  // below 2^67
+    if (shift >= 0)  // |value| >= 2^52, far beyond the Currency range
+        throw OverflowError("Overflow");
+    if (shift < -100)
+        return {};  // far below half of 0.0001
+    return fromRaw(checkedRaw(divideRoundingToEven(scaled, static_cast<Int128>(1) << -shift)));
 }
 
 double Currency::toDouble() const {
@@ -36,13 +53,7 @@ double Currency::toDouble() const {
 
 Currency Currency::operator*(Currency other) const {
     const Int128 product = static_cast<Int128>(m_raw) * other.m_raw;
-    Int128 quotient = product / kScale;
-    const Int128 remainder = product % kScale;
-    const Int128 twice = remainder < 0 ? -2 * remainder : 2 * remainder;
-    const int sign = product < 0 ? -1 : 1;
-    if (twice > kScale || (twice == kScale && (quotient % 2 != 0)))
-        quotient += sign;
-    return fromRaw(checkedRaw(quotient));
+    return fromRaw(checkedRaw(divideRoundingToEven(product, kScale)));
 }
 
 Currency Currency::operator+(Currency other) const {
@@ -57,7 +68,8 @@ qint16 toInt16(double value) {
     if (std::isnan(value))
         throw OverflowError("Overflow");
     const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+    if (rounded < std::numeric_limits<qint16>::min() ||
+        rounded > std::numeric_limits<qint16>::max())
         throw OverflowError("Overflow");
     return static_cast<qint16>(rounded);
 }

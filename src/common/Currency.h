@@ -22,7 +22,9 @@ public:
     }
     static constexpr Currency fromInt(qint64 whole) { return fromRaw(whole * kScale); }
 
-    // Throws OverflowError beyond the Currency range (and for NaN).
+    // The double's exact value rounded to the nearest 0.0001, ties to even (0.12345 is stored a
+    // little above the tie and gives 0.1235). Throws OverflowError beyond the Currency range and
+    // for NaN and infinities.
     static Currency fromDouble(double value);
 
     constexpr qint64 raw() const { return m_raw; }

@@ -50,7 +50,8 @@ QFont sansSerifFont(double pointSize, bool bold, bool italic) {
 }
 
 void installFontSubstitutes() {
-    const QStringList substitutes = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+    const QStringList substitutes = {QStringLiteral("Microsoft Sans Serif"),
+                                     QStringLiteral("Liberation Sans"),
                                      QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
     QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"), substitutes.mid(1));

@@ -4,9 +4,14 @@ namespace tav {
 
 namespace {
 
+// Collects messages while no sink is installed.
+MessageLog& fallbackLog() {
+    static MessageLog log;
+    return log;
+}
+
 MessageSink*& currentSink() {
-    static MessageLog fallback;
-    static MessageSink* sink = &fallback;
+    static MessageSink* sink = &fallbackLog();
     return sink;
 }
 
@@ -17,8 +22,7 @@ MessageSink& messages() {
 }
 
 void setMessageSink(MessageSink* sink) {
-    static MessageLog fallback;
-    currentSink() = sink ? sink : &fallback;
+    currentSink() = sink ? sink : &fallbackLog();
 }
 
 void showMessage(const QString& text) {

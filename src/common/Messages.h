@@ -25,7 +25,8 @@ private:
     QStringList m_texts;
 };
 
-// The sink the screens use. Until one is installed, messages are collected in a default log.
+// The sink the screens use. Until one is installed, and after nullptr is installed, messages
+// are collected in a default log.
 MessageSink& messages();
 void setMessageSink(MessageSink* sink);
 

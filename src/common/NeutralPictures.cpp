@@ -13,8 +13,7 @@ void drawBackground(QPainter& p, const QRect& r) {
     gradient.setColorAt(1, QColor(120, 160, 200));
     p.fillRect(r, gradient);
     p.setPen(QPen(QColor(255, 255, 255, 40), 2));
-    for (int x = -r.height(); x < r.width(); x += 40)
-        p.drawLine(x, r.height(), x + r.height(), 0);
+    for (int x = -r.height(); x < r.width(); x += 40) p.drawLine(x, r.height(), x + r.height(), 0);
 }
 
 void drawLogo(QPainter& p, const QRect& r) {
@@ -43,17 +42,20 @@ void drawFan(QPainter& p, const QPointF& centre, double radius) {
 void drawUnitCooler(QPainter& p, const QRect& r) {
     p.fillRect(r, Qt::white);
     p.setPen(QPen(Qt::darkGray, 2));
-    const QRect casing = r.adjusted(r.width() / 10, r.height() / 4, -r.width() / 10, -r.height() / 4);
+    const QRect casing =
+        r.adjusted(r.width() / 10, r.height() / 4, -r.width() / 10, -r.height() / 4);
     p.drawRect(casing);
     const double radius = casing.height() * 0.35;
     for (int i = 0; i < 2; ++i)
-        drawFan(p, QPointF(casing.left() + casing.width() * (i + 1) / 3.0, casing.center().y()), radius);
+        drawFan(p, QPointF(casing.left() + casing.width() * (i + 1) / 3.0, casing.center().y()),
+                radius);
 }
 
 void drawCondenser(QPainter& p, const QRect& r) {
     p.fillRect(r, Qt::white);
     p.setPen(QPen(Qt::darkGray, 2));
-    const QRect casing = r.adjusted(r.width() / 12, r.height() / 3, -r.width() / 12, -r.height() / 5);
+    const QRect casing =
+        r.adjusted(r.width() / 12, r.height() / 3, -r.width() / 12, -r.height() / 5);
     p.drawRect(casing);
     for (int x = casing.left(); x < casing.right(); x += 6)
         p.drawLine(x, casing.top(), x, casing.bottom());
@@ -67,18 +69,18 @@ QPixmap neutralPicture(NeutralPicture kind, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect r(QPoint(0, 0), size);
     switch (kind) {
-    case NeutralPicture::Background:
-        drawBackground(painter, r);
-        break;
-    case NeutralPicture::Logo:
-        drawLogo(painter, r);
-        break;
-    case NeutralPicture::UnitCooler:
-        drawUnitCooler(painter, r);
-        break;
-    case NeutralPicture::Condenser:
-        drawCondenser(painter, r);
-        break;
+        case NeutralPicture::Background:
+            drawBackground(painter, r);
+            break;
+        case NeutralPicture::Logo:
+            drawLogo(painter, r);
+            break;
+        case NeutralPicture::UnitCooler:
+            drawUnitCooler(painter, r);
+            break;
+        case NeutralPicture::Condenser:
+            drawCondenser(painter, r);
+            break;
     }
     return pixmap;
 }

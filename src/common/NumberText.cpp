@@ -49,8 +49,7 @@ bool incrementDigits(QString& digits) {
 
 QString stripLeadingZeros(const QString& digits, qsizetype keep) {
     qsizetype start = 0;
-    while (start < digits.size() - keep && digits[start] == u'0')
-        ++start;
+    while (start < digits.size() - keep && digits[start] == u'0') ++start;
     return digits.mid(start);
 }
 
@@ -110,8 +109,7 @@ QString numberToText(double value, const QLocale& locale) {
         return QStringLiteral("0");
     const DecimalDigits d = decimalDigits(std::fabs(value));
     QString fraction = d.fraction;
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
+    while (fraction.endsWith(u'0')) fraction.chop(1);
     QString text = value < 0 ? QStringLiteral("-") : QString();
     text += stripLeadingZeros(d.whole, 1);
     if (!fraction.isEmpty())
@@ -124,6 +122,8 @@ QString numberToText(Currency value, const QLocale& locale) {
 }
 
 QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
+    if (!std::isfinite(value))
+        return locale.toString(value);
     const qsizetype pointPos = pattern.indexOf(u'.');
     const QString wholePattern = pointPos < 0 ? pattern : pattern.left(pointPos);
     const QString fractionPattern = pointPos < 0 ? QString() : pattern.mid(pointPos + 1);
@@ -139,18 +139,16 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
         if (roundUp && incrementDigits(d.fraction) && incrementDigits(d.whole))
             d.whole.prepend(u'1');
     }
-    while (d.fraction.size() > minFraction && d.fraction.endsWith(u'0'))
-        d.fraction.chop(1);
-    while (d.fraction.size() < minFraction)
-        d.fraction += u'0';
+    while (d.fraction.size() > minFraction && d.fraction.endsWith(u'0')) d.fraction.chop(1);
+    while (d.fraction.size() < minFraction) d.fraction += u'0';
 
     QString whole = stripLeadingZeros(d.whole, 0);
-    while (whole.size() < minWhole)
-        whole.prepend(u'0');
+    while (whole.size() < minWhole) whole.prepend(u'0');
     if (grouped)
         whole = groupDigits(whole, locale.groupSeparator());
 
-    const bool isZero = QString(d.whole + d.fraction).count(u'0') == d.whole.size() + d.fraction.size();
+    const bool isZero =
+        QString(d.whole + d.fraction).count(u'0') == d.whole.size() + d.fraction.size();
     QString text = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
     text += whole;
     if (!d.fraction.isEmpty())

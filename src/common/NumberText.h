@@ -29,6 +29,7 @@ QString numberToText(Currency value, const QLocale& locale = QLocale());
 // Display patterns such as "0.0", "#0.00", "##0.##", "##,##0.00" and "#,##0": "0" is a digit
 // always shown, "#" a digit shown only when significant, "," asks for digit grouping. Rounds
 // half away from zero on the 15-digit decimal form, as the display of a typed number expects.
+// A value that is not a finite number (after a division by zero) shows as "inf", "-inf" or "nan".
 QString formatNumber(double value, const QString& pattern, const QLocale& locale = QLocale());
 
 // The dot form of a text: every "," replaced by ".".

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
+
 using tav::test::english;
 using tav::test::german;
 
@@ -15,6 +18,10 @@ struct ReadingCase {
     double german;
 };
 
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << "'" << c.text << "' reads " << c.english << " | " << c.german;
+}
+
 class LenientReading : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(LenientReading, ReadsTheLeadingNumber) {
@@ -25,12 +32,15 @@ TEST_P(LenientReading, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LenientReading,
-    ::testing::Values(ReadingCase{"20.0", 20, 20}, ReadingCase{"-5.0", -5, -5}, ReadingCase{"12,5", 12, 12.5},
-                      ReadingCase{"-5,5", -5, -5.5}, ReadingCase{"", 0, 0}, ReadingCase{"abc", 0, 0},
-                      ReadingCase{"-", 0, 0}, ReadingCase{" 4 0 ", 40, 40}, ReadingCase{"40abc", 40, 40},
-                      ReadingCase{"1.2.3", 1.2, 1.2}, ReadingCase{"+7", 7, 7}, ReadingCase{"--3", 0, 0},
-                      ReadingCase{"-.5", -0.5, -0.5}, ReadingCase{"1.234,5", 1.234, 1.234},
-                      ReadingCase{"40.5", 40.5, 40.5}));
+    ::testing::Values(ReadingCase{"20.0", 20, 20}, ReadingCase{"-5.0", -5, -5},
+                      ReadingCase{"12,5", 12, 12.5}, ReadingCase{"-5,5", -5, -5.5},
+                      ReadingCase{"", 0, 0}, ReadingCase{"abc", 0, 0}, ReadingCase{"-", 0, 0},
+                      ReadingCase{" 4 0 ", 40, 40}, ReadingCase{"40abc", 40, 40},
+                      ReadingCase{"1.2.3", 1.2, 1.2}, ReadingCase{"+7", 7, 7},
+                      ReadingCase{"--3", 0, 0}, ReadingCase{"-.5", -0.5, -0.5},
+                      ReadingCase{"1.234,5", 1.234, 1.234}, ReadingCase{"40.5", 40.5, 40.5},
+                      ReadingCase{"5.", 5, 5}, ReadingCase{"+.", 0, 0},
+                      ReadingCase{"1,5,3", 1, 1.5}, ReadingCase{"1e3", 1, 1}));
 
 TEST(StrictReading, AcceptsTheRegionalFormatOnly) {
     EXPECT_DOUBLE_EQ(tav::strictNumber(QStringLiteral("-5.0"), english()), -5);
@@ -39,7 +49,8 @@ TEST(StrictReading, AcceptsTheRegionalFormatOnly) {
     EXPECT_DOUBLE_EQ(tav::strictNumber(QStringLiteral("-5,0"), german()), -5);
     EXPECT_DOUBLE_EQ(tav::strictNumber(QStringLiteral("1.234,5"), german()), 1234.5);
     for (const char* bad : {"", "-", "abc", "N/A", "5x", "1.2.3"})
-        EXPECT_THROW(tav::strictNumber(QString::fromUtf8(bad), english()), tav::ConversionError) << bad;
+        EXPECT_THROW(tav::strictNumber(QString::fromUtf8(bad), english()), tav::ConversionError)
+            << bad;
     EXPECT_THROW(tav::strictNumber(QStringLiteral("-5.5"), german()), tav::ConversionError);
 }
 
@@ -49,10 +60,15 @@ struct TextCase {
     const char* german;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.english << " | " << c.german;
+}
+
 class NumberToText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberToText, ShortestFormWithRegionalSeparator) {
-    EXPECT_EQ(tav::numberToText(GetParam().value, english()), QString::fromUtf8(GetParam().english));
+    EXPECT_EQ(tav::numberToText(GetParam().value, english()),
+              QString::fromUtf8(GetParam().english));
     EXPECT_EQ(tav::numberToText(GetParam().value, german()), QString::fromUtf8(GetParam().german));
 }
 
@@ -62,12 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{static_cast<double>(1.013f), "1.01300001144409", "1,01300001144409"},
                       TextCase{1.02 * (((static_cast<double>(1.21f) * 0.99f) * 1.023f) * 0.92f),
                                "1.14996394561698", "1,14996394561698"},
-                      TextCase{0.0, "0", "0"}, TextCase{-0.0, "0", "0"}, TextCase{70 * 1.3, "91", "91"},
-                      TextCase{55.5 * 1.3, "72.15", "72,15"}, TextCase{1234567.25, "1234567.25", "1234567,25"},
+                      TextCase{0.0, "0", "0"}, TextCase{-0.0, "0", "0"},
+                      TextCase{70 * 1.3, "91", "91"}, TextCase{55.5 * 1.3, "72.15", "72,15"},
+                      TextCase{1234567.25, "1234567.25", "1234567,25"},
                       TextCase{0.0005, "0.0005", "0,0005"}, TextCase{20.0, "20", "20"}));
 
 TEST(NumberToText, CurrencyGivesAtMostFourDecimals) {
-    EXPECT_EQ(tav::numberToText(tav::Currency::fromDouble(0.8043), english()), QStringLiteral("0.8043"));
+    EXPECT_EQ(tav::numberToText(tav::Currency::fromDouble(0.8043), english()),
+              QStringLiteral("0.8043"));
     EXPECT_EQ(tav::numberToText(tav::Currency::fromDouble(1.03), german()), QStringLiteral("1,03"));
     EXPECT_EQ(tav::numberToText(tav::Currency::fromInt(35), english()), QStringLiteral("35"));
 }
@@ -79,30 +97,41 @@ struct PatternCase {
     const char* german;
 };
 
+void PrintTo(const PatternCase& c, std::ostream* out) {
+    *out << c.value << " as " << c.pattern << " gives " << c.english << " | " << c.german;
+}
+
 class DisplayPattern : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(DisplayPattern, FormatsLikeTheDesignedDisplay) {
     const PatternCase& c = GetParam();
     const QString pattern = QString::fromUtf8(c.pattern);
-    EXPECT_EQ(tav::formatNumber(c.value, pattern, english()), QString::fromUtf8(c.english)) << c.pattern;
-    EXPECT_EQ(tav::formatNumber(c.value, pattern, german()), QString::fromUtf8(c.german)) << c.pattern;
+    EXPECT_EQ(tav::formatNumber(c.value, pattern, english()), QString::fromUtf8(c.english))
+        << c.pattern;
+    EXPECT_EQ(tav::formatNumber(c.value, pattern, german()), QString::fromUtf8(c.german))
+        << c.pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayPattern,
-    ::testing::Values(PatternCase{20, "0.0", "20.0", "20,0"}, PatternCase{-5, "0.0", "-5.0", "-5,0"},
-                      PatternCase{10.25, "0.0", "10.3", "10,3"}, PatternCase{-0.04, "0.0", "0.0", "0,0"},
-                      PatternCase{12.346, "#####0.00", "12.35", "12,35"},
-                      PatternCase{12.5, "#####0.00", "12.50", "12,50"},
-                      PatternCase{0.5, "#####0.0", "0.5", "0,5"}, PatternCase{1.125, "0.00", "1.13", "1,13"},
-                      PatternCase{2.675, "0.00", "2.68", "2,68"}, PatternCase{0.98, "##0.##", "0.98", "0,98"},
-                      PatternCase{12.5, "##0.##", "12.5", "12,5"}, PatternCase{12, "##0.##", "12", "12"},
-                      PatternCase{-2.456, "##0.##", "-2.46", "-2,46"}, PatternCase{7.15, "#0.0", "7.2", "7,2"},
-                      PatternCase{0.3, "#0.00", "0.30", "0,30"},
-                      PatternCase{1234.5, "##,##0.00", "1,234.50", "1.234,50"},
-                      PatternCase{1234567.891, "##,##0.00", "1,234,567.89", "1.234.567,89"},
-                      PatternCase{12345.6, "#,##0", "12,346", "12.346"}, PatternCase{999.5, "#,##0", "1,000", "1.000"},
-                      PatternCase{0, "#,##0", "0", "0"}, PatternCase{99.96, "0.0", "100.0", "100,0"}));
+    ::testing::Values(
+        PatternCase{20, "0.0", "20.0", "20,0"}, PatternCase{-5, "0.0", "-5.0", "-5,0"},
+        PatternCase{10.25, "0.0", "10.3", "10,3"}, PatternCase{-0.04, "0.0", "0.0", "0,0"},
+        PatternCase{12.346, "#####0.00", "12.35", "12,35"},
+        PatternCase{12.5, "#####0.00", "12.50", "12,50"},
+        PatternCase{0.5, "#####0.0", "0.5", "0,5"}, PatternCase{1.125, "0.00", "1.13", "1,13"},
+        PatternCase{2.675, "0.00", "2.68", "2,68"}, PatternCase{0.98, "##0.##", "0.98", "0,98"},
+        PatternCase{12.5, "##0.##", "12.5", "12,5"}, PatternCase{12, "##0.##", "12", "12"},
+        PatternCase{-2.456, "##0.##", "-2.46", "-2,46"}, PatternCase{7.15, "#0.0", "7.2", "7,2"},
+        PatternCase{0.3, "#0.00", "0.30", "0,30"},
+        PatternCase{1234.5, "##,##0.00", "1,234.50", "1.234,50"},
+        PatternCase{1234567.891, "##,##0.00", "1,234,567.89", "1.234.567,89"},
+        PatternCase{12345.6, "#,##0", "12,346", "12.346"},
+        PatternCase{999.5, "#,##0", "1,000", "1.000"}, PatternCase{0, "#,##0", "0", "0"},
+        PatternCase{99.96, "0.0", "100.0", "100,0"},
+        PatternCase{std::numeric_limits<double>::infinity(), "##0.##", "inf", "inf"},
+        PatternCase{-std::numeric_limits<double>::infinity(), "#0.00", "-inf", "-inf"},
+        PatternCase{std::numeric_limits<double>::quiet_NaN(), "0.0", "nan", "nan"}));
 
 TEST(TextHelpers, DotFormAndOrdinalOrder) {
     EXPECT_EQ(tav::dotForm(QStringLiteral("1,5 and 2,25")), QStringLiteral("1.5 and 2.25"));
@@ -110,7 +139,8 @@ TEST(TextHelpers, DotFormAndOrdinalOrder) {
     EXPECT_FALSE(tav::sortsBefore(QStringLiteral("0"), QStringLiteral("0")));
     EXPECT_FALSE(tav::sortsBefore(QStringLiteral("N/A"), QStringLiteral("0")));
     EXPECT_FALSE(tav::sortsBefore(QStringLiteral("8"), QStringLiteral("0")));
-    EXPECT_TRUE(tav::sortsBefore(QStringLiteral("R134a"), QStringLiteral("r134a")));  // case-sensitive
+    EXPECT_TRUE(
+        tav::sortsBefore(QStringLiteral("R134a"), QStringLiteral("r134a")));  // case-sensitive
 }
 
 }  // namespace

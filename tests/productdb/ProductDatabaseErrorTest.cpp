@@ -1,5 +1,5 @@
-// The product database is only read: files that cannot serve as one are reported by name, and
-// no statement changes or creates anything on disk.
+// The product database is only read: files that cannot serve as one are reported by name, no
+// statement changes or creates anything on disk, and the password setting is never shown.
 
 #include "ProductDatabase.h"
 #include "TestSupport.h"
@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,6 +147,7 @@ TEST_P(UnusableDatabaseFile, IsReportedByNameAndLeftAsItWas) {
 
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().reason))) << message.toStdString();
+    EXPECT_FALSE(message.contains(ProductDatabase::passwordSetting(), Qt::CaseInsensitive));
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
@@ -195,6 +201,32 @@ TEST_P(WriteThroughQuery, IsRefusedAndTheFileStaysUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(Statements, WriteThroughQuery, ::testing::ValuesIn(kWrites));
 
+// The connection a ProductDatabase opened (the only one open while the test runs).
+QSqlDatabase productConnection() {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (name.startsWith(QStringLiteral("tav-product-db-")))
+            return QSqlDatabase::database(name, false);
+    }
+    return {};
+}
+
+TEST(WriteThroughQuery, TheConnectionItselfIsReadOnly) {
+    QTemporaryDir folder;
+    const QString path = tav::test::makeDatabase(folder, kFixture);
+    const auto before = snapshot(folder.path());
+    {
+        ProductDatabase database(path);
+        QSqlDatabase connection = productConnection();
+        ASSERT_TRUE(connection.isOpen());
+        // Past the query helper's own refusal: the engine refuses the write.
+        QSqlQuery write(connection);
+        EXPECT_FALSE(write.exec(QStringLiteral("UPDATE Evaporator SET Chiller = 0")));
+        EXPECT_TRUE(write.lastError().text().contains(QStringLiteral("readonly")))
+            << write.lastError().text().toStdString();
+    }
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
 TEST(WriteThroughQuery, RefusalNamesTheFile) {
     QTemporaryDir folder;
     const QString path = tav::test::makeDatabase(folder, kFixture);
@@ -205,6 +237,34 @@ TEST(WriteThroughQuery, RefusalNamesTheFile) {
     } catch (const ProductDbError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(path))) << error.what();
     }
+}
+
+// While alive, the program's settings are read from and written to an empty folder.
+class ScopedSettingsFolder final {
+public:
+    ScopedSettingsFolder() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    }
+    ~ScopedSettingsFolder() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    ScopedSettingsFolder(const ScopedSettingsFolder&) = delete;
+    ScopedSettingsFolder& operator=(const ScopedSettingsFolder&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST(PasswordSetting, DefaultsToTheProductFilesPasswordAndReachesTheConnection) {
+    ScopedSettingsFolder settingsFolder;
+    EXPECT_EQ(ProductDatabase::passwordSetting(), QStringLiteral("BLUEHAVENS"));
+
+    QSettings().setValue(QStringLiteral("database/password"), QStringLiteral("another"));
+    EXPECT_EQ(ProductDatabase::passwordSetting(), QStringLiteral("another"));
+    QTemporaryDir folder;
+    ProductDatabase database(tav::test::makeDatabase(folder, kFixture));
+    EXPECT_EQ(productConnection().password(), QStringLiteral("another"));
 }
 
 }  // namespace

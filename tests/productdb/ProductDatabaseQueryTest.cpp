@@ -63,6 +63,12 @@ const std::vector<QueryCase>& queryCases() {
          {},
          {QStringLiteral("MODEL")},
          {{text("TAV1-045-1-44")}, {text("TEM-025-12")}, {text("TIZ1-056-1-46")}}},
+        {"EveryColumnWithStar",
+         QStringLiteral("Select * From Condenser where Model = 'TRO-562-3'"),
+         {},
+         {QStringLiteral("Model"), QStringLiteral("CAPACITY"), QStringLiteral("FanCurrent"),
+          QStringLiteral("fan_qty"), QStringLiteral("PRICE")},
+         {{text("TRO-562-3"), 23.0, text("3Ph-400V-50Hz"), 2, 2500}}},
         {"LikeWithWildcards",
          QStringLiteral("Select DISTINCT FanCurrent From Evaporator where model = 'TAV1-045-1-44' "
                         "and Fancurrent LIKE '%50%Hz' ORDER BY FanCurrent"),

@@ -16,9 +16,12 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -156,6 +159,37 @@ INSTANTIATE_TEST_SUITE_P(Commands, MainMenuEndingTest,
                                            Command{Gesture::ChooseMenuItem, "exit"},
                                            Command{Gesture::CloseWindow, "close"}),
                          [](const auto& info) { return std::string(info.param.control); });
+
+// The real ending, with no stand-in handler: EXIT closes every window, the event loop ends with
+// status 0 and no unload step runs. It ends the application's event loop, so it runs in a child
+// process that reports what it saw.
+TEST(MainMenuExitDeathTest, ExitLeavesTheEventLoopAndRunsNoUnloadStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ScreenRegistry& registry = ScreenRegistry::instance();
+            registerShellScreens(registry);
+            auto log = std::make_shared<QStringList>();
+            registry.add(QStringLiteral("Form2"),
+                         [log] { return new test::CountingScreen(QStringLiteral("Form2"), log); });
+            registry.show(kMainMenu);
+            registry.screen(QStringLiteral("Form2"));
+            registry.show(QStringLiteral("frmAbout"));
+            QTimer::singleShot(0, [&registry] {
+                QTest::mouseClick(registry.loadedScreen(kMainMenu)->control<QPushButton>(
+                                      QStringLiteral("ComExit")),
+                                  Qt::LeftButton);
+            });
+            const int status = QApplication::exec();
+            int visible = 0;
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                visible += window->isVisible();
+            std::fprintf(stderr, "status %d, visible %d, steps: %s\n", status, visible,
+                         qPrintable(log->join(QStringLiteral(", "))));
+            std::exit(status);
+        },
+        ::testing::ExitedWithCode(0), "status 0, visible 0, steps: load Form2 hidden\n");
+}
 
 TEST_F(MainMenuTest, AboutFloatsOverTheMenuAndExistsOnce) {
     give({Gesture::ChooseMenuItem, "about"});
