@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "ClickComboBox.h"
+#include "ClickableLabel.h"
 #include "EvaporatorMessages.h"
 #include "FormLayout.h"
 #include "Messages.h"
@@ -184,7 +185,8 @@ void Form2::createAccessoryFrame() {
 
 void Form2::createSingleUnitControls() {
     m_model = addCheckBox(this, u"Model"_s, QString(), {720, 5760, 255, 330});
-    m_label11 = addLabel(this, u"Label11"_s, u"Single Unit Calc"_s, {1200, 5760, 2055, 375});
+    m_label11 = placed(new ClickableLabel(u"Single Unit Calc"_s, this), u"Label11"_s, {1200, 5760, 2055, 375});
+    m_label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_comModel = addList<ClickComboBox>(this, u"ComModel"_s, {720, 6120, 3375, 420}, false);
     m_comModel->setEnabled(false);
     m_comCurrent = addList(this, u"ComCurrent"_s, {720, 6480, 3375, 420}, true);
@@ -226,7 +228,7 @@ void Form2::connectHandlers() {
         if (on)
             disableHeaterKlixon();
     });
-    m_label11->installEventFilter(this);
+    connect(m_label11, &ClickableLabel::clicked, this, &Form2::toggleModel);
     connect(m_model, &QCheckBox::stateChanged, this, &Form2::modelClick);
     connect(m_comModel, &ClickComboBox::dropDown, m_comCurrent, &QComboBox::clear);
     connect(m_comModel, &ClickComboBox::click, this, &Form2::listFanSupplies);
@@ -312,33 +314,6 @@ void Form2::refreshTd(TemperatureBox edited) {
 void Form2::disableHeaterKlixon() {
     m_check2->setEnabled(false);
     m_check2->setChecked(false);
-}
-
-// A click of Label11 is a press and a release of the left button over it. The second press of
-// a double click arrives as a double-click event and makes no second click.
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_label11)
-        label11MouseEvent(event);
-    return Screen::eventFilter(watched, event);
-}
-
-void Form2::label11MouseEvent(const QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonDblClick)
-        m_label11Pressed = false;
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
-        return;
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
-    const bool leftButton = mouse->button() == Qt::LeftButton;
-    if (type == QEvent::MouseButtonPress) {
-        m_label11Pressed = leftButton;
-        return;
-    }
-    const bool clicked =
-        m_label11Pressed && leftButton && m_label11->rect().contains(mouse->position().toPoint());
-    m_label11Pressed = false;
-    if (clicked)
-        toggleModel();
 }
 
 // Unchecked becomes checked; anything else becomes unchecked.

@@ -16,6 +16,8 @@ class QRadioButton;
 
 namespace tav {
 
+class ClickableLabel;
+
 namespace evaporator {
 class ClickComboBox;
 }
@@ -56,7 +58,6 @@ public:
     void Calculate();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -70,7 +71,6 @@ private:
 
     void refreshTd(evaporator::TemperatureBox edited);
     void disableHeaterKlixon();
-    void label11MouseEvent(const QEvent* event);
     void toggleModel();
     void modelClick();
     void enterSingleUnitMode();
@@ -110,8 +110,7 @@ private:
     QRadioButton* m_hotGasDefrost = nullptr;
     QCheckBox* m_check2 = nullptr;
     QCheckBox* m_model = nullptr;
-    QLabel* m_label11 = nullptr;
-    bool m_label11Pressed = false;  // a left-button press on Label11 awaits its release
+    ClickableLabel* m_label11 = nullptr;
     evaporator::ClickComboBox* m_comModel = nullptr;
     QComboBox* m_comCurrent = nullptr;
 };
