@@ -190,7 +190,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
     int modeltest = 0;
     if (o.model) {
         database.emplace(databasePath);
-        const evaporator::BoundQuery models = evaporator::modelListQuery();
+        const BoundQuery models = evaporator::modelListQuery();
         requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
         modeltest = 1;
     }
@@ -277,13 +277,13 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
     QString supply;
     if (o.model) {
         database.emplace(databasePath);
-        const condenser::BoundQuery models = condenser::modelListQuery();
+        const BoundQuery models = condenser::modelListQuery();
         requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
         modeltest = 1;
         if (o.supply) {
             supply = *o.supply;
         } else {
-            const condenser::BoundQuery supplies = condenser::powerSupplyQuery(*o.model, o.power);
+            const BoundQuery supplies = condenser::powerSupplyQuery(*o.model, o.power);
             supply = firstColumn(database->query(supplies.sql, supplies.parameters)).value(0);
         }
     }

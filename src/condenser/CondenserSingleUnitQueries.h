@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ProductDatabase.h"
+
 #include <QString>
-#include <QVariantList>
 
 // The product database queries of the condenser screen's single-unit mode: the model list and
 // the power supplies of one model at the chosen frequency. Every value travels as a bound
 // parameter.
 namespace tav::condenser {
-
-struct BoundQuery {
-    QString sql;
-    QVariantList parameters;
-};
 
 // Every condenser model with a name, in name order.
 BoundQuery modelListQuery();

@@ -289,7 +289,7 @@ void Form3::enterSingleUnitMode() {
         m_cnData = std::make_unique<ProductDatabase>();
         m_comModel->clear();
         m_comCurrent->clear();
-        const condenser::BoundQuery models = condenser::modelListQuery();
+        const BoundQuery models = condenser::modelListQuery();
         m_rsexe = m_cnData->query(models.sql, models.parameters);
     } catch (const ProductDbError& error) {
         productDbFailed(error);
@@ -331,7 +331,7 @@ void Form3::powerClick() {
 void Form3::listPowerSupplies() {
     if (!m_cnData)
         return;
-    const condenser::BoundQuery supplies =
+    const BoundQuery supplies =
         condenser::powerSupplyQuery(m_comModel->currentText(), m_comPow->currentText());
     m_rsexe1 = m_cnData->query(supplies.sql, supplies.parameters);
     m_comCurrent->clear();

@@ -342,7 +342,7 @@ void Form2::enterSingleUnitMode() {
         m_cnData = std::make_unique<ProductDatabase>();
         m_comModel->clear();
         m_comCurrent->clear();
-        const evaporator::BoundQuery query = evaporator::modelListQuery();
+        const BoundQuery query = evaporator::modelListQuery();
         const QueryResult rsexe = m_cnData->query(query.sql, query.parameters);
         if (rsexe.position() == -1)
             return;
@@ -381,7 +381,7 @@ void Form2::productDbFailed(const ProductDbError& error) {
 void Form2::listFanSupplies() {
     if (!m_cnData)  // normal mode, or the database failed
         return;
-    const evaporator::BoundQuery query =
+    const BoundQuery query =
         evaporator::fanSupplyQuery(m_comModel->currentText(), m_comPow->currentText());
     QueryResult rsexe1;
     try {

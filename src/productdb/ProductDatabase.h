@@ -18,6 +18,12 @@ public:
     QString text() const { return QString::fromStdString(what()); }
 };
 
+// A statement and the values bound to its placeholders, in order.
+struct BoundQuery {
+    QString sql;
+    QVariantList parameters;
+};
+
 // A static, read-only result: every row materialised when the query ran.
 class QueryResult final {
 public:

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(CondenserSingleUnitQueries, ModelListNamesEveryModelInOrder) {
-    const tav::condenser::BoundQuery query = tav::condenser::modelListQuery();
+    const tav::BoundQuery query = tav::condenser::modelListQuery();
     EXPECT_EQ(
         query.sql,
         QStringLiteral("Select DISTINCT MODEL From condenser Where not MODEL = '' ORDER BY Model"));
@@ -21,7 +21,7 @@ class CondenserPowerSupplyQuery : public ::testing::TestWithParam<SupplyCase> {}
 
 TEST_P(CondenserPowerSupplyQuery, BindsTheModelAndTheFrequencyPattern) {
     const QString model = QStringLiteral("TX' OR '1'='1");
-    const tav::condenser::BoundQuery query =
+    const tav::BoundQuery query =
         tav::condenser::powerSupplyQuery(model, QString::fromLatin1(GetParam().power));
     EXPECT_EQ(
         query.sql,

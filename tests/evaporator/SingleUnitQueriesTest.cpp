@@ -5,7 +5,7 @@
 namespace {
 
 TEST(SingleUnitQueries, ModelListHasNoParameters) {
-    const tav::evaporator::BoundQuery q = tav::evaporator::modelListQuery();
+    const tav::BoundQuery q = tav::evaporator::modelListQuery();
     EXPECT_EQ(q.sql,
               QStringLiteral(
                   "Select DISTINCT MODEL From Evaporator Where not MODEL = '' ORDER BY Model"));
@@ -22,7 +22,7 @@ class FanSupplyQuery : public ::testing::TestWithParam<SupplyCase> {};
 // The model and the frequency pattern are bound; a quote in a model name stays data.
 TEST_P(FanSupplyQuery, BindsTheModelAndTheFrequencyPattern) {
     const QString model = QStringLiteral("UC-1' OR '1'='1");
-    const tav::evaporator::BoundQuery q =
+    const tav::BoundQuery q =
         tav::evaporator::fanSupplyQuery(model, QString::fromUtf8(GetParam().power));
     EXPECT_EQ(
         q.sql,
