@@ -12,27 +12,28 @@ namespace {
 
 QJsonArray toJsonArray(const QStringList& texts) {
     QJsonArray array;
-    for (const QString& text : texts)
-        array.append(text);
+    for (const QString& text : texts) array.append(text);
     return array;
 }
 
 QJsonObject listToJson(const ListReport& list) {
     QJsonArray rows;
-    for (const QStringList& row : list.rows)
-        rows.append(toJsonArray(row));
+    for (const QStringList& row : list.rows) rows.append(toJsonArray(row));
     return QJsonObject{
-        {QStringLiteral("SQLCOM"), list.sqlcom},     {QStringLiteral("columns"), toJsonArray(list.columns)},
-        {QStringLiteral("rows"), rows},              {QStringLiteral("current"), list.current},
-        {QStringLiteral("PDF"), list.pdf},           {QStringLiteral("pic"), list.pic},
-        {QStringLiteral("Capacityget"), list.capacityget}, {QStringLiteral("Doubletray"), list.doubletray},
+        {QStringLiteral("SQLCOM"), list.sqlcom},
+        {QStringLiteral("columns"), toJsonArray(list.columns)},
+        {QStringLiteral("rows"), rows},
+        {QStringLiteral("current"), list.current},
+        {QStringLiteral("PDF"), list.pdf},
+        {QStringLiteral("pic"), list.pic},
+        {QStringLiteral("Capacityget"), list.capacityget},
+        {QStringLiteral("Doubletray"), list.doubletray},
     };
 }
 
 QString alignedTable(const QStringList& headings, const QList<QStringList>& rows) {
     QList<qsizetype> widths;
-    for (const QString& heading : headings)
-        widths.append(heading.size());
+    for (const QString& heading : headings) widths.append(heading.size());
     for (const QStringList& row : rows) {
         for (qsizetype i = 0; i < row.size() && i < widths.size(); ++i)
             widths[i] = std::max(widths[i], row[i].size());
@@ -44,8 +45,7 @@ QString alignedTable(const QStringList& headings, const QList<QStringList>& rows
         return padded.join(QStringLiteral("  ")).trimmed() + u'\n';
     };
     QString text = line(headings);
-    for (const QStringList& row : rows)
-        text += line(row);
+    for (const QStringList& row : rows) text += line(row);
     return text;
 }
 
@@ -53,14 +53,14 @@ QString alignedTable(const QStringList& headings, const QList<QStringList>& rows
 
 QString toJson(const SelectionReport& report) {
     QJsonObject published;
-    for (const auto& [name, value] : report.published)
-        published.insert(name, value);
+    for (const auto& [name, value] : report.published) published.insert(name, value);
     QJsonObject root{
         {QStringLiteral("path"), report.path},
         {QStringLiteral("messages"), toJsonArray(report.messages)},
         {QStringLiteral("published"), published},
         {QStringLiteral("handover"), report.handover},
-        {QStringLiteral("list"), report.list ? QJsonValue(listToJson(*report.list)) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("list"),
+         report.list ? QJsonValue(listToJson(*report.list)) : QJsonValue(QJsonValue::Null)},
     };
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
@@ -83,8 +83,7 @@ QString toText(const SelectionReport& report) {
     const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
     if (hidden >= 0) {
         headings.removeAt(hidden);
-        for (QStringList& row : rows)
-            row.removeAt(hidden);
+        for (QStringList& row : rows) row.removeAt(hidden);
     }
     text += alignedTable(headings, rows);
     text += QStringLiteral("Current row %1: %2 (picture %3), capacity %4 kW\n")

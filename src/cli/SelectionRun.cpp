@@ -63,15 +63,14 @@ ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDat
     }
     if (row) {
         if (*row >= list.rowCount())
-            throw UsageError(QStringLiteral("--row %1: the list has %2 rows").arg(*row).arg(list.rowCount()));
+            throw UsageError(
+                QStringLiteral("--row %1: the list has %2 rows").arg(*row).arg(list.rowCount()));
         list.setCurrentRow(*row);
     }
-    for (int c = 0; c < list.columnCount(); ++c)
-        report.columns.append(list.heading(c));
+    for (int c = 0; c < list.columnCount(); ++c) report.columns.append(list.heading(c));
     for (int r = 0; r < list.rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < list.columnCount(); ++c)
-            cells.append(list.displayText(r, c));
+        for (int c = 0; c < list.columnCount(); ++c) cells.append(list.displayText(r, c));
         report.rows.append(cells);
     }
     report.current = list.currentRow();
@@ -102,15 +101,18 @@ TypedTemperatures typeTemperatures(const EvaporatorOptions& options, MessageSink
     TypedTemperatures t{defaults.evaporating, defaults.airInlet, QString()};
     t.td = evaporator::tdDisplayAtLoad(t.evaporating, t.airInlet, QStringLiteral("TD"));
     if (options.evaporating != t.evaporating) {
-        for (qsizetype n = options.evaporating.isEmpty() ? 0 : 1; n <= options.evaporating.size(); ++n) {
+        for (qsizetype n = options.evaporating.isEmpty() ? 0 : 1; n <= options.evaporating.size();
+             ++n) {
             t.evaporating = options.evaporating.left(n);
-            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::Evaporating, t.evaporating, t.airInlet, t.td);
+            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::Evaporating, t.evaporating,
+                                                    t.airInlet, t.td);
         }
     }
     if (options.airInlet != t.airInlet) {
         for (qsizetype n = options.airInlet.isEmpty() ? 0 : 1; n <= options.airInlet.size(); ++n) {
             t.airInlet = options.airInlet.left(n);
-            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::AirInlet, t.evaporating, t.airInlet, t.td);
+            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::AirInlet, t.evaporating,
+                                                    t.airInlet, t.td);
             if (evaporator::drainTrayAdvised(t.airInlet))
                 sink.show(evaporator::text::drainTrayAdvice());
         }
@@ -145,16 +147,18 @@ CondenserOptions CondenserOptions::defaults() {
 }
 
 QStringList evaporatorRefrigerants() {
-    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"), QStringLiteral("R404a")};
+    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"),
+            QStringLiteral("R404a")};
 }
 
 QStringList condenserRefrigerants() {
-    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"), QStringLiteral("R404A"),
-            QStringLiteral("R407C")};
+    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"),
+            QStringLiteral("R404A"), QStringLiteral("R407C")};
 }
 
 QStringList condenserFins() {
-    return {QStringLiteral("Aluminum Fin"), QStringLiteral("Blue Coated Fin"), QStringLiteral("Copper Fin")};
+    return {QStringLiteral("Aluminum Fin"), QStringLiteral("Blue Coated Fin"),
+            QStringLiteral("Copper Fin")};
 }
 
 QStringList powerSupplies() {
@@ -163,8 +167,7 @@ QStringList powerSupplies() {
 
 QStringList ambientTemperatures() {
     QStringList values;
-    for (int t = 25; t <= 50; ++t)
-        values.append(QString::number(t));
+    for (int t = 25; t <= 50; ++t) values.append(QString::number(t));
     return values;
 }
 
@@ -179,7 +182,8 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
     if (o.klixon && o.defrost != Defrost::Electric)
         throw UsageError(QStringLiteral("--klixon is offered with --defrost electric only"));
     if (o.supply && !o.model)
-        throw UsageError(QStringLiteral("--supply is offered in single-unit mode only, with --model"));
+        throw UsageError(
+            QStringLiteral("--supply is offered in single-unit mode only, with --model"));
 
     SelectionReport report;
     report.path = QStringLiteral("evaporator");
@@ -260,7 +264,8 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
     requireItem(QStringLiteral("--fin"), o.fin, condenserFins());
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
     if (o.supply && !o.model)
-        throw UsageError(QStringLiteral("--supply is offered in single-unit mode only, with --model"));
+        throw UsageError(
+            QStringLiteral("--supply is offered in single-unit mode only, with --model"));
 
     SelectionReport report;
     report.path = QStringLiteral("condenser");

@@ -30,9 +30,9 @@ struct EvaporatorOptions {
     Defrost defrost = Defrost::Air;
     bool drainTray = false;
     bool klixon = false;
-    std::optional<QString> model;   // single-unit mode
+    std::optional<QString> model;  // single-unit mode
     std::optional<QString> supply;
-    std::optional<int> row;         // the grid row to make current
+    std::optional<int> row;  // the grid row to make current
 
     // The input screen's defaults, in the user's regional format.
     static EvaporatorOptions defaults();
@@ -47,7 +47,7 @@ struct CondenserOptions {
     QString refrigerant;
     QString fin;
     QString power;
-    std::optional<QString> model;   // single-unit mode
+    std::optional<QString> model;  // single-unit mode
     std::optional<QString> supply;
     std::optional<int> row;
 

@@ -27,37 +27,45 @@ void print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-QCommandLineOption valueOption(const QString& name, const QString& description, const QString& valueName) {
-    return QCommandLineOption(name, description, valueName);
-}
-
 void addCommonOptions(QCommandLineParser& parser) {
-    parser.addOption(valueOption(QStringLiteral("row"), QStringLiteral("Make row N (from 0) of the list current."),
-                                 QStringLiteral("N")));
-    parser.addOption(valueOption(QStringLiteral("database"),
-                                 QStringLiteral("Use another product database file."), QStringLiteral("FILE")));
-    parser.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print one JSON object.")));
-    parser.addOption(valueOption(QStringLiteral("model"), QStringLiteral("Single-unit mode: the model."),
-                                 QStringLiteral("M")));
-    parser.addOption(valueOption(QStringLiteral("supply"), QStringLiteral("Single-unit mode: the power supply."),
-                                 QStringLiteral("S")));
-    parser.addOption(valueOption(QStringLiteral("capacity"), QStringLiteral("Required capacity in kW."),
-                                 QStringLiteral("KW")));
-    parser.addOption(valueOption(QStringLiteral("refrigerant"), QStringLiteral("Refrigerant."), QStringLiteral("R")));
-    parser.addOption(valueOption(QStringLiteral("fin"), QStringLiteral("Fin material."), QStringLiteral("FIN")));
-    parser.addOption(valueOption(QStringLiteral("condensing"), QStringLiteral("Condensing temperature in degC."),
-                                 QStringLiteral("T")));
-    parser.addOption(valueOption(QStringLiteral("power"), QStringLiteral("\"50 Hz\" or \"60 Hz\"."),
-                                 QStringLiteral("P")));
+    parser.addOption(QCommandLineOption(QStringLiteral("row"),
+                                        QStringLiteral("Make row N (from 0) of the list current."),
+                                        QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("database"),
+                                        QStringLiteral("Use another product database file."),
+                                        QStringLiteral("FILE")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print one JSON object.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("model"),
+                                        QStringLiteral("Single-unit mode: the model."),
+                                        QStringLiteral("M")));
+    parser.addOption(QCommandLineOption(QStringLiteral("supply"),
+                                        QStringLiteral("Single-unit mode: the power supply."),
+                                        QStringLiteral("S")));
+    parser.addOption(QCommandLineOption(QStringLiteral("capacity"),
+                                        QStringLiteral("Required capacity in kW."),
+                                        QStringLiteral("KW")));
+    parser.addOption(QCommandLineOption(QStringLiteral("refrigerant"),
+                                        QStringLiteral("Refrigerant."), QStringLiteral("R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("fin"), QStringLiteral("Fin material."),
+                                        QStringLiteral("FIN")));
+    parser.addOption(QCommandLineOption(QStringLiteral("condensing"),
+                                        QStringLiteral("Condensing temperature in degC."),
+                                        QStringLiteral("T")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("power"), QStringLiteral("\"50 Hz\" or \"60 Hz\"."), QStringLiteral("P")));
 }
 
 void addEvaporatorOptions(QCommandLineParser& parser) {
-    parser.addOption(valueOption(QStringLiteral("evaporating"), QStringLiteral("Evaporating temperature in degC."),
-                                 QStringLiteral("T")));
-    parser.addOption(valueOption(QStringLiteral("air-inlet"), QStringLiteral("Air-inlet temperature in degC."),
-                                 QStringLiteral("T")));
-    parser.addOption(valueOption(QStringLiteral("defrost"), QStringLiteral("air, electric or hotgas."),
-                                 QStringLiteral("D")));
+    parser.addOption(QCommandLineOption(QStringLiteral("evaporating"),
+                                        QStringLiteral("Evaporating temperature in degC."),
+                                        QStringLiteral("T")));
+    parser.addOption(QCommandLineOption(QStringLiteral("air-inlet"),
+                                        QStringLiteral("Air-inlet temperature in degC."),
+                                        QStringLiteral("T")));
+    parser.addOption(QCommandLineOption(QStringLiteral("defrost"),
+                                        QStringLiteral("air, electric or hotgas."),
+                                        QStringLiteral("D")));
     parser.addOption(QCommandLineOption(QStringLiteral("drain-tray"),
                                         QStringLiteral("Double insulated drain tray.")));
     parser.addOption(QCommandLineOption(QStringLiteral("klixon"),
@@ -65,10 +73,11 @@ void addEvaporatorOptions(QCommandLineParser& parser) {
 }
 
 void addCondenserOptions(QCommandLineParser& parser) {
-    parser.addOption(valueOption(QStringLiteral("ambient"), QStringLiteral("Ambient temperature, 25 to 50 degC."),
-                                 QStringLiteral("T")));
-    parser.addOption(valueOption(QStringLiteral("altitude"), QStringLiteral("Altitude in metres."),
-                                 QStringLiteral("M")));
+    parser.addOption(QCommandLineOption(QStringLiteral("ambient"),
+                                        QStringLiteral("Ambient temperature, 25 to 50 degC."),
+                                        QStringLiteral("T")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("altitude"), QStringLiteral("Altitude in metres."), QStringLiteral("M")));
 }
 
 QString valueOr(const QCommandLineParser& parser, const QString& name, const QString& fallback) {
@@ -97,7 +106,9 @@ tav::cli::Defrost defrostOption(const QCommandLineParser& parser) {
         return tav::cli::Defrost::Electric;
     if (value == QLatin1String("hotgas"))
         return tav::cli::Defrost::HotGas;
-    throw UsageError(QStringLiteral("--defrost \"%1\" is not offered; choose one of: air, electric, hotgas").arg(value));
+    throw UsageError(
+        QStringLiteral("--defrost \"%1\" is not offered; choose one of: air, electric, hotgas")
+            .arg(value));
 }
 
 tav::cli::SelectionReport runEvaporator(const QCommandLineParser& parser, const QString& database) {
@@ -140,7 +151,8 @@ int run(const QStringList& arguments) {
         throw UsageError(QStringLiteral("the first argument is evaporator or condenser"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Coil selection: tav-cli evaporator|condenser [options]"));
+    parser.setApplicationDescription(
+        QStringLiteral("Coil selection: tav-cli evaporator|condenser [options]"));
     parser.addHelpOption();
     addCommonOptions(parser);
     evaporator ? addEvaporatorOptions(parser) : addCondenserOptions(parser);
@@ -153,17 +165,18 @@ int run(const QStringList& arguments) {
         return kHandedOver;
     }
     if (!parser.positionalArguments().isEmpty())
-        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        throw UsageError(
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
 
-    const QString database = valueOr(parser, QStringLiteral("database"), tav::ProductDatabase::defaultPath());
+    const QString database =
+        valueOr(parser, QStringLiteral("database"), tav::ProductDatabase::defaultPath());
     const tav::cli::SelectionReport report =
         evaporator ? runEvaporator(parser, database) : runCondenser(parser, database);
 
     if (parser.isSet(QStringLiteral("json"))) {
         print(stdout, tav::cli::toJson(report));
     } else {
-        for (const QString& message : report.messages)
-            print(stderr, message + u'\n');
+        for (const QString& message : report.messages) print(stderr, message + u'\n');
         print(stdout, tav::cli::toText(report));
     }
     return report.handover == QLatin1String("none") ? kStayed : kHandedOver;
@@ -179,8 +192,11 @@ int main(int argc, char* argv[]) {
     try {
         return run(QCoreApplication::arguments());
     } catch (const UsageError& error) {
-        print(stderr, QStringLiteral("tav-cli: %1\nUsage: tav-cli evaporator|condenser [options]; --help lists them.\n")
-                          .arg(error.text()));
+        print(
+            stderr,
+            QStringLiteral(
+                "tav-cli: %1\nUsage: tav-cli evaporator|condenser [options]; --help lists them.\n")
+                .arg(error.text()));
         return kUsage;
     } catch (const tav::ProductDbError& error) {
         print(stderr, QStringLiteral("tav-cli: %1\n").arg(error.text()));

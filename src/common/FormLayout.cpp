@@ -33,6 +33,10 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height) {
 
 void setClientSizeTwips(QWidget* screen, int width, int height) {
     screen->resize(twipsToPixels(width), twipsToPixels(height));
+    centreOnScreen(screen);
+}
+
+void centreOnScreen(QWidget* screen) {
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
         QRect frame = screen->frameGeometry();
         frame.moveCenter(display->availableGeometry().center());

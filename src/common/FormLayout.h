@@ -20,6 +20,9 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height);
 // Sets a top-level screen's client size in twips and centres it on the screen.
 void setClientSizeTwips(QWidget* screen, int width, int height);
 
+// Centres a top-level screen, frame included, on the available area of the primary display.
+void centreOnScreen(QWidget* screen);
+
 QFont sansSerifFont(double pointSize, bool bold = false, bool italic = false);
 
 // Registers the substitutes of "MS Sans Serif" and "Microsoft Sans Serif"; call once at start.

@@ -32,7 +32,7 @@ public:
 
     // F2, modeltest, Amb, C (int); HeatResult, HeatMax, HeatMin (double).
     QVariant publishedValue(const QString& name) const override;
-    // F2 and modeltest, the flags other screens write.
+    // F2, the flag other screens write.
     void setPublishedValue(const QString& name, const QVariant& value) override;
 
     int F2() const { return m_f2; }

@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -185,7 +184,8 @@ void Form2::createAccessoryFrame() {
 
 void Form2::createSingleUnitControls() {
     m_model = addCheckBox(this, u"Model"_s, QString(), {720, 5760, 255, 330});
-    m_label11 = placed(new ClickableLabel(u"Single Unit Calc"_s, this), u"Label11"_s, {1200, 5760, 2055, 375});
+    m_label11 = placed(new ClickableLabel(u"Single Unit Calc"_s, this), u"Label11"_s,
+                       {1200, 5760, 2055, 375});
     m_label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_comModel = addList<ClickComboBox>(this, u"ComModel"_s, {720, 6120, 3375, 420}, false);
     m_comModel->setEnabled(false);

@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -56,8 +55,6 @@ public:
 
     // The Click of Command3.
     void Calculate();
-
-protected:
 
 private:
     void createControls();

@@ -469,8 +469,7 @@ QString Form6::currentRowText(int column) const {
 }
 
 void Form6::setCaption(const QString& label, const QString& text) {
-    if (auto* control = this->control<QLabel>(label))
-        control->setText(text);
+    setLabelText(*this, label, text);
 }
 
 void Form6::setShown(const QString& label, bool shown) {
@@ -533,10 +532,6 @@ Currency Form6::capacityget() const {
 
 bool Form6::drainTrayMissing() const {
     return published().drainTrayMissing;
-}
-
-const SelectionList& Form6::selectionList() const {
-    return m_model->list();
 }
 
 }  // namespace tav

@@ -45,12 +45,11 @@ public:
     Currency capacityget() const;
     bool drainTrayMissing() const;
 
-    const SelectionList& selectionList() const;
     // The displayed text of a grid column in the current row; empty without a current row.
     QString currentRowText(int column) const;
 
     // Chooses the picture of a model code into pic and shows it in Image1 (an empty preview
-    // when the file is missing). The data sheet calls it for the model it shows.
+    // when the file is missing). Invokable by name, for the data sheet's model.
     Q_INVOKABLE void selectpic(const QString& modelCode);
 
 protected:

@@ -7,12 +7,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tav {
@@ -77,7 +75,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1")) {
     connectButton(QStringLiteral("ComExit"), &Form1::endProgram);
 
     adjustSize();
-    centreOnScreen();
+    ui::centreOnScreen(this);
 }
 
 QMenuBar* Form1::createMenuBar() {
@@ -127,14 +125,6 @@ QWidget* Form1::createClientArea() {
 
 void Form1::connectButton(const QString& name, void (Form1::*handler)()) {
     connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
-}
-
-void Form1::centreOnScreen() {
-    if (const QScreen* display = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(display->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,6 @@ private:
     QMenuBar* createMenuBar();
     QWidget* createClientArea();
     void connectButton(const QString& name, void (Form1::*handler)());
-    void centreOnScreen();
 
     void openEvaporator();
     void openCondenser();

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 

@@ -83,7 +83,8 @@ protected:
         process.setProcessEnvironment(env);
         process.start(str(TAV_CLI_PATH), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
     }
 
     // The desktop screens on the same database: the real input screens and list, placeholders
@@ -96,10 +97,14 @@ protected:
         tav::registerCondenserScreens(registry);
         tav::registerSelectionScreens(registry);
         tav::registerDatasheetScreens(registry);
-        registry.add(str("Form1"), [] { return new tav::PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390); });
+        registry.add(str("Form1"), [] {
+            return new tav::PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390);
+        });
     }
 
-    static tav::Screen* screen(const char* name) { return ScreenRegistry::instance().screen(str(name)); }
+    static tav::Screen* screen(const char* name) {
+        return ScreenRegistry::instance().screen(str(name));
+    }
 
     static QString published(const char* screenName, const char* value) {
         const QVariant v = ScreenRegistry::instance().value(str(screenName), str(value));
@@ -124,10 +129,20 @@ TEST_F(CliTest, EvaporatorDefaultsAgreeWithTheScreens) {
 
     const QJsonObject values = json[str("published")].toObject();
     const std::pair<const char*, const char*> expected[] = {
-        {"te", "-5.0"},      {"Dt", "8"},        {"ChooseFactor", "0.993"}, {"AirthrowFactor", "1"},
-        {"Result", "20"},    {"ReMin", "17"},    {"ReMax", "24"},           {"F2", "1"},
-        {"modeltest", "0"},  {"Choosecap", "1"}, {"TdNumber", "1"},         {"FinType", "1"},
-        {"ConNumber", "1"},  {"EvapNumber", "0.993"},
+        {"te", "-5.0"},
+        {"Dt", "8"},
+        {"ChooseFactor", "0.993"},
+        {"AirthrowFactor", "1"},
+        {"Result", "20"},
+        {"ReMin", "17"},
+        {"ReMax", "24"},
+        {"F2", "1"},
+        {"modeltest", "0"},
+        {"Choosecap", "1"},
+        {"TdNumber", "1"},
+        {"FinType", "1"},
+        {"ConNumber", "1"},
+        {"EvapNumber", "0.993"},
     };
     for (const auto& [name, value] : expected)
         EXPECT_EQ(values[str(name)].toString(), str(value)) << name;
@@ -144,7 +159,8 @@ TEST_F(CliTest, EvaporatorDefaultsAgreeWithTheScreens) {
     startScreens();
     ScreenRegistry::instance().show(str("Form2"));
     QTest::mouseClick(screen("Form2")->control<QPushButton>(str("Command3")), Qt::LeftButton);
-    for (const char* name : {"te", "Dt", "ChooseFactor", "AirthrowFactor", "Result", "ReMin", "ReMax", "F2", "modeltest"})
+    for (const char* name : {"te", "Dt", "ChooseFactor", "AirthrowFactor", "Result", "ReMin",
+                             "ReMax", "F2", "modeltest"})
         EXPECT_EQ(values[str(name)].toString(), published("Form2", name)) << name;
     for (const char* name : {"SQLCOM", "PDF", "pic", "Capacityget", "Doubletray"})
         EXPECT_EQ(list[str(name)].toString(), published("Form6", name)) << name;
@@ -178,7 +194,9 @@ TEST_F(CliTest, CondenserDefaultsAgreeWithTheScreens) {
 }
 
 TEST_F(CliTest, RowOptionMovesTheCurrentRow) {
-    const QJsonObject list = run({str("condenser"), str("--json"), str("--row"), str("1")}).json()[str("list")].toObject();
+    const QJsonObject list = run({str("condenser"), str("--json"), str("--row"), str("1")})
+                                 .json()[str("list")]
+                                 .toObject();
     EXPECT_EQ(list[str("current")].toInt(), 1);
     EXPECT_EQ(list[str("PDF")].toString(), str("TRI-8064-3"));
     EXPECT_EQ(list[str("pic")].toString(), str("I6"));
@@ -198,8 +216,8 @@ TEST_F(CliTest, SingleUnitModeHandsOverToTheDataSheetWithTheNamedModel) {
 }
 
 TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
-    const CliRun cli = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"), str("--condensing"),
-                            str("40")});
+    const CliRun cli = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
+                            str("--condensing"), str("40")});
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject json = cli.json();
     // TD 5 has no factor, yet single-unit mode opens the data sheet with HeatResult 0.
@@ -211,17 +229,18 @@ TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
     EXPECT_EQ(list[str("rows")].toArray().size(), 1);
     EXPECT_FALSE(list[str("SQLCOM")].toString().contains(str("TRE-634-3")));  // bound, not spliced
 
-    const CliRun other = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"), str("--supply"),
-                              str("1Ph-230V-50Hz")});
+    const CliRun other = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
+                              str("--supply"), str("1Ph-230V-50Hz")});
     EXPECT_EQ(other.json()[str("list")].toObject()[str("rows")].toArray().size(), 0);
     EXPECT_EQ(other.json()[str("messages")].toArray(), QJsonArray{str("No unit in the range.")});
 }
 
 TEST_F(CliTest, AccessoriesAndDefrostPriceTheList) {
-    const QJsonObject list = run({str("evaporator"), str("--json"), str("--defrost"), str("electric"), str("--klixon"),
-                                  str("--drain-tray"), str("--fin"), str("Blue Coated Fin")})
-                                 .json()[str("list")]
-                                 .toObject();
+    const QJsonObject list =
+        run({str("evaporator"), str("--json"), str("--defrost"), str("electric"), str("--klixon"),
+             str("--drain-tray"), str("--fin"), str("Blue Coated Fin")})
+            .json()[str("list")]
+            .toObject();
     EXPECT_TRUE(list[str("SQLCOM")].toString().contains(
         str("(LISTPRICEHEATER * '1.03' + '35' +  DTPRICE) as 'Price(USD) with Heater'")))
         << list[str("SQLCOM")].toString().toStdString();
@@ -231,7 +250,8 @@ TEST_F(CliTest, AccessoriesAndDefrostPriceTheList) {
 }
 
 TEST_F(CliTest, CommaDecimalLocaleReadsAndWritesRegionalNumbers) {
-    const CliRun cli = run({str("evaporator"), str("--json"), str("--capacity"), str("12,5")}, str("de_DE.UTF-8"));
+    const CliRun cli =
+        run({str("evaporator"), str("--json"), str("--capacity"), str("12,5")}, str("de_DE.UTF-8"));
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject values = cli.json()[str("published")].toObject();
     EXPECT_EQ(values[str("ReMin")].toString(), str("10,625"));
@@ -245,7 +265,8 @@ TEST_F(CliTest, StayingOnTheInputScreenExitsWithOneAndNoList) {
     const QJsonObject json = cli.json();
     EXPECT_EQ(json[str("handover")].toString(), str("none"));
     EXPECT_TRUE(json[str("list")].isNull());
-    EXPECT_EQ(json[str("messages")].toArray(), QJsonArray{str("Condenser Tempeture limit 30 to 55")});
+    EXPECT_EQ(json[str("messages")].toArray(),
+              QJsonArray{str("Condenser Tempeture limit 30 to 55")});
 }
 
 TEST_F(CliTest, MessagesComeInTheOrderTheScreensShowThem) {
@@ -276,7 +297,8 @@ TEST_F(CliTest, UsageErrorsListTheAllowedItems) {
 
 TEST_F(CliTest, MissingDatabaseExitsWithThree) {
     QProcess process;
-    process.start(str(TAV_CLI_PATH), {str("condenser"), str("--database"), m_folder.filePath(str("none.db"))});
+    process.start(str(TAV_CLI_PATH),
+                  {str("condenser"), str("--database"), m_folder.filePath(str("none.db"))});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 3);
     EXPECT_TRUE(process.readAllStandardError().contains("none.db"));
