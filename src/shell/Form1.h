@@ -2,7 +2,11 @@
 
 #include "Screen.h"
 
-class QMenuBar;
+#include <memory>
+
+namespace Ui {
+class Form1;
+}
 
 namespace tav {
 
@@ -13,14 +17,13 @@ class Form1 final : public Screen {
 
 public:
     Form1();
+    ~Form1() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QMenuBar* createMenuBar();
-    QWidget* createClientArea();
-    void connectButton(const QString& name, void (Form1::*handler)());
+    void connectCommands();
 
     void openEvaporator();
     void openCondenser();
@@ -31,6 +34,8 @@ private:
 
     // Shows another main screen in place of the menu.
     void showInstead(const QString& screenName);
+
+    std::unique_ptr<Ui::Form1> m_ui;
 };
 
 }  // namespace tav

@@ -3,6 +3,9 @@
 #include "ScreenRegistry.h"
 
 #include <QCloseEvent>
+#include <QMetaProperty>
+
+#include <stdexcept>
 
 namespace tav {
 
@@ -10,11 +13,31 @@ Screen::Screen(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
 }
 
-QVariant Screen::publishedValue(const QString&) const {
-    return {};
+namespace {
+
+// The property of a published value: one that a screen class declares, not one that every
+// widget has (a screen does not publish "visible" or "enabled").
+QMetaProperty publishedProperty(const Screen& screen, const QString& name) {
+    const QMetaObject* type = screen.metaObject();
+    const int index = type->indexOfProperty(name.toLatin1().constData());
+    if (index < Screen::staticMetaObject.propertyCount())
+        throw std::logic_error(screen.screenName().toStdString() + " publishes no value named " +
+                               name.toStdString());
+    return type->property(index);
 }
 
-void Screen::setPublishedValue(const QString&, const QVariant&) {}
+}  // namespace
+
+QVariant Screen::publishedValue(const QString& name) const {
+    return publishedProperty(*this, name).read(this);
+}
+
+void Screen::setPublishedValue(const QString& name, const QVariant& value) {
+    const QMetaProperty property = publishedProperty(*this, name);
+    if (!property.isWritable() || !property.write(this, value))
+        throw std::logic_error(screenName().toStdString() + "." + name.toStdString() +
+                               " cannot take the value " + value.toString().toStdString());
+}
 
 void Screen::closeEvent(QCloseEvent* event) {
     event->accept();

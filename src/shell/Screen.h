@@ -20,9 +20,12 @@ public:
     virtual void unload() {}
 
     // Published values addressed by name, for screens that do not include this one's header
-    // (the path flags F2 and modeltest of the input screens, for instance).
-    virtual QVariant publishedValue(const QString& name) const;
-    virtual void setPublishedValue(const QString& name, const QVariant& value);
+    // (the path flags F2 and modeltest of the input screens, for instance). A published value is
+    // a Qt property (Q_PROPERTY) that a screen class declares; a name the screen does not
+    // publish, or a value that does not convert to the property's type, is a programming error
+    // and throws std::logic_error.
+    QVariant publishedValue(const QString& name) const;
+    void setPublishedValue(const QString& name, const QVariant& value);
 
     template <class T>
     T* control(const QString& name) const {

@@ -14,15 +14,4 @@ void CountingScreen::unload() {
     m_log->append(QStringLiteral("unload ") + screenName());
 }
 
-QVariant CountingScreen::publishedValue(const QString& name) const {
-    if (name == QStringLiteral("Mark"))
-        return m_mark;
-    return {};
-}
-
-void CountingScreen::setPublishedValue(const QString& name, const QVariant& value) {
-    if (name == QStringLiteral("Mark"))
-        m_mark = value.toInt();
-}
-
 }  // namespace tav::test

@@ -12,15 +12,13 @@ namespace tav::test {
 // "unload Alpha") and publishes one integer, "Mark", that starts at 0.
 class CountingScreen final : public Screen {
     Q_OBJECT
+    Q_PROPERTY(int Mark MEMBER m_mark)
 
 public:
     CountingScreen(const QString& name, std::shared_ptr<QStringList> log);
 
     void load() override;
     void unload() override;
-
-    QVariant publishedValue(const QString& name) const override;
-    void setPublishedValue(const QString& name, const QVariant& value) override;
 
 private:
     std::shared_ptr<QStringList> m_log;

@@ -2,6 +2,7 @@
 #include "ScreenRegistry.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,24 @@ TEST_F(ScreenRegistryTest, AnUnknownScreenIsAProgrammingError) {
     EXPECT_FALSE(registry.knows(QStringLiteral("Nowhere")));
     EXPECT_THROW(registry.screen(QStringLiteral("Nowhere")), std::logic_error);
     EXPECT_EQ(registry.state(QStringLiteral("Nowhere")), State::NotLoaded);
+}
+
+// Published values are the screen's declared properties; anything else is a programming error,
+// reported at once rather than read as an empty value or stored as a new property.
+TEST_F(ScreenRegistryTest, AValueTheScreenDoesNotPublishIsAProgrammingError) {
+    EXPECT_THROW(registry.value(kAlpha, QStringLiteral("Mrak")), std::logic_error);
+    EXPECT_THROW(registry.setValue(kAlpha, QStringLiteral("Mrak"), 1), std::logic_error);
+    // Every widget has these properties; a screen does not publish them.
+    EXPECT_THROW(registry.value(kAlpha, QStringLiteral("visible")), std::logic_error);
+    EXPECT_THROW(registry.setValue(kAlpha, QStringLiteral("enabled"), false), std::logic_error);
+    EXPECT_TRUE(registry.screen(kAlpha)->dynamicPropertyNames().isEmpty());
+}
+
+TEST_F(ScreenRegistryTest, AValueOfTheWrongTypeIsAProgrammingError) {
+    EXPECT_THROW(
+        registry.setValue(kAlpha, QStringLiteral("Mark"), QVariant::fromValue(QPoint(1, 2))),
+        std::logic_error);
+    EXPECT_EQ(registry.value(kAlpha, QStringLiteral("Mark")).toInt(), 0);
 }
 
 }  // namespace
