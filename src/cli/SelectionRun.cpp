@@ -1,14 +1,16 @@
 #include "SelectionRun.h"
 
 #include "CondenserCalculation.h"
+#include "CondenserInputs.h"
 #include "CondenserQuery.h"
-#include "CondenserSingleUnitQueries.h"
 #include "EvaporatorCalculation.h"
+#include "EvaporatorInputs.h"
 #include "EvaporatorMessages.h"
 #include "EvaporatorQuery.h"
 #include "EvaporatorTdDisplay.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "PowerSupplies.h"
 #include "ProductDatabase.h"
 #include "SelectionList.h"
 #include "SingleUnitQueries.h"
@@ -17,8 +19,6 @@
 namespace tav::cli {
 
 namespace {
-
-const QString kNoUnit = QStringLiteral("No unit in the range.");
 
 void requireItem(const QString& option, const QString& value, const QStringList& allowed) {
     if (!allowed.contains(value)) {
@@ -49,7 +49,7 @@ ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDat
                     std::optional<int> row, MessageSink& sink) {
     ListReport report;
     if (!query) {
-        sink.show(kNoUnit);
+        sink.show(noUnitInRangeMessage());
         return report;
     }
     report.sqlcom = query->sql;
@@ -57,7 +57,7 @@ ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDat
     SelectionList list;
     list.run(database, *query);
     if (list.isEmpty()) {
-        sink.show(kNoUnit);
+        sink.show(noUnitInRangeMessage());
     } else if (const std::optional<QString> message = list.drainTrayMessage()) {
         sink.show(*message);
     }
@@ -123,57 +123,54 @@ TypedTemperatures typeTemperatures(const EvaporatorOptions& options, MessageSink
 }  // namespace
 
 EvaporatorOptions EvaporatorOptions::defaults() {
+    const evaporator::InputDefaults d = evaporator::inputDefaults();
     EvaporatorOptions o;
-    o.capacity = formatNumber(20, QStringLiteral("0.0"));
-    o.refrigerant = QStringLiteral("R404a");
-    o.fin = QStringLiteral("Aluminium Fin");
-    o.evaporating = formatNumber(-5, QStringLiteral("0.0"));
-    o.airInlet = formatNumber(3, QStringLiteral("0.0"));
-    o.condensing = QStringLiteral("40");
-    o.power = QStringLiteral("50 Hz");
+    o.capacity = d.capacity;
+    o.refrigerant = d.refrigerant;
+    o.fin = d.fin;
+    o.evaporating = d.evaporating;
+    o.airInlet = d.airInlet;
+    o.condensing = d.condensing;
+    o.power = d.power;
+    o.defrost = d.defrost;
     return o;
 }
 
 CondenserOptions CondenserOptions::defaults() {
+    const condenser::InputDefaults d = condenser::inputDefaults();
     CondenserOptions o;
-    o.capacity = QStringLiteral("70");
-    o.condensing = QStringLiteral("45");
-    o.ambient = QStringLiteral("35");
-    o.altitude = QStringLiteral("0");
-    o.refrigerant = QStringLiteral("R404A");
-    o.fin = QStringLiteral("Aluminum Fin");
-    o.power = QStringLiteral("50 Hz");
+    o.capacity = d.capacity;
+    o.condensing = d.condensing;
+    o.ambient = d.ambient;
+    o.altitude = d.altitude;
+    o.refrigerant = d.refrigerant;
+    o.fin = d.fin;
+    o.power = d.power;
     return o;
 }
 
 QStringList evaporatorRefrigerants() {
-    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"),
-            QStringLiteral("R404a")};
+    return evaporator::refrigerants();
 }
 
 QStringList condenserRefrigerants() {
-    return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"),
-            QStringLiteral("R404A"), QStringLiteral("R407C")};
+    return condenser::refrigerants();
 }
 
 QStringList condenserFins() {
-    return {QStringLiteral("Aluminum Fin"), QStringLiteral("Blue Coated Fin"),
-            QStringLiteral("Copper Fin")};
+    return condenser::finMaterials();
 }
 
 QStringList powerSupplies() {
-    return {QStringLiteral("50 Hz"), QStringLiteral("60 Hz")};
+    return tav::powerSupplies();
 }
 
 QStringList ambientTemperatures() {
-    QStringList values;
-    for (int t = 25; t <= 50; ++t) values.append(QString::number(t));
-    return values;
+    return condenser::ambientTemperatures();
 }
 
 QStringList altitudes() {
-    return {QStringLiteral("0"),   QStringLiteral("50"),  QStringLiteral("100"),
-            QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("500")};
+    return condenser::altitudes();
 }
 
 SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databasePath) {
@@ -194,7 +191,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
     int modeltest = 0;
     if (o.model) {
         database.emplace(databasePath);
-        const BoundQuery models = evaporator::modelListQuery();
+        const BoundQuery models = modelListQuery(UnitTable::Evaporator);
         requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
         modeltest = 1;
     }
@@ -212,9 +209,9 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
     const evaporator::CalculationResult r = evaporator::calculate(input, log);
 
     const bool handedOver = r.handOver != evaporator::HandOver::None;
-    report.handover = r.handOver == evaporator::HandOver::Form5   ? QStringLiteral("Form5")
-                      : r.handOver == evaporator::HandOver::Form6 ? QStringLiteral("Form6")
-                                                                  : QStringLiteral("none");
+    report.handover = r.handOver == evaporator::HandOver::DataSheet       ? QStringLiteral("Form5")
+                      : r.handOver == evaporator::HandOver::SelectionList ? QStringLiteral("Form6")
+                                                                          : QStringLiteral("none");
     report.published = {
         {QStringLiteral("te"), r.te.value_or(QString())},
         {QStringLiteral("Dt"), currencyText(r.Dt)},
@@ -282,13 +279,13 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
     QString supply;
     if (o.model) {
         database.emplace(databasePath);
-        const BoundQuery models = condenser::modelListQuery();
+        const BoundQuery models = modelListQuery(UnitTable::Condenser);
         requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
         modeltest = 1;
         if (o.supply) {
             supply = *o.supply;
         } else {
-            const BoundQuery supplies = condenser::powerSupplyQuery(*o.model, o.power);
+            const BoundQuery supplies = supplyQuery(UnitTable::Condenser, *o.model, o.power);
             supply = firstColumn(database->query(supplies.sql, supplies.parameters)).value(0);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EvaporatorInputs.h"
 #include "SelectionReport.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ public:
     QString text() const { return QString::fromStdString(what()); }
 };
 
-enum class Defrost { Air, Electric, HotGas };
+using Defrost = evaporator::Defrost;
 
 // The unit-cooler duty as a user would type or pick it on the input screen.
 struct EvaporatorOptions {

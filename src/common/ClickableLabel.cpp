@@ -6,6 +6,8 @@
 
 namespace tav {
 
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {

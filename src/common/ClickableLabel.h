@@ -10,6 +10,7 @@ class ClickableLabel final : public QLabel {
     Q_OBJECT
 
 public:
+    explicit ClickableLabel(QWidget* parent = nullptr);
     explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
 
 signals:

@@ -53,6 +53,18 @@ QFont sansSerifFont(double pointSize, bool bold, bool italic) {
     return font;
 }
 
+void applyClassicSmallFont(QWidget* screen) {
+    QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+    widgets.prepend(screen);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().pointSizeF() != 8.0)
+            continue;
+        QFont font = widget->font();
+        font.setPointSizeF(8.25);
+        widget->setFont(font);
+    }
+}
+
 void installFontSubstitutes() {
     const QStringList substitutes = {QStringLiteral("Microsoft Sans Serif"),
                                      QStringLiteral("Liberation Sans"),

@@ -25,6 +25,11 @@ void centreOnScreen(QWidget* screen);
 
 QFont sansSerifFont(double pointSize, bool bold = false, bool italic = false);
 
+// The screens' small font is 8.25 pt (11 pixels at 96 dpi), a size Designer cannot store: a form
+// gives it as 8 pt. Sets every font of 8 pt that the screen or one of its controls sets itself
+// to 8.25 pt; call right after the form is set up.
+void applyClassicSmallFont(QWidget* screen);
+
 // Registers the substitutes of "MS Sans Serif" and "Microsoft Sans Serif"; call once at start.
 void installFontSubstitutes();
 

@@ -9,9 +9,6 @@ namespace tav::condenser {
 
 namespace {
 
-constexpr double kWindowTop = 1.3;
-constexpr double kWindowBottom = 0.9;
-
 HandOver handOverFor(const CondenserResult& result, int modeltest) {
     if (!result.capacityRead)
         return HandOver::None;
@@ -41,8 +38,8 @@ CondenserResult calculate(const CondenserInput& input, int modeltest, MessageSin
 
     try {
         const double capacity = strictNumber(input.capacity, locale);
-        r.heatMax = capacity * kWindowTop;
-        r.heatMin = capacity * kWindowBottom;
+        r.heatMax = capacity * kCapacityWindow.top;
+        r.heatMin = capacity * kCapacityWindow.bottom;
         r.capacityRead = true;
     } catch (const ConversionError&) {
         sink.show(capacityNotANumberMessage());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandOver.h"
 #include "Messages.h"
 
 #include <QLocale>
@@ -19,12 +20,10 @@ struct CondenserInput {
     QString capacity;     // TxtCapCon, kW
 };
 
-// Where Calculate hands the selection over.
-enum class HandOver {
-    None,           // stay on the input screen
-    DataSheet,      // single-unit mode: the data sheet of the chosen model (Form5)
-    SelectionList,  // the list of models inside the capacity window (Form6)
-};
+using ::tav::HandOver;
+
+// Models from 90 % to 130 % of the condenser capacity are listed.
+inline constexpr CapacityWindow kCapacityWindow{1.3, 0.9};
 
 struct CondenserResult {
     // The single-precision factors, in the order they are looked up. A failed lookup gives 0.

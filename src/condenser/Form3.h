@@ -6,14 +6,13 @@
 
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
+
+namespace Ui {
+class Form3;
+}
 
 namespace tav {
-
-class ClickableLabel;
-class DropDownComboBox;
 
 // The condenser input screen " TAVCondenser": the user describes an air-cooled condenser duty;
 // the screen keeps the TD (condensing minus ambient temperature) on display, offers the models
@@ -22,6 +21,13 @@ class DropDownComboBox;
 // published values by name, so it stays loaded while hidden.
 class Form3 final : public Screen {
     Q_OBJECT
+    Q_PROPERTY(int F2 READ F2 WRITE setF2)
+    Q_PROPERTY(int modeltest READ modeltest)
+    Q_PROPERTY(int Amb READ Amb)
+    Q_PROPERTY(int C READ C)
+    Q_PROPERTY(double HeatResult READ HeatResult)
+    Q_PROPERTY(double HeatMax READ HeatMax)
+    Q_PROPERTY(double HeatMin READ HeatMin)
 
 public:
     Form3();
@@ -29,11 +35,6 @@ public:
 
     void load() override;
     void unload() override;
-
-    // F2, modeltest, Amb, C (int); HeatResult, HeatMax, HeatMin (double).
-    QVariant publishedValue(const QString& name) const override;
-    // F2, the flag other screens write.
-    void setPublishedValue(const QString& name, const QVariant& value) override;
 
     int F2() const { return m_f2; }
     void setF2(int value);
@@ -45,8 +46,7 @@ public:
     double HeatMin() const { return m_heatMin; }
 
 private:
-    void createControls();
-    void createPictures();
+    void fillPictures();
     void connectHandlers();
 
     // Selects an item the way a user's choice would, raising the list's Click.
@@ -61,7 +61,7 @@ private:
     void powerClick();
     void listPowerSupplies();
     void calculateClick();
-    void handOver(condenser::HandOver target);
+    void handOver(HandOver target);
 
     qint16 m_f2 = 0;
     qint16 m_modeltest = 0;
@@ -76,18 +76,7 @@ private:
     QueryResult m_rsexe;
     QueryResult m_rsexe1;
 
-    QLineEdit* m_txtCapCon = nullptr;
-    QLineEdit* m_txtConTemp = nullptr;
-    QLineEdit* m_txtTD = nullptr;
-    QComboBox* m_comPow = nullptr;
-    QComboBox* m_comFin = nullptr;
-    QComboBox* m_comRefCon = nullptr;
-    QComboBox* m_comAmbT = nullptr;
-    QComboBox* m_comAti = nullptr;
-    QCheckBox* m_model = nullptr;
-    ClickableLabel* m_label5 = nullptr;
-    DropDownComboBox* m_comModel = nullptr;
-    QComboBox* m_comCurrent = nullptr;
+    std::unique_ptr<Ui::Form3> m_ui;
 };
 
 }  // namespace tav

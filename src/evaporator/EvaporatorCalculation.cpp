@@ -49,9 +49,9 @@ Currency chooseFactorOf(const CorrectionFactors& f) {
 
 HandOver handOverOf(const CalculationInput& input, const CalculationResult& r) {
     if (input.modeltest != 0)
-        return HandOver::Form5;
+        return HandOver::DataSheet;
     if (*r.Dt > Currency() && *r.ChooseFactor != Currency())
-        return HandOver::Form6;
+        return HandOver::SelectionList;
     return HandOver::None;
 }
 
@@ -68,8 +68,8 @@ void run(const CalculationInput& input, CalculationResult& r, MessageSink& sink,
     runLookups(input, CF, r, sink, locale);
     r.ChooseFactor = chooseFactorOf(r.factors);
     r.Result = capacity;
-    r.ReMax = Currency::fromDouble(capacity.toDouble() * 1.2);
-    r.ReMin = Currency::fromDouble(r.Result->toDouble() * 0.85);
+    r.ReMax = Currency::fromDouble(capacity.toDouble() * kCapacityWindow.top);
+    r.ReMin = Currency::fromDouble(r.Result->toDouble() * kCapacityWindow.bottom);
     r.end = CalculationEnd::Completed;
     r.handOver = handOverOf(input, r);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "HandOver.h"
 #include "Messages.h"
 
 #include <QLocale>
@@ -35,7 +36,10 @@ enum class CalculationEnd {
     Completed,
 };
 
-enum class HandOver { None, Form5, Form6 };
+using ::tav::HandOver;
+
+// Models from 85 % to 120 % of the required capacity are listed.
+inline constexpr CapacityWindow kCapacityWindow{1.2, 0.85};
 
 // The five correction factors that make up ChooseFactor, as far as they were computed.
 struct CorrectionFactors {

@@ -8,18 +8,11 @@
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
+namespace Ui {
+class Form2;
+}
 
 namespace tav {
-
-class ClickableLabel;
-
-namespace evaporator {
-class ClickComboBox;
-}
 
 // The unit-cooler input screen "TAV - Evaporator": the user describes the duty; the screen keeps
 // the TD display up to date, advises a double insulated drain tray at very low air-inlet
@@ -29,6 +22,15 @@ class ClickComboBox;
 // later screens read its controls and published values by name, so it stays loaded while hidden.
 class Form2 final : public Screen {
     Q_OBJECT
+    Q_PROPERTY(QString te MEMBER m_te)
+    Q_PROPERTY(tav::Currency Dt MEMBER m_Dt)
+    Q_PROPERTY(tav::Currency ChooseFactor MEMBER m_ChooseFactor)
+    Q_PROPERTY(tav::Currency AirthrowFactor MEMBER m_AirthrowFactor)
+    Q_PROPERTY(tav::Currency Result MEMBER m_Result)
+    Q_PROPERTY(tav::Currency ReMax MEMBER m_ReMax)
+    Q_PROPERTY(tav::Currency ReMin MEMBER m_ReMin)
+    Q_PROPERTY(int F2 READ F2 WRITE setF2)
+    Q_PROPERTY(int modeltest READ modeltest WRITE setModeltest)
 
 public:
     Form2();
@@ -36,11 +38,6 @@ public:
 
     void load() override;
     void unload() override;
-
-    // te (QString); Dt, ChooseFactor, AirthrowFactor, Result, ReMax, ReMin (Currency); F2,
-    // modeltest (int).
-    QVariant publishedValue(const QString& name) const override;
-    void setPublishedValue(const QString& name, const QVariant& value) override;
 
     const QString& te() const { return m_te; }
     Currency Dt() const { return m_Dt; }
@@ -52,18 +49,13 @@ public:
     int F2() const { return m_F2; }
     void setF2(int value) { m_F2 = static_cast<qint16>(value); }
     int modeltest() const { return m_modeltest; }
+    void setModeltest(int value) { m_modeltest = static_cast<qint16>(value); }
 
     // The Click of Command3.
     void Calculate();
 
 private:
-    void createControls();
-    void createDutyControls();
-    void createTdDisplay();
-    void createDefrostFrame();
-    void createAccessoryFrame();
-    void createSingleUnitControls();
-    void createPictures();
+    void fillPictures();
     void connectHandlers();
 
     void refreshTd(evaporator::TemperatureBox edited);
@@ -94,22 +86,7 @@ private:
     // The connection of single-unit mode, kept until the next switch-on or the screen closes.
     std::unique_ptr<ProductDatabase> m_cnData;
 
-    QLineEdit* m_txtCapacity = nullptr;
-    QComboBox* m_comRef = nullptr;
-    QComboBox* m_comfin = nullptr;
-    QLineEdit* m_txtEvpTemp = nullptr;
-    QLineEdit* m_txtRTemp = nullptr;
-    QLineEdit* m_txtConTemp = nullptr;
-    QLineEdit* m_txtTDE = nullptr;
-    evaporator::ClickComboBox* m_comPow = nullptr;
-    QRadioButton* m_airDefrost = nullptr;
-    QRadioButton* m_electricDefrost = nullptr;
-    QRadioButton* m_hotGasDefrost = nullptr;
-    QCheckBox* m_check2 = nullptr;
-    QCheckBox* m_model = nullptr;
-    ClickableLabel* m_label11 = nullptr;
-    evaporator::ClickComboBox* m_comModel = nullptr;
-    QComboBox* m_comCurrent = nullptr;
+    std::unique_ptr<Ui::Form2> m_ui;
 };
 
 }  // namespace tav

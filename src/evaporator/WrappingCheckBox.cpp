@@ -11,6 +11,8 @@ constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWra
 
 }  // namespace
 
+WrappingCheckBox::WrappingCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
 WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent) {}
 

@@ -11,6 +11,7 @@ class WrappingCheckBox final : public QCheckBox {
     Q_OBJECT
 
 public:
+    explicit WrappingCheckBox(QWidget* parent = nullptr);
     explicit WrappingCheckBox(const QString& caption, QWidget* parent = nullptr);
 
     // The area beside the indicator in which the caption is drawn.

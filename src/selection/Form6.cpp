@@ -11,17 +11,16 @@
 #include "ScreenRegistry.h"
 #include "SelectionTableModel.h"
 
+#include "ui_Form6.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
-
-#include <array>
 
 namespace tav {
 
@@ -32,6 +31,9 @@ const QString kForm3 = QStringLiteral("Form3");
 const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
 const QString kFlag = QStringLiteral("F2");
+
+// Room around the two lines of a grid heading.
+constexpr int kHeadingMargin = 8;
 
 // The published values outlive the screen: a later load finds those of the one before.
 struct PublishedValues {
@@ -46,48 +48,6 @@ struct PublishedValues {
 PublishedValues& published() {
     static PublishedValues values;
     return values;
-}
-
-struct SummaryLabel {
-    const char* name;
-    const char* caption;
-    int left;
-    int top;
-    int width;
-};
-
-// The labels of the "INPUT" frame: left, top and width in twips, all 255 twips high.
-constexpr std::array<SummaryLabel, 22> kSummaryLabels{{
-    {"Label1", "Required Capacity", 360, 360, 1695},
-    {"lblcap", "lblcap", 2040, 360, 1095},
-    {"Label15", "kW", 3480, 360, 495},
-    {"Label3", "Label3", 2040, 480, 1095},
-    {"Label2", "Refrigerant", 360, 600, 1695},
-    {"lblnamya", "lblnamya", 2040, 600, 1095},
-    {"Label8", "Amblient", 360, 840, 1695},
-    {"Label13", "Fin Material", 360, 840, 1215},
-    {"Label21", "Label21", 1440, 840, 1695},
-    {"Label16", "C", 3480, 840, 255},
-    {"Label9", "Evaporating Temperature", 360, 1080, 1935},
-    {"Label5", "Label5", 2160, 1080, 975},
-    {"Label17", "C", 3480, 1080, 615},
-    {"Label10", "Condenser Temperature", 360, 1320, 2175},
-    {"Label14", "Air Inlet", 360, 1320, 855},
-    {"Label4", "Label4", 2160, 1320, 975},
-    {"Label18", "C", 3480, 1320, 135},
-    {"Label11", "TD", 360, 1560, 1695},
-    {"Label6", "label6", 2040, 1560, 1095},
-    {"Label19", "K", 3480, 1560, 135},
-    {"Label7", "Fin Material", 360, 1800, 1695},
-    {"Label12", "Label12", 1800, 1800, 1335},
-}};
-
-bool isValueLabel(const QString& name) {
-    static const QStringList values = {QStringLiteral("lblcap"),   QStringLiteral("Label3"),
-                                       QStringLiteral("lblnamya"), QStringLiteral("Label21"),
-                                       QStringLiteral("Label5"),   QStringLiteral("Label4"),
-                                       QStringLiteral("Label6"),   QStringLiteral("Label12")};
-    return values.contains(name);
 }
 
 ScreenRegistry& registry() {
@@ -138,81 +98,41 @@ void setLabelText(const Screen& screen, const QString& name, const QString& text
 
 }  // namespace
 
-Form6::Form6(QWidget* parent) : Screen(kForm6, parent) {
-    buildControls();
+Form6::Form6(QWidget* parent) : Screen(kForm6, parent), m_ui(std::make_unique<Ui::Form6>()) {
+    m_ui->setupUi(this);
+    ui::applyClassicSmallFont(this);
+    // The logo is element 1 of the control array LOGO; a generated member name cannot hold the
+    // parentheses, so the form's compiler names it LOGO_1_.
+    m_ui->LOGO_1_->setObjectName(QStringLiteral("LOGO(1)"));
+    m_ui->LOGO_1_->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->LOGO_1_->size()));
+    connect(m_ui->CmdSELECT, &QPushButton::clicked, this, &Form6::openDataSheet);
+    connect(m_ui->Command1, &QPushButton::clicked, this, [] { registry().unload(kForm6); });
+    setUpGrid();
+    ui::centreOnScreen(this);
 }
 
 Form6::~Form6() = default;
 
-void Form6::buildControls() {
-    setWindowTitle(QStringLiteral("TAV Unit Selection"));
-    ui::setClientSizeTwips(this, 11940, 9360);
-    ui::setBackground(this, 255, 192, 130);
-    setFont(ui::sansSerifFont(8.25));
-
-    auto* logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("LOGO(1)"));
-    ui::placeTwips(logo, 360, 480, 2295, 1335);
-    logo->setScaledContents(true);
-    logo->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, logo->size()));
-
-    auto* frame1 = new QGroupBox(QStringLiteral("INPUT"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    ui::placeTwips(frame1, 360, 1920, 4575, 2295);
-    buildSummaryLabels(frame1);
-
-    auto* frame2 = new QGroupBox(QStringLiteral("Picture Preview"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    ui::placeTwips(frame2, 5280, 480, 6255, 3135);
-    ui::setBackground(frame2, 224, 224, 224);
-    frame2->setFont(ui::sansSerifFont(12, false, true));
-
-    m_image = new QLabel(frame2);
-    m_image->setObjectName(QStringLiteral("Image1"));
-    ui::placeTwips(m_image, 240, 480, 5775, 2415);
-    m_image->setScaledContents(true);
-    m_image->setFrameShape(QFrame::Box);
-
-    auto* select = new QPushButton(QStringLiteral("SELECT"), this);
-    select->setObjectName(QStringLiteral("CmdSELECT"));
-    ui::placeTwips(select, 5880, 3840, 2130, 435);
-    select->setFont(ui::sansSerifFont(8.25, true));
-    connect(select, &QPushButton::clicked, this, &Form6::openDataSheet);
-
-    auto* back = new QPushButton(QStringLiteral("BACK"), this);
-    back->setObjectName(QStringLiteral("Command1"));
-    ui::placeTwips(back, 8880, 3840, 2130, 435);
-    back->setFont(ui::sansSerifFont(8.25, true));
-    connect(back, &QPushButton::clicked, this, [] { registry().unload(kForm6); });
-
+void Form6::setUpGrid() {
     m_model = new SelectionTableModel(this);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    ui::placeTwips(m_grid, 120, 4320, 11640, 4860);
-    m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
+    m_ui->DataGrid1->setModel(m_model);
+    // The grid, its headings and scroll bars keep the system's colours rather than taking on
+    // the screen's background, on which the scroll bars could hardly be seen.
+    QPalette system = QApplication::palette(m_ui->DataGrid1);
+    system.setResolveMask(~QPalette::ResolveMask(0));
+    m_ui->DataGrid1->setPalette(system);
+    // A heading wider than its column wraps onto a second line instead of being cut off.
+    QHeaderView* headings = m_ui->DataGrid1->horizontalHeader();
+    headings->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    headings->setFixedHeight(2 * headings->fontMetrics().height() + kHeadingMargin);
     // A double-click anywhere in the grid opens the sheet of the current row, as SELECT does.
-    m_grid->viewport()->installEventFilter(this);
+    m_ui->DataGrid1->viewport()->installEventFilter(this);
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    if (watched == m_ui->DataGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick)
         openDataSheet();
     return Screen::eventFilter(watched, event);
-}
-
-void Form6::buildSummaryLabels(QWidget* frame) {
-    for (const SummaryLabel& entry : kSummaryLabels) {
-        const QString name = QLatin1String(entry.name);
-        auto* label = new QLabel(QLatin1String(entry.caption), frame);
-        label->setObjectName(name);
-        ui::placeTwips(label, entry.left, entry.top, entry.width, 255);
-        if (isValueLabel(name))
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
 }
 
 void Form6::load() {
@@ -241,12 +161,12 @@ void Form6::load() {
     layOutColumns();
     if (m_model->list().isEmpty()) {
         if (!failed)
-            showMessage(QStringLiteral("No unit in the range."));
+            showMessage(noUnitInRangeMessage());
         revealInputScreen();
     } else {
         showFirstRow();
     }
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_ui->DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Form6::onCurrentRowChanged);
 }
 
@@ -356,12 +276,12 @@ SelectionList Form6::runQuery(const std::optional<SelectionQuery>& query, bool& 
 
 void Form6::layOutColumns() {
     const SelectionList& list = m_model->list();
-    const int gridWidth = m_grid->width();
+    const int gridWidth = m_ui->DataGrid1->width();
     for (int column = 0; column < list.columnCount(); ++column) {
         const GridColumn layout = list.column(column);
-        m_grid->setColumnHidden(column, layout.isHidden());
+        m_ui->DataGrid1->setColumnHidden(column, layout.isHidden());
         if (!layout.isHidden())
-            m_grid->setColumnWidth(column, layout.widthFor(gridWidth));
+            m_ui->DataGrid1->setColumnWidth(column, layout.widthFor(gridWidth));
     }
 }
 
@@ -376,8 +296,8 @@ void Form6::revealInputScreen() {
 
 void Form6::selectRow(int row) {
     const QModelIndex index = m_model->index(row, 0);
-    m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    m_grid->selectionModel()->select(
+    m_ui->DataGrid1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_ui->DataGrid1->selectionModel()->select(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -455,12 +375,12 @@ void Form6::openDataSheet() {
 }
 
 void Form6::selectpic(const QString& modelCode) {
-    m_image->clear();
+    m_ui->Image1->clear();
     published().pic =
         choosePicture(modelCode, activePath(), currentRowText(SelectionList::kFanQuantityColumn));
     const QPixmap picture(picturePath(published().pic));
     if (!picture.isNull())
-        m_image->setPixmap(picture);
+        m_ui->Image1->setPixmap(picture);
 }
 
 QString Form6::currentRowText(int column) const {
@@ -477,61 +397,52 @@ void Form6::setShown(const QString& label, bool shown) {
         control->setVisible(shown);
 }
 
-QVariant Form6::publishedValue(const QString& name) const {
-    const PublishedValues& values = published();
-    if (name == QStringLiteral("SQLCOM"))
-        return values.sqlcom;
-    if (name == QStringLiteral("PDF"))
-        return values.pdf;
-    if (name == QStringLiteral("pic"))
-        return values.pic;
-    if (name == QStringLiteral("Doubletray"))
-        return values.doubletray;
-    if (name == QStringLiteral("Capacityget"))
-        return QVariant::fromValue(values.capacityget);
-    if (name == QStringLiteral("DrainTrayMissing"))
-        return values.drainTrayMissing;
-    return Screen::publishedValue(name);
-}
-
-void Form6::setPublishedValue(const QString& name, const QVariant& value) {
-    PublishedValues& values = published();
-    if (name == QStringLiteral("SQLCOM"))
-        values.sqlcom = value.toString();
-    else if (name == QStringLiteral("PDF"))
-        values.pdf = value.toString();
-    else if (name == QStringLiteral("pic"))
-        values.pic = value.toString();
-    else if (name == QStringLiteral("Doubletray"))
-        values.doubletray = value.toString();
-    else if (name == QStringLiteral("Capacityget"))
-        values.capacityget = value.value<Currency>();
-    else if (name == QStringLiteral("DrainTrayMissing"))
-        values.drainTrayMissing = value.toBool();
-}
-
 QString Form6::sqlcom() const {
     return published().sqlcom;
+}
+
+void Form6::setSqlcom(const QString& value) {
+    published().sqlcom = value;
 }
 
 QString Form6::pdf() const {
     return published().pdf;
 }
 
+void Form6::setPdf(const QString& value) {
+    published().pdf = value;
+}
+
 QString Form6::pic() const {
     return published().pic;
+}
+
+void Form6::setPic(const QString& value) {
+    published().pic = value;
 }
 
 QString Form6::doubletray() const {
     return published().doubletray;
 }
 
+void Form6::setDoubletray(const QString& value) {
+    published().doubletray = value;
+}
+
 Currency Form6::capacityget() const {
     return published().capacityget;
 }
 
+void Form6::setCapacityget(Currency value) {
+    published().capacityget = value;
+}
+
 bool Form6::drainTrayMissing() const {
     return published().drainTrayMissing;
+}
+
+void Form6::setDrainTrayMissing(bool value) {
+    published().drainTrayMissing = value;
 }
 
 }  // namespace tav

@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class QModelIndex;
-class QTableView;
+
+namespace Ui {
+class Form6;
+}
 
 namespace tav {
 
@@ -27,6 +29,12 @@ class SelectionTableModel;
 // keep their contents from one load of the screen to the next, until a load overwrites them.
 class Form6 final : public Screen {
     Q_OBJECT
+    Q_PROPERTY(QString SQLCOM READ sqlcom WRITE setSqlcom)
+    Q_PROPERTY(QString PDF READ pdf WRITE setPdf)
+    Q_PROPERTY(QString pic READ pic WRITE setPic)
+    Q_PROPERTY(QString Doubletray READ doubletray WRITE setDoubletray)
+    Q_PROPERTY(tav::Currency Capacityget READ capacityget WRITE setCapacityget)
+    Q_PROPERTY(bool DrainTrayMissing READ drainTrayMissing WRITE setDrainTrayMissing)
 
 public:
     explicit Form6(QWidget* parent = nullptr);
@@ -35,15 +43,18 @@ public:
     void load() override;
     void unload() override;
 
-    QVariant publishedValue(const QString& name) const override;
-    void setPublishedValue(const QString& name, const QVariant& value) override;
-
     QString sqlcom() const;
+    void setSqlcom(const QString& value);
     QString pdf() const;
+    void setPdf(const QString& value);
     QString pic() const;
+    void setPic(const QString& value);
     QString doubletray() const;
+    void setDoubletray(const QString& value);
     Currency capacityget() const;
+    void setCapacityget(Currency value);
     bool drainTrayMissing() const;
+    void setDrainTrayMissing(bool value);
 
     // The displayed text of a grid column in the current row; empty without a current row.
     QString currentRowText(int column) const;
@@ -56,8 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void buildSummaryLabels(QWidget* frame);
+    void setUpGrid();
 
     std::optional<SelectionQuery> condenserQuery(const Screen& form3) const;
     std::optional<SelectionQuery> evaporatorQuery(const Screen& form2) const;
@@ -78,8 +88,7 @@ private:
     SelectionPath m_path = SelectionPath::None;
     std::unique_ptr<ProductDatabase> m_connection;
     SelectionTableModel* m_model = nullptr;
-    QTableView* m_grid = nullptr;
-    QLabel* m_image = nullptr;
+    std::unique_ptr<Ui::Form6> m_ui;
 };
 
 }  // namespace tav

@@ -8,6 +8,10 @@
 
 namespace tav {
 
+QString noUnitInRangeMessage() {
+    return QStringLiteral("No unit in the range.");
+}
+
 namespace {
 
 QString plainText(const QVariant& value, const QLocale& locale) {

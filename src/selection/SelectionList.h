@@ -13,6 +13,9 @@
 namespace tav {
 
 // What the list publishes about its current row.
+// The message of a list load whose query finds no unit in the capacity window.
+QString noUnitInRangeMessage();
+
 struct RowValues {
     QString model;       // PDF: the row's Model text
     QString picture;     // pic: the picture name of that model

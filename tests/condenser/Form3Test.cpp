@@ -1,11 +1,10 @@
 #include "CondenserScreens.h"
 #include "Form3.h"
-#include "Form3Layout.h"
 #include "FormLayout.h"
 #include "NumberText.h"
-#include "PlaceholderScreen.h"
 #include "ProductDatabase.h"
 #include "ScreenRegistry.h"
+#include "StandInScreen.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -21,24 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using tav::Form3;
 using tav::ScreenRegistry;
 using State = tav::ScreenRegistry::State;
 
 namespace {
-
-// The evaporator screen as far as this screen touches it: a published value by name.
-class RecordingScreen final : public tav::Screen {
-public:
-    explicit RecordingScreen(const QString& name) : Screen(name) {}
-    QVariant publishedValue(const QString& name) const override { return m_values.value(name); }
-    void setPublishedValue(const QString& name, const QVariant& value) override {
-        m_values.insert(name, value);
-    }
-
-private:
-    QVariantHash m_values;
-};
 
 const QString kCatalogue = QStringLiteral(
     "CREATE TABLE Condenser (Model TEXT NOT NULL, CAPACITY REAL, FanCurrent TEXT);\n"
@@ -58,12 +46,10 @@ protected:
         registry.reset();
         for (const char* name : {"Form1", "Form5", "Form6"}) {
             const QString screen = QString::fromLatin1(name);
-            registry.add(screen, [screen] {
-                return new tav::PlaceholderScreen(screen, screen, 3000, 2000);
-            });
+            registry.add(screen, [screen] { return new tav::test::StandInScreen(screen); });
         }
         registry.add(QStringLiteral("Form2"),
-                     [] { return new RecordingScreen(QStringLiteral("Form2")); });
+                     [] { return new tav::test::StandInScreen(QStringLiteral("Form2")); });
         tav::registerCondenserScreens(registry);
         useDatabase(kCatalogue);
     }
@@ -138,8 +124,69 @@ protected:
 
 // ---- layout ----------------------------------------------------------------------------------
 
-bool hasKind(const QWidget* w, tav::form3_layout::ControlKind kind) {
-    using tav::form3_layout::ControlKind;
+// The controls as the screen is drawn: name, kind, caption or initial text, and place in twips
+// (left, top, width, height).
+namespace form3_layout {
+
+enum class ControlKind { Label, TextBox, DropDownList, EditableComboBox, CheckBox, Button };
+enum class TextAlign { Left, Centre, Right };
+
+struct ControlLayout {
+    QStringView name;
+    ControlKind kind;
+    TextAlign align;
+    QStringView caption;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// A unit label beside a box or a list; placed to the right of its partner.
+struct BesideLabel {
+    QStringView name;
+    QStringView caption;
+    QStringView partner;
+};
+
+inline constexpr std::array<ControlLayout, 21> kControls{{
+    {u"Label1", ControlKind::Label, TextAlign::Centre, u"CONDENSER CAPACITY", 600, 1920, 3375, 615},
+    {u"TxtCapCon", ControlKind::TextBox, TextAlign::Centre, u"70", 4080, 1920, 855, 420},
+    {u"Label8", ControlKind::Label, TextAlign::Centre, u"CONDENSING TEMPERATURE", 120, 2880, 3855,
+     615},
+    {u"TxtConTemp", ControlKind::TextBox, TextAlign::Centre, u"45", 4080, 3000, 855, 420},
+    {u"Label13", ControlKind::Label, TextAlign::Centre, u"TD", 3120, 3840, 735, 375},
+    {u"TxtTD", ControlKind::TextBox, TextAlign::Centre, u"", 4080, 3840, 855, 420},
+    {u"lblpower", ControlKind::Label, TextAlign::Centre, u"Power", 6600, 600, 1815, 375},
+    {u"ComPow", ControlKind::DropDownList, TextAlign::Left, u"", 9120, 600, 1335, 420},
+    {u"Label4", ControlKind::Label, TextAlign::Left, u"FIN MATERIAL", 6600, 1320, 1935, 375},
+    {u"ComFin", ControlKind::DropDownList, TextAlign::Left, u"", 9120, 1320, 2295, 420},
+    {u"Label2", ControlKind::Label, TextAlign::Right, u"REFRIGERANT", 6480, 2160, 1935, 375},
+    {u"ComRefCon", ControlKind::DropDownList, TextAlign::Left, u"", 9120, 2160, 1335, 420},
+    {u"Label3", ControlKind::Label, TextAlign::Centre, u"AMBIENT TEMPERATURE", 5760, 3000, 3255,
+     735},
+    {u"ComAmbT", ControlKind::DropDownList, TextAlign::Left, u"", 9120, 3000, 1335, 420},
+    {u"lblatitude", ControlKind::Label, TextAlign::Centre, u"ALTITUDE", 6840, 3960, 1335, 375},
+    {u"ComAti", ControlKind::DropDownList, TextAlign::Left, u"", 9120, 3960, 1335, 420},
+    {u"Model", ControlKind::CheckBox, TextAlign::Left, u"", 3000, 4560, 255, 330},
+    {u"Label5", ControlKind::Label, TextAlign::Left, u"Single Unit Calc", 3480, 4560, 2055, 375},
+    {u"ComModel", ControlKind::DropDownList, TextAlign::Left, u"", 3000, 4920, 3375, 420},
+    {u"ComCurrent", ControlKind::EditableComboBox, TextAlign::Left, u"", 3000, 5280, 3375, 420},
+    {u"Command3", ControlKind::Button, TextAlign::Left, u"CALCULATE", 7200, 5040, 3975, 615},
+}};
+
+inline constexpr std::array<BesideLabel, 5> kBesideLabels{{
+    {u"Label6", u"kW", u"TxtCapCon"},
+    {u"Label9", u"C", u"TxtConTemp"},
+    {u"Label11", u"K", u"TxtTD"},
+    {u"Label10", u"C", u"ComAmbT"},
+    {u"Label12", u"Meter", u"ComAti"},
+}};
+
+}  // namespace form3_layout
+
+bool hasKind(const QWidget* w, form3_layout::ControlKind kind) {
+    using form3_layout::ControlKind;
     const auto* combo = qobject_cast<const QComboBox*>(w);
     switch (kind) {
         case ControlKind::Label:
@@ -176,13 +223,13 @@ Qt::Alignment horizontalOf(const QWidget* w) {
     return Qt::AlignLeft;
 }
 
-Qt::Alignment expectedAlignment(tav::form3_layout::TextAlign align) {
+Qt::Alignment expectedAlignment(form3_layout::TextAlign align) {
     switch (align) {
-        case tav::form3_layout::TextAlign::Centre:
+        case form3_layout::TextAlign::Centre:
             return Qt::AlignHCenter;
-        case tav::form3_layout::TextAlign::Right:
+        case form3_layout::TextAlign::Right:
             return Qt::AlignRight;
-        case tav::form3_layout::TextAlign::Left:
+        case form3_layout::TextAlign::Left:
             break;
     }
     return Qt::AlignLeft;
@@ -192,7 +239,7 @@ TEST_F(Form3Test, EveryControlHasItsKindCaptionPlaceAndFont) {
     Form3* form = shownForm();
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" TAVCondenser"));
     EXPECT_EQ(form->size(), QSize(tav::ui::twipsToPixels(11835), tav::ui::twipsToPixels(5940)));
-    for (const auto& c : tav::form3_layout::kControls) {
+    for (const auto& c : form3_layout::kControls) {
         const QString name = c.name.toString();
         SCOPED_TRACE(name.toStdString());
         const QWidget* w = form->control<QWidget>(name);
@@ -213,7 +260,7 @@ TEST_F(Form3Test, EveryControlHasItsKindCaptionPlaceAndFont) {
 
 TEST_F(Form3Test, UnitLabelsSitBesideTheirBoxesAndLists) {
     Form3* form = shownForm();
-    for (const auto& beside : tav::form3_layout::kBesideLabels) {
+    for (const auto& beside : form3_layout::kBesideLabels) {
         SCOPED_TRACE(beside.name.toString().toStdString());
         const auto* label = form->control<QLabel>(beside.name.toString());
         const QWidget* partner = form->control<QWidget>(beside.partner.toString());

@@ -2,9 +2,9 @@
 #include "EvaporatorScreens.h"
 #include "Form2.h"
 #include "FormLayout.h"
-#include "PlaceholderScreen.h"
 #include "ProductDatabase.h"
 #include "ScreenRegistry.h"
+#include "StandInScreen.h"
 #include "TestSupport.h"
 #include "WrappingCheckBox.h"
 
@@ -53,9 +53,7 @@ protected:
         tav::registerEvaporatorScreens(registry);
         for (const char* name : {"Form1", "Form3", "Form5", "Form6"}) {
             const QString screen = str(name);
-            registry.add(screen, [screen] {
-                return new tav::PlaceholderScreen(screen, screen, 3000, 2000);
-            });
+            registry.add(screen, [screen] { return new tav::test::StandInScreen(screen); });
         }
         ASSERT_TRUE(m_folder.isValid());
         m_catalogue = tav::test::makeDatabase(m_folder, str(kCatalogue), str("catalogue.db"));

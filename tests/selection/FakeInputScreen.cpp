@@ -10,10 +10,7 @@
 
 namespace tav::test {
 
-FakeInputScreen::FakeInputScreen(const QString& name) : Screen(name) {
-    m_values.insert(QStringLiteral("F2"), 0);
-    m_values.insert(QStringLiteral("modeltest"), 0);
-}
+FakeInputScreen::FakeInputScreen(const QString& name) : Screen(name) {}
 
 void FakeInputScreen::addTextBox(const QString& name, const QString& text) {
     auto* box = new QLineEdit(text, this);
@@ -41,14 +38,6 @@ void FakeInputScreen::addOptionButtons(const QStringList& names, const QString& 
         button->setObjectName(name);
         button->setChecked(name == selected);
     }
-}
-
-QVariant FakeInputScreen::publishedValue(const QString& name) const {
-    return m_values.value(name);
-}
-
-void FakeInputScreen::setPublishedValue(const QString& name, const QVariant& value) {
-    m_values.insert(name, value);
 }
 
 FakeInputScreen* makeEvaporatorScreen() {

@@ -1,15 +1,24 @@
 #pragma once
 
+#include "Currency.h"
 #include "Screen.h"
-
-#include <QVariantHash>
 
 namespace tav::test {
 
-// A stand-in for an input screen: named controls and published values, nothing else, so that
-// the list can be driven without the input screens' own Calculate.
+// A stand-in for an input screen: named controls and the published values of both input
+// screens, nothing else, so that the list can be driven without the input screens' own Calculate.
 class FakeInputScreen final : public Screen {
     Q_OBJECT
+    Q_PROPERTY(int F2 MEMBER m_f2)
+    Q_PROPERTY(int modeltest MEMBER m_modeltest)
+    Q_PROPERTY(tav::Currency ChooseFactor MEMBER m_chooseFactor)
+    Q_PROPERTY(tav::Currency AirthrowFactor MEMBER m_airthrowFactor)
+    Q_PROPERTY(tav::Currency ReMax MEMBER m_reMax)
+    Q_PROPERTY(tav::Currency ReMin MEMBER m_reMin)
+    Q_PROPERTY(tav::Currency Dt MEMBER m_dt)
+    Q_PROPERTY(double HeatResult MEMBER m_heatResult)
+    Q_PROPERTY(double HeatMax MEMBER m_heatMax)
+    Q_PROPERTY(double HeatMin MEMBER m_heatMin)
 
 public:
     explicit FakeInputScreen(const QString& name);
@@ -20,11 +29,17 @@ public:
     void addCheckBox(const QString& name, bool checked);
     void addOptionButtons(const QStringList& names, const QString& selected);
 
-    QVariant publishedValue(const QString& name) const override;
-    void setPublishedValue(const QString& name, const QVariant& value) override;
-
 private:
-    QVariantHash m_values;
+    int m_f2 = 0;
+    int m_modeltest = 0;
+    Currency m_chooseFactor;
+    Currency m_airthrowFactor;
+    Currency m_reMax;
+    Currency m_reMin;
+    Currency m_dt;
+    double m_heatResult = 0.0;
+    double m_heatMax = 0.0;
+    double m_heatMin = 0.0;
 };
 
 // The unit-cooler screen after a Calculate on its defaults (factor 0.993, window 17 .. 24); its

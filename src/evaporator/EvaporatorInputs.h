@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The choices and default texts of the unit-cooler input: the screen fills its lists and sets
+// its defaults from them, the command-line tool checks and defaults its options against them.
+namespace tav::evaporator {
+
+QStringList refrigerants();
+QStringList finMaterials();
+
+enum class Defrost { Air, Electric, HotGas };
+
+// A defrost method with its option button on the screen.
+struct DefrostOption {
+    Defrost defrost;
+    const char* control;
+    const char* caption;
+};
+
+inline constexpr std::array<DefrostOption, 3> kDefrostOptions{{
+    {Defrost::Air, "AIRDEFROST", "AIR DEFROST"},
+    {Defrost::Electric, "ELECTRICDEFROST", "ELECTRIC DEFROST"},
+    {Defrost::HotGas, "HOTGASDEFROST", "HOT GAS DEFROST"},
+}};
+
+// The texts the screen starts with; numbers in the regional format of the locale.
+struct InputDefaults {
+    QString capacity;
+    QString refrigerant;
+    QString fin;
+    QString evaporating;
+    QString airInlet;
+    QString condensing;
+    QString power;
+    Defrost defrost = Defrost::Air;
+};
+
+InputDefaults inputDefaults(const QLocale& locale = QLocale());
+
+}  // namespace tav::evaporator
