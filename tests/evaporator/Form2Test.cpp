@@ -1,3 +1,4 @@
+#include "ClassicFrame.h"
 #include "Currency.h"
 #include "EvaporatorScreens.h"
 #include "Form2.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -563,6 +565,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form2DatabaseFailure,
                              name.replace(u' ', u'_');
                              return name.toStdString();
                          });
+
+// ---- Look and typed input
+
+// The frames and the Calculate button are filled flat in the screen's yellow, with no shading.
+TEST_F(Form2Screen, FramesAndTheCalculateButtonAreFlatInTheirColour) {
+    registry().show(str("Form2"));
+    const QImage image = form()->grab().toImage();
+    const QColor yellow(250, 231, 152);
+    const struct {
+        const char* control;
+        QPoint inside;  // a point of the control clear of its border, caption and controls
+    } samples[] = {{"Heater", {10, 105}},
+                   {"Frame1", {172, 108}},
+                   {"TD", {4, 52}},
+                   {"Command3", {12, 24}},
+                   {"Command3", {412, 24}}};
+    for (const auto& sample : samples) {
+        const QWidget* control = ctl<QWidget>(sample.control);
+        const QPoint at = control->mapTo(form(), sample.inside);
+        EXPECT_EQ(image.pixelColor(at), yellow)
+            << sample.control << " at " << at.x() << "," << at.y();
+    }
+}
+
+// The frame's border runs through the middle of its title, clear above the first check box.
+TEST_F(Form2Screen, TheDrainTrayCaptionKeepsClearOfTheFrameBorder) {
+    const auto* frame = ctl<tav::ClassicFrame>("Frame1");
+    const auto* check1 = ctl<tav::evaporator::WrappingCheckBox>("Check1");
+    const int captionTop = check1->y() + check1->captionRect().top();
+    EXPECT_GE(captionTop - frame->borderTop(), 6);
+}
+
+// What the user types into the fin box stays as typed, so that Calculate judges that text.
+TEST_F(Form2Screen, TypedFinTextIsKeptAndJudgedByCalculate) {
+    const tav::test::ScopedLocale locale(tav::test::english());
+    CollectedMessages messages;
+    registry().show(str("Form2"));
+    auto* fin = ctl<QComboBox>("Comfin");
+    fin->lineEdit()->clear();
+    QTest::keyClicks(fin->lineEdit(), str("alu"));
+    QTest::keyClick(fin->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(fin->currentText(), str("alu"));
+    ctl<QPushButton>("Command3")->click();
+    EXPECT_TRUE(messages.texts().contains(str("Error: Please Select FinType")));
+    EXPECT_EQ(fin->count(), 3);
+}
+
+// A long entry shows from its first letter once chosen.
+TEST_F(Form2Screen, AChosenFinShowsFromItsFirstLetter) {
+    auto* fin = ctl<QComboBox>("Comfin");
+    fin->setCurrentIndex(fin->findText(str("Blue Coated Fin")));
+    EXPECT_EQ(fin->lineEdit()->cursorPosition(), 0);
+}
 
 // ---- Calculate and the hand-over
 

@@ -12,14 +12,18 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -389,6 +393,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Model", "Capacity", "Surface", "Fan Qty", "Fan Size", "Airflow", "Motor speed",
                     "FanCurrent", "Finpit", "PRICE"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every word of a heading fits its column (a longer heading wraps onto a second line), a row is
+// one line high, and the grid keeps the system's colours for its headings and scroll bars.
+TEST_P(Form6Layout, HeadingsWrapRowsAreOneLineAndTheGridKeepsSystemColours) {
+    handOver(GetParam().path);
+    QTableView* view = grid();
+    QHeaderView* headings = view->horizontalHeader();
+    const QFontMetrics metrics = headings->fontMetrics();
+    EXPECT_TRUE(headings->defaultAlignment() & Qt::TextWordWrap);
+    EXPECT_GE(headings->height(), 2 * metrics.height());
+    // The text may reach into the heading's padding, not past it.
+    const int padding = headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        const QString heading = view->model()->headerData(column, Qt::Horizontal).toString();
+        for (const QString& word : heading.split(u' '))
+            EXPECT_LE(metrics.horizontalAdvance(word), view->columnWidth(column) - padding)
+                << heading.toStdString();
+    }
+    EXPECT_LE(view->rowHeight(0), view->fontMetrics().height() + 6);
+    EXPECT_GE(view->viewport()->height() / view->rowHeight(0), 15);
+    const QPalette system = QApplication::palette(view);
+    EXPECT_EQ(view->verticalScrollBar()->palette().color(QPalette::Button),
+              system.color(QPalette::Button));
+    EXPECT_EQ(headings->palette().color(QPalette::Window), system.color(QPalette::Window));
+}
 
 class Form6Paths : public Form6Test, public ::testing::WithParamInterface<SelectionPath> {};
 
