@@ -52,7 +52,8 @@ int main(int argc, char* argv[]) {
     const QString partial = output + QStringLiteral(".partial");
     QFile::remove(partial);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("makedb"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("makedb"));
         db.setDatabaseName(partial);
         if (!db.open())
             return fail(db.lastError().text());
@@ -60,7 +61,8 @@ int main(int argc, char* argv[]) {
         QSqlQuery query(db);
         for (const QString& statement : statements) {
             if (!query.exec(statement))
-                return fail(QStringLiteral("%1\n  in: %2").arg(query.lastError().text(), statement.left(200)));
+                return fail(QStringLiteral("%1\n  in: %2")
+                                .arg(query.lastError().text(), statement.left(200)));
         }
         db.commit();
         db.close();

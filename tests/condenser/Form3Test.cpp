@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 
 using tav::Form3;
@@ -637,6 +639,10 @@ struct HandOverCase {
     QStringList messages;
 };
 
+void PrintTo(const HandOverCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class Form3HandOver : public Form3Test, public ::testing::WithParamInterface<HandOverCase> {};
 
 const QString kTdError = QStringLiteral("TD must be between 6 - 16");
@@ -705,6 +711,10 @@ struct ExampleCase {
     const char* heatMax;
     const char* heatMin;
 };
+
+void PrintTo(const ExampleCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class Form3Example : public Form3Test, public ::testing::WithParamInterface<ExampleCase> {};
 

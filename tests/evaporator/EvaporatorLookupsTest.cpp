@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using tav::Currency;
 using tav::MessageLog;
 using tav::test::english;
@@ -46,6 +48,10 @@ struct EvapCase {
     double factor;
     const char* message;
 };
+
+void PrintTo(const EvapCase& c, std::ostream* out) {
+    *out << "te " << c.te << (c.german ? " de" : " en");
+}
 
 class EvapNumberLookup : public ::testing::TestWithParam<EvapCase> {};
 
@@ -115,6 +121,10 @@ struct TdCase {
     const char* message;
 };
 
+void PrintTo(const TdCase& c, std::ostream* out) {
+    *out << "te " << c.te << " dt " << c.dt << (c.german ? " de" : " en");
+}
+
 class TdNumberLookup : public ::testing::TestWithParam<TdCase> {};
 
 TEST_P(TdNumberLookup, FindsTheKeyInTheBandOfTe) {
@@ -172,6 +182,10 @@ struct RefrigerantCase {
     double factor;
 };
 
+void PrintTo(const RefrigerantCase& c, std::ostream* out) {
+    *out << "te " << c.te << ' ' << c.refrigerant << (c.german ? " de" : " en");
+}
+
 class ChoosecapLookup : public ::testing::TestWithParam<RefrigerantCase> {};
 
 TEST_P(ChoosecapLookup, TakesTheRowOfTheWholeDegreeAbove) {
@@ -205,6 +219,10 @@ struct FinCase {
     const char* message;
 };
 
+void PrintTo(const FinCase& c, std::ostream* out) {
+    *out << '"' << c.fin << '"';
+}
+
 class FinTypeLookup : public ::testing::TestWithParam<FinCase> {};
 
 TEST_P(FinTypeLookup, ComparesTheWholeTextExactly) {
@@ -231,6 +249,10 @@ struct CondensingCase {
     double factor;
     const char* message;
 };
+
+void PrintTo(const CondensingCase& c, std::ostream* out) {
+    *out << "condensing " << c.cf;
+}
 
 class ConNumberLookup : public ::testing::TestWithParam<CondensingCase> {};
 
@@ -259,6 +281,10 @@ struct AirthrowCase {
     bool german;
     double factor;
 };
+
+void PrintTo(const AirthrowCase& c, std::ostream* out) {
+    *out << "air inlet " << c.airInlet << (c.german ? " de" : " en");
+}
 
 class AirthrowLookup : public ::testing::TestWithParam<AirthrowCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using tav::evaporator::TemperatureBox;
 using tav::test::english;
 using tav::test::german;
@@ -21,6 +23,12 @@ struct DisplayCase {
     bool german;
     const char* expected;
 };
+
+void PrintTo(const DisplayCase& c, std::ostream* out) {
+    *out << (c.edited == TemperatureBox::Evaporating ? "evaporating" : "air inlet") << " edited, \""
+         << c.evaporating << "\" and \"" << c.airInlet << "\" after \"" << c.previous << '"'
+         << (c.german ? " de" : " en");
+}
 
 class TdDisplayChange : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -90,6 +98,10 @@ struct AdviceCase {
     bool german;
     bool advised;
 };
+
+void PrintTo(const AdviceCase& c, std::ostream* out) {
+    *out << "air inlet \"" << c.airInlet << '"' << (c.german ? " de" : " en");
+}
 
 class DrainTrayAdvice : public ::testing::TestWithParam<AdviceCase> {};
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 using tav::Currency;
@@ -522,6 +524,10 @@ struct FailureCase {
     const char* sql;  // nullptr: the database file is missing
     const char* textPart;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Form2DatabaseFailure : public Form2Screen,
                              public ::testing::WithParamInterface<FailureCase> {};

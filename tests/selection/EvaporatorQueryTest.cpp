@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tav {
 namespace {
 
@@ -139,6 +141,10 @@ struct BandCase {
     const char* evaporatingTemperature;
     const char* band;  // nullptr: no query
 };
+
+void PrintTo(const BandCase& c, std::ostream* out) {
+    *out << "evaporating \"" << c.evaporatingTemperature << '"';
+}
 
 class EvaporatorQueryBand : public ::testing::TestWithParam<BandCase> {};
 

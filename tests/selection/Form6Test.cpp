@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace tav {
@@ -44,6 +46,14 @@ QStringList texts(const std::vector<const char*>& items) {
     for (const char* item : items) out << QString::fromUtf8(item);
     return out;
 }
+
+}  // namespace
+
+void PrintTo(SelectionPath path, std::ostream* out) {
+    *out << (path == SelectionPath::Evaporator ? "Evaporator" : "Condenser");
+}
+
+namespace {
 
 QString inputScreenOf(SelectionPath path) {
     return path == SelectionPath::Evaporator ? QStringLiteral("Form2") : QStringLiteral("Form3");

@@ -8,9 +8,9 @@
 #include "NumberText.h"
 #include "PlaceholderScreen.h"
 #include "ProductDatabase.h"
-#include "TestSupport.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
+#include "TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
