@@ -1,5 +1,7 @@
 #include "ProductDatabase.h"
 
+#include "ProgramFolder.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
@@ -60,11 +62,6 @@ QVariant QueryResult::value(int row, const QString& columnName) const {
 
 namespace {
 
-QString& programFolderOverride() {
-    static QString folder;
-    return folder;
-}
-
 QString& defaultPathOverride() {
     static QString path;
     return path;
@@ -73,19 +70,17 @@ QString& defaultPathOverride() {
 }  // namespace
 
 QString ProductDatabase::programFolder() {
-    if (!programFolderOverride().isEmpty())
-        return programFolderOverride();
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return programFolder::path();
 }
 
 void ProductDatabase::setProgramFolder(const QString& folder) {
-    programFolderOverride() = folder;
+    programFolder::setPath(folder);
 }
 
 QString ProductDatabase::defaultPath() {
     if (!defaultPathOverride().isEmpty())
         return defaultPathOverride();
-    return programFolder() + QDir::separator() + QString::fromLatin1(kFileName);
+    return programFolder::entry(QString::fromLatin1(kFileName));
 }
 
 void ProductDatabase::setDefaultPath(const QString& path) {

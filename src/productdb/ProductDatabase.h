@@ -56,7 +56,7 @@ class ProductDatabase final {
 public:
     static constexpr const char* kFileName = "TAV1.db";
 
-    // The program folder (the folder of the program file) and the database file in it.
+    // The program folder (see ProgramFolder.h) and the database file in it.
     static QString programFolder();
     static QString defaultPath();
     // Uses another program folder (tests), for the database file and the PICTURE and PDF folders.

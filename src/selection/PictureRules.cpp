@@ -1,6 +1,6 @@
 #include "PictureRules.h"
 
-#include "ProductDatabase.h"
+#include "ProgramFolder.h"
 
 #include <QStringBuilder>
 
@@ -185,7 +185,7 @@ QStringList pictureNamesOfRules() {
 }
 
 QString picturePath(const QString& pictureName) {
-    return ProductDatabase::programFolder() % QStringLiteral("/PICTURE/") % pictureName %
+    return programFolder::path() % QStringLiteral("/PICTURE/") % pictureName %
            QStringLiteral(".jpg");
 }
 
