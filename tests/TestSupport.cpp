@@ -8,6 +8,16 @@
 
 namespace tav::test {
 
+QSet<QString> setOf(const QStringList& texts) {
+    return QSet<QString>(texts.begin(), texts.end());
+}
+
+std::string listed(const QSet<QString>& texts) {
+    QStringList sorted = texts.values();
+    sorted.sort();
+    return sorted.join(QStringLiteral(", ")).toStdString();
+}
+
 ScopedLocale::ScopedLocale(const QLocale& locale) : m_previous(QLocale()) {
     QLocale::setDefault(locale);
 }

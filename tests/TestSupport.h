@@ -3,11 +3,13 @@
 #include "Messages.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <ostream>
+#include <string>
 
 // Lets failing expectations print texts as texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -15,6 +17,15 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace tav::test {
+
+// A text written in the test as UTF-8.
+inline QString str(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The texts of a list as a set, and a set as a sorted, comma-separated list for a message.
+QSet<QString> setOf(const QStringList& texts);
+std::string listed(const QSet<QString>& texts);
 
 // Sets the default locale for the lifetime of the object (the user's regional settings as the
 // code sees them through QLocale()), and restores the previous one.

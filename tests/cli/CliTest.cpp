@@ -28,12 +28,10 @@
 
 namespace {
 
+using tav::test::str;
+
 using tav::Currency;
 using tav::ScreenRegistry;
-
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // Unit coolers around the default duty (Chiller * 0.993 between 17 and 24, both ends excluded)
 // and condensers around the default condenser duty (CAPACITY * 1.013 between 63 and 91).

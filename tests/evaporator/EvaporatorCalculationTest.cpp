@@ -15,6 +15,8 @@ using tav::evaporator::HandOver;
 
 namespace {
 
+using tav::test::str;
+
 const char* const kFrost = "Risk of frosting! Defrost Recommended!";
 const char* const kR134a = "Warning!!! TD for R134a should not be lower than 7TD";
 const char* const kFin = "Error: Please Select FinType";
@@ -22,10 +24,6 @@ const char* const kCondensing = "Condenser Tempeture limit 30 to 55";
 const char* const kEvaporating = "Evaporating Temperature Limit +11 to -40.C";
 const char* const kChiller = "TD should be between 4.5 - 12.0";
 const char* const kAirCon = "TD should be between 9 - 20";
-
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The screen's defaults: 20.0 kW, R404a, aluminium fins, -5.0 / 3.0 / 40 degC, air defrost.
 CalculationInput defaults(bool germanLocale) {

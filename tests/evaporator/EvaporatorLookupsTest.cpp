@@ -14,6 +14,8 @@ using tav::test::german;
 
 namespace {
 
+using tav::test::str;
+
 const char* const kFinMessage = "Error: Please Select FinType";
 const char* const kCondensingMessage = "Condenser Tempeture limit 30 to 55";
 const char* const kEvaporatingMessage = "Evaporating Temperature Limit +11 to -40.C";
@@ -21,10 +23,6 @@ const char* const kFreezerMessage =
     "TD limit  4 to 10 and Evap and Air Inlet Tempeture must have only 1 dicimal";
 const char* const kChillerMessage = "TD should be between 4.5 - 12.0";
 const char* const kAirConMessage = "TD should be between 9 - 20";
-
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 Currency cy(double value) {
     return Currency::fromDouble(value);

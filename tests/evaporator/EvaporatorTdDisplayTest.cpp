@@ -11,9 +11,7 @@ using tav::test::german;
 
 namespace {
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 struct DisplayCase {
     TemperatureBox edited;

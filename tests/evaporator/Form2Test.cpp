@@ -33,11 +33,9 @@ using tav::test::CollectedMessages;
 
 namespace {
 
-using State = ScreenRegistry::State;
+using tav::test::str;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using State = ScreenRegistry::State;
 
 // The models and fan supplies of a small catalogue. One model name holds a quote, which a
 // spliced query would break on; one model has no 50 Hz supply.

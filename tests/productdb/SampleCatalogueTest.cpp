@@ -22,15 +22,8 @@ QString seriesOf(const QString& model) {
     return four == QStringLiteral("TEMC") || four == QStringLiteral("GOLE") ? four : model.left(3);
 }
 
-QSet<QString> setOf(const QStringList& texts) {
-    return QSet<QString>(texts.begin(), texts.end());
-}
-
-std::string listed(const QSet<QString>& texts) {
-    QStringList sorted = texts.values();
-    sorted.sort();
-    return sorted.join(QStringLiteral(", ")).toStdString();
-}
+using tav::test::listed;
+using tav::test::setOf;
 
 class SampleCatalogue : public ::testing::Test {
 protected:

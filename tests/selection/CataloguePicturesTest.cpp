@@ -17,15 +17,8 @@
 namespace tav {
 namespace {
 
-QSet<QString> setOf(const QStringList& texts) {
-    return QSet<QString>(texts.begin(), texts.end());
-}
-
-std::string listed(const QSet<QString>& texts) {
-    QStringList sorted = texts.values();
-    sorted.sort();
-    return sorted.join(QStringLiteral(", ")).toStdString();
-}
+using tav::test::listed;
+using tav::test::setOf;
 
 // The picture of every catalogue model on its own path, the unit coolers with their fan quantity.
 QSet<QString> picturesOfTheCatalogue() {
