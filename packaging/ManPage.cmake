@@ -5,13 +5,14 @@
 #   -DSUMMARY=text      the one-line description for the NAME section
 #   -DVERSION=x.y.z     the project version
 #   -DFOLDER=/opt/tav   the installed program folder
-#   -DFALLBACK=a;b      used when "PROGRAM --help" prints nothing or fails: the help of
-#                       "PROGRAM a --help", "PROGRAM b --help" instead
+#   -DCOMMANDS=a,b      the program's commands: the page adds what "PROGRAM a --help" and
+#                       "PROGRAM b --help" print, one subsection each
 #   -DSEE_ALSO=tav      the related page (section 1)
 #   -DOUTPUT=file.1     the page; a gzip-compressed copy file.1.gz is written beside it
 #
 # The help text goes into the page as it stands (preformatted), so whatever the program prints
-# is what the page says; a program that prints no help still gets a page with its name and files.
+# is what the page says. A help that fails or prints nothing is left out: a program without
+# help still gets a page with its name and files.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -40,16 +41,17 @@ endfunction()
 
 help_of("" help)
 string(STRIP "${help}" help)
-if(help STREQUAL "")
-  foreach(word IN LISTS FALLBACK)
-    help_of("${word}" part)
-    string(STRIP "${part}" part)
-    if(NOT part STREQUAL "")
-      string(APPEND help "${NAME} ${word}:\n\n${part}\n\n")
-    endif()
-  endforeach()
-  string(STRIP "${help}" help)
-endif()
+set(commands "")
+string(REPLACE "," ";" COMMANDS "${COMMANDS}")
+foreach(command IN LISTS COMMANDS)
+  help_of("${command}" command_help)
+  string(STRIP "${command_help}" command_help)
+  if(NOT command_help STREQUAL "")
+    roff_escape("${NAME} ${command}" heading)
+    roff_escape("${command_help}" command_help)
+    string(APPEND commands ".SS ${heading}\n.nf\n${command_help}\n.fi\n")
+  endif()
+endforeach()
 
 string(TOUPPER "${NAME}" title)
 roff_escape("${title}" title)
@@ -62,6 +64,9 @@ set(page ".TH ${title} 1 \"\" \"tav ${VERSION}\" \"User Commands\"\n")
 string(APPEND page ".SH NAME\n${name} \\- ${summary}\n")
 if(NOT help STREQUAL "")
   string(APPEND page ".SH DESCRIPTION\n.nf\n${help}\n.fi\n")
+endif()
+if(NOT commands STREQUAL "")
+  string(APPEND page ".SH COMMANDS\n${commands}")
 endif()
 string(APPEND page
   ".SH FILES\n"
