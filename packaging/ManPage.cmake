@@ -19,6 +19,7 @@ cmake_minimum_required(VERSION 3.25)
 function(help_of arguments out_text)
   execute_process(
     COMMAND "${PROGRAM}" ${arguments} --help
+    INPUT_FILE /dev/null
     OUTPUT_VARIABLE text
     ERROR_QUIET
     RESULT_VARIABLE status
