@@ -4,7 +4,6 @@
 #include "SelectionRun.h"
 
 #include <QCommandLineOption>
-#include <QDir>
 #include <QLocale>
 
 namespace tav::cli {
@@ -136,7 +135,7 @@ void addDatabaseOption(QCommandLineParser& parser) {
     addOption(parser, QStringLiteral("database"),
               {QStringLiteral("FILE"),
                described(QStringLiteral("The product database"), QStringLiteral("a file name"),
-                         QDir::toNativeSeparators(ProductDatabase::defaultPath()))});
+                         QStringLiteral("TAV1.db in the program folder"))});
 }
 
 void addDutyOptions(QCommandLineParser& parser, const QString& path) {
