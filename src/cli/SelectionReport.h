@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 namespace tav::cli {
@@ -36,6 +37,11 @@ struct SelectionReport {
     QString windowMax;
 };
 
+// The report as one JSON object, laid out as QJsonDocument::Indented lays it out (members in the
+// order of their names), and as the human-readable summary with the list as an aligned table.
+// The write functions stream the text to the file as it is formatted, in UTF-8.
+void writeJson(const SelectionReport& report, std::FILE* file);
+void writeText(const SelectionReport& report, std::FILE* file);
 QString toJson(const SelectionReport& report);
 QString toText(const SelectionReport& report);
 

@@ -174,10 +174,10 @@ int run(const QStringList& arguments) {
         evaporator ? runEvaporator(parser, database) : runCondenser(parser, database);
 
     if (parser.isSet(QStringLiteral("json"))) {
-        print(stdout, tav::cli::toJson(report));
+        tav::cli::writeJson(report, stdout);
     } else {
         for (const QString& message : report.messages) print(stderr, message + u'\n');
-        print(stdout, tav::cli::toText(report));
+        tav::cli::writeText(report, stdout);
     }
     return report.handover == QLatin1String("none") ? kStayed : kHandedOver;
 }

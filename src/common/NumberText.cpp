@@ -2,7 +2,12 @@
 
 #include "Errors.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace tav {
 
@@ -12,6 +17,49 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+constexpr int kSignificantDigits = 15;
+
+// |value| rounded to 15 significant digits: d.dddddddddddddd x 10^exponent.
+struct RoundedDigits {
+    std::array<char, kSignificantDigits> digits{};
+    int exponent = 0;
+};
+
+// The slow, always exact path: the engine's own 15-digit scientific form.
+RoundedDigits roundedByScientificText(double magnitude) {
+    const QByteArray scientific = QByteArray::number(magnitude, 'e', kSignificantDigits - 1);
+    RoundedDigits out;
+    out.digits[0] = scientific[0];
+    for (int i = 1; i < kSignificantDigits; ++i) out.digits[i] = scientific[i + 1];
+    out.exponent = std::atoi(scientific.constData() + kSignificantDigits + 2);
+    return out;
+}
+
+// The 17 correctly rounded digits of the shortest conversion decide the 15-digit rounding
+// unless they end in "50", where only the exact value can tell a tie (rare: the slow path).
+RoundedDigits roundedDigits(double magnitude) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                            std::chars_format::scientific, 16);
+    if (error != std::errc() || (buffer[16] == '5' && buffer[17] == '0'))
+        return roundedByScientificText(magnitude);
+    RoundedDigits out;
+    out.digits[0] = buffer[0];
+    for (int i = 1; i < kSignificantDigits; ++i) out.digits[i] = buffer[i + 1];
+    std::from_chars(buffer.data() + 19 + (buffer[19] == '+' ? 1 : 0), end, out.exponent);
+    if (buffer[16] >= '5') {
+        int i = kSignificantDigits - 1;
+        for (; i >= 0 && out.digits[i] == '9'; --i) out.digits[i] = '0';
+        if (i >= 0) {
+            ++out.digits[i];
+        } else {
+            out.digits[0] = '1';
+            ++out.exponent;
+        }
+    }
+    return out;
+}
+
 // The decimal digits of |value| rounded to 15 significant digits, split at the decimal point.
 struct DecimalDigits {
     QString whole;     // at least one digit
@@ -19,14 +67,13 @@ struct DecimalDigits {
 };
 
 DecimalDigits decimalDigits(double magnitude) {
-    const QString scientific = QString::number(magnitude, 'e', 14);  // d.dddddddddddddde+XX
-    const qsizetype ePos = scientific.indexOf(u'e');
-    const QString digits = scientific.left(1) + scientific.mid(2, ePos - 2);
-    const int exponent = scientific.mid(ePos + 1).toInt();
+    const RoundedDigits rounded = roundedDigits(magnitude);
+    const QLatin1String digits(rounded.digits.data(), kSignificantDigits);
+    const int exponent = rounded.exponent;
     DecimalDigits out;
     if (exponent >= 0) {
-        out.whole = digits.left(exponent + 1).leftJustified(exponent + 1, u'0');
-        out.fraction = digits.mid(exponent + 1);
+        out.whole = QString(digits.left(exponent + 1)).leftJustified(exponent + 1, u'0');
+        out.fraction = QString(digits.mid(exponent + 1));
     } else {
         out.whole = QStringLiteral("0");
         out.fraction = QString(-exponent - 1, u'0') + digits;
@@ -107,13 +154,37 @@ Currency strictCurrency(const QString& text, const QLocale& locale) {
 QString numberToText(double value, const QLocale& locale) {
     if (value == 0.0 || !std::isfinite(value))
         return QStringLiteral("0");
-    const DecimalDigits d = decimalDigits(std::fabs(value));
-    QString fraction = d.fraction;
-    while (fraction.endsWith(u'0')) fraction.chop(1);
-    QString text = value < 0 ? QStringLiteral("-") : QString();
-    text += stripLeadingZeros(d.whole, 1);
-    if (!fraction.isEmpty())
-        text += locale.decimalPoint() + fraction;
+    RoundedDigits rounded = roundedDigits(std::fabs(value));
+    // Rounded to 15 digits the largest doubles pass the largest double; their text is cut
+    // instead, so that it still reads back.
+    constexpr std::string_view largestDigits = "179769313486231";
+    const std::string_view digits(rounded.digits.data(), kSignificantDigits);
+    if (rounded.exponent > 308 || (rounded.exponent == 308 && digits > largestDigits)) {
+        std::copy(largestDigits.begin(), largestDigits.end(), rounded.digits.begin());
+        rounded.exponent = 308;
+    }
+    int significant = kSignificantDigits;
+    while (rounded.digits[significant - 1] == '0') --significant;
+    const int exponent = rounded.exponent;
+    const int wholeDigits = std::max(exponent + 1, 1);
+    const int fractionDigits = std::max(significant - exponent - 1, 0);
+
+    QString text;
+    text.reserve(1 + wholeDigits + 1 + fractionDigits);
+    if (value < 0)
+        text += u'-';
+    const auto digitAt = [&rounded](int index) {
+        return QChar(u'0' + (rounded.digits[index] - '0'));
+    };
+    for (int i = 0; i < wholeDigits; ++i)
+        text += (exponent >= 0 && i < significant) ? digitAt(i) : QChar(u'0');
+    if (fractionDigits > 0) {
+        text += locale.decimalPoint();
+        for (int i = 0; i < fractionDigits; ++i) {
+            const int index = exponent + 1 + i;  // the digit of 10^-(i+1)
+            text += index >= 0 ? digitAt(index) : QChar(u'0');
+        }
+    }
     return text;
 }
 
