@@ -1,6 +1,8 @@
 #include "SelectionReport.h"
 
-#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +11,45 @@
 namespace tav::cli {
 
 namespace {
+
+QJsonArray toJsonArray(const QStringList& texts) {
+    QJsonArray array;
+    for (const QString& text : texts) array.append(text);
+    return array;
+}
+
+QJsonObject listToJson(const ListReport& list, bool withRows) {
+    QJsonArray rows;
+    if (withRows) {
+        for (const QStringList& row : list.rows) rows.append(toJsonArray(row));
+    }
+    return QJsonObject{
+        {QStringLiteral("SQLCOM"), list.sqlcom},
+        {QStringLiteral("columns"), toJsonArray(list.columns)},
+        {QStringLiteral("rows"), rows},
+        {QStringLiteral("current"), list.current},
+        {QStringLiteral("PDF"), list.pdf},
+        {QStringLiteral("pic"), list.pic},
+        {QStringLiteral("Capacityget"), list.capacityget},
+        {QStringLiteral("Doubletray"), list.doubletray},
+    };
+}
+
+QJsonObject rootObject(const SelectionReport& report, bool withRows) {
+    QJsonObject published;
+    for (const auto& [name, value] : report.published) published.insert(name, value);
+    QJsonObject root{
+        {QStringLiteral("path"), report.path},
+        {QStringLiteral("messages"), toJsonArray(report.messages)},
+        {QStringLiteral("published"), published},
+        {QStringLiteral("handover"), report.handover},
+        {QStringLiteral("list"), report.list ? QJsonValue(listToJson(*report.list, withRows))
+                                             : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("ended"),
+         report.ended.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report.ended)},
+    };
+    return root;
+}
 
 // Collects output text in UTF-8 and hands it to the file in large pieces, so that a long list is
 // written as it is formatted, never held whole; without a file it keeps everything.
@@ -115,13 +156,8 @@ void writeString(Output& out, QStringView text) {
     out << bytes;
 }
 
-// The layout QJsonDocument::Indented gives: four blanks a level, "key": value, one item a line,
-// an empty array as "[" and "]" on two lines.
-void writeKey(Output& out, int level, const char* key) {
-    out.indent(level);
-    out << '"' << key << "\": ";
-}
-
+// A JSON array of texts as QJsonDocument::Indented lays it out: four blanks a level, one item a
+// line, an empty array as "[" and "]" on two lines.
 void writeStrings(Output& out, int level, const QStringList& texts) {
     out << "[\n";
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -133,78 +169,36 @@ void writeStrings(Output& out, int level, const QStringList& texts) {
     out << ']';
 }
 
-void writeStringMember(Output& out, int level, const char* key, const QString& value,
-                       bool last = false) {
-    writeKey(out, level, key);
-    writeString(out, value);
-    out << (last ? "\n" : ",\n");
+// The list's rows where the document has its empty rows array (root, list object, rows array:
+// the items sit on the third level).
+void writeRows(Output& out, const QList<QStringList>& rows) {
+    constexpr int kLevel = 3;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        out.indent(kLevel);
+        writeStrings(out, kLevel, rows[r]);
+        out << (r + 1 < rows.size() ? ",\n" : "\n");
+    }
 }
 
-// The members of a JSON object come out in the order of their names, as QJsonObject keeps them.
-void writeList(Output& out, int level, const ListReport& list) {
-    out << "{\n";
-    writeStringMember(out, level + 1, "Capacityget", list.capacityget);
-    writeStringMember(out, level + 1, "Doubletray", list.doubletray);
-    writeStringMember(out, level + 1, "PDF", list.pdf);
-    writeStringMember(out, level + 1, "SQLCOM", list.sqlcom);
-    writeKey(out, level + 1, "columns");
-    writeStrings(out, level + 1, list.columns);
-    out << ",\n";
-    writeKey(out, level + 1, "current");
-    out << QByteArray::number(list.current) << ",\n";
-    writeStringMember(out, level + 1, "pic", list.pic);
-    writeKey(out, level + 1, "rows");
-    out << "[\n";
-    for (qsizetype r = 0; r < list.rows.size(); ++r) {
-        out.indent(level + 2);
-        writeStrings(out, level + 2, list.rows[r]);
-        out << (r + 1 < list.rows.size() ? ",\n" : "\n");
-    }
-    out.indent(level + 1);
-    out << "]\n";
-    out.indent(level);
-    out << '}';
-}
-
-void writePublished(Output& out, int level, QList<QPair<QString, QString>> published) {
-    std::stable_sort(published.begin(), published.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    // A name given twice keeps its last value, as an object insert does.
-    QList<QPair<QString, QString>> unique;
-    for (const auto& member : published) {
-        if (!unique.isEmpty() && unique.last().first == member.first)
-            unique.last() = member;
-        else
-            unique.append(member);
-    }
-    out << "{\n";
-    for (qsizetype i = 0; i < unique.size(); ++i) {
-        out.indent(level + 1);
-        writeString(out, unique[i].first);
-        out << ": ";
-        writeString(out, unique[i].second);
-        out << (i + 1 < unique.size() ? ",\n" : "\n");
-    }
-    out.indent(level);
-    out << '}';
-}
-
+// Everything but the rows comes from the JSON document of the report without them; the rows, the
+// bulk of a long list, are written one by one in the place of the empty rows array, so that the
+// output text is never held whole.
 void writeJsonTo(Output& out, const SelectionReport& report) {
-    out << "{\n";
-    writeStringMember(out, 1, "handover", report.handover);
-    writeKey(out, 1, "list");
-    if (report.list)
-        writeList(out, 1, *report.list);
-    else
-        out << "null";
-    out << ",\n";
-    writeKey(out, 1, "messages");
-    writeStrings(out, 1, report.messages);
-    out << ",\n";
-    writeStringMember(out, 1, "path", report.path);
-    writeKey(out, 1, "published");
-    writePublished(out, 1, report.published);
-    out << "\n}\n";
+    const QByteArray document =
+        QJsonDocument(rootObject(report, false)).toJson(QJsonDocument::Indented);
+    // Texts cannot hold a line break unescaped: this occurs once, in the list object.
+    static const QByteArray emptyRowsOpen = QByteArrayLiteral("\n        \"rows\": [\n");
+    static const QByteArray emptyRowsClose = QByteArrayLiteral("        ]");
+    const qsizetype rowsAt =
+        report.list ? document.indexOf(QByteArray(emptyRowsOpen + emptyRowsClose)) : -1;
+    if (rowsAt < 0) {
+        out << document;
+        return;
+    }
+    const qsizetype openEnd = rowsAt + emptyRowsOpen.size();
+    out << document.left(openEnd);
+    writeRows(out, report.list->rows);
+    out << document.mid(openEnd);
 }
 
 // The aligned table of the list, the hidden drain-tray column of the unit-cooler grid left out as
@@ -255,6 +249,10 @@ void writeTextTo(Output& out, const SelectionReport& report) {
 
 }  // namespace
 
+QJsonObject toJsonObject(const SelectionReport& report) {
+    return rootObject(report, true);
+}
+
 void writeJson(const SelectionReport& report, std::FILE* file) {
     Output out(file);
     writeJsonTo(out, report);
@@ -275,6 +273,23 @@ QString toText(const SelectionReport& report) {
     Output out(nullptr);
     writeTextTo(out, report);
     return QString::fromUtf8(out.takeAll());
+}
+
+QString messagesText(const SelectionReport& report) {
+    QString text;
+    const QStringList& messages = report.messages;
+    for (qsizetype first = 0; first < messages.size();) {
+        qsizetype next = first + 1;
+        while (next < messages.size() && messages[next] == messages[first]) ++next;
+        text += messages[first];
+        if (next - first > 1)
+            text += QStringLiteral(" (%1 times)").arg(next - first);
+        text += u'\n';
+        first = next;
+    }
+    if (!report.ended.isEmpty())
+        text += report.ended + u'\n';
+    return text;
 }
 
 }  // namespace tav::cli

@@ -1,9 +1,8 @@
-// The report writer streams its JSON text; it must give, byte for byte, what QJsonDocument gives
-// for the same object, whatever the texts hold.
+// The report writer streams the list's rows into the JSON text; it must give, byte for byte, what
+// QJsonDocument gives for the whole object tree, whatever the texts hold.
 
 #include "SelectionReport.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -16,34 +15,9 @@ namespace {
 using tav::cli::ListReport;
 using tav::cli::SelectionReport;
 
-QJsonArray array(const QStringList& texts) {
-    QJsonArray out;
-    for (const QString& text : texts) out.append(text);
-    return out;
-}
-
+// The object tree's own text: what the streamed text must equal.
 QByteArray documentJson(const SelectionReport& report) {
-    QJsonObject published;
-    for (const auto& [name, value] : report.published) published.insert(name, value);
-    QJsonValue list(QJsonValue::Null);
-    if (report.list) {
-        QJsonArray rows;
-        for (const QStringList& row : report.list->rows) rows.append(array(row));
-        list = QJsonObject{{QStringLiteral("SQLCOM"), report.list->sqlcom},
-                           {QStringLiteral("columns"), array(report.list->columns)},
-                           {QStringLiteral("rows"), rows},
-                           {QStringLiteral("current"), report.list->current},
-                           {QStringLiteral("PDF"), report.list->pdf},
-                           {QStringLiteral("pic"), report.list->pic},
-                           {QStringLiteral("Capacityget"), report.list->capacityget},
-                           {QStringLiteral("Doubletray"), report.list->doubletray}};
-    }
-    const QJsonObject root{{QStringLiteral("path"), report.path},
-                           {QStringLiteral("messages"), array(report.messages)},
-                           {QStringLiteral("published"), published},
-                           {QStringLiteral("handover"), report.handover},
-                           {QStringLiteral("list"), list}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QJsonDocument(tav::cli::toJsonObject(report)).toJson(QJsonDocument::Indented);
 }
 
 QByteArray streamed(void (*write)(const SelectionReport&, std::FILE*),
@@ -99,6 +73,7 @@ TEST(SelectionReportJson, StreamedTextEqualsTheJsonDocumentByteForByte) {
     SelectionReport stayed;
     stayed.path = QStringLiteral("condenser");
     stayed.published = {{QStringLiteral("HeatResult"), QStringLiteral("0")}};
+    stayed.ended = QStringLiteral("Calculate ended: the capacity \"abc\" is not a number.");
     // 20,000 rows: the text passes through the writer's buffer many times.
     for (const SelectionReport& report :
          {stayed, listedReport(0), listedReport(3), listedReport(20000)}) {
