@@ -77,24 +77,25 @@ public:
         return flushIfFull();
     }
     void indent(int level) { m_bytes.append(4 * level, ' '); }
+    // The buffer itself, for writers that append character by character; they call flushIfFull.
+    QByteArray& bytes() { return m_bytes; }
+    Output& flushIfFull() {
+        if (m_bytes.size() >= kChunk)
+            flush();
+        return *this;
+    }
 
     QByteArray takeAll() { return std::exchange(m_bytes, {}); }
 
     void flush() {
         if (m_file && !m_bytes.isEmpty()) {
             std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(m_bytes.size()), m_file);
-            m_bytes.clear();
+            m_bytes.resize(0);  // keeps the buffer for the next piece
         }
     }
 
 private:
     static constexpr qsizetype kChunk = 64 * 1024;
-
-    Output& flushIfFull() {
-        if (m_bytes.size() >= kChunk)
-            flush();
-        return *this;
-    }
 
     std::FILE* m_file;
     QByteArray m_bytes;
@@ -104,8 +105,7 @@ private:
 // everything else in UTF-8, a lone surrogate as a \u escape.
 void writeString(Output& out, QStringView text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    QByteArray bytes;
-    bytes.reserve(text.size() + 2);
+    QByteArray& bytes = out.bytes();
     bytes.append('"');
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
@@ -153,7 +153,7 @@ void writeString(Output& out, QStringView text) {
         }
     }
     bytes.append('"');
-    out << bytes;
+    out.flushIfFull();
 }
 
 // A JSON array of texts as QJsonDocument::Indented lays it out: four blanks a level, one item a
