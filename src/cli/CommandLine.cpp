@@ -157,6 +157,25 @@ void addBatchOptions(QCommandLineParser& parser) {
                          QStringLiteral("a file name"), QStringLiteral("none"))});
 }
 
+// Qt prints the description as it stands: break it into lines of at most 79 characters.
+QString wrapped(const QString& text) {
+    constexpr qsizetype kWidth = 79;
+    QString out;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > kWidth) {
+            out += u'\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            out += u' ';
+            ++lineLength;
+        }
+        out += word;
+        lineLength += word.size();
+    }
+    return out;
+}
+
 QString commandDescription(const QString& command) {
     if (command == kEvaporator)
         return QStringLiteral(
@@ -210,7 +229,7 @@ bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
     } else {
         return false;
     }
-    parser.setApplicationDescription(commandDescription(command));
+    parser.setApplicationDescription(wrapped(commandDescription(command)));
     return true;
 }
 

@@ -37,8 +37,7 @@ void requireItem(const QString& option, const QString& value, const QStringList&
 void requireBoxCapacity(const QString& option, const QString& value) {
     if (value.size() > kBoxCapacity) {
         throw UsageError(QStringLiteral("%1 %2 is longer than its box holds (%3 characters)")
-                             .arg(option, quotedValue(value))
-                             .arg(kBoxCapacity));
+                             .arg(option, quotedValue(value), QString::number(kBoxCapacity)));
     }
 }
 
@@ -216,7 +215,8 @@ QString quotedValue(const QString& value) {
     constexpr qsizetype kShown = 40;
     if (value.size() <= kShown)
         return u'"' + value + u'"';
-    return QStringLiteral("\"%1...\" (%2 characters)").arg(value.left(kShown)).arg(value.size());
+    return QStringLiteral("\"%1...\" (%2 characters)")
+        .arg(value.left(kShown), QString::number(value.size()));
 }
 
 DatabaseSession::DatabaseSession(QString path) : m_path(std::move(path)) {}
@@ -314,6 +314,8 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
     MessageLog log;
     const TypedTemperatures typed = typeTemperatures(o, log);
 
+    if (o.supply)
+        requireSupplyPattern(*o.supply);
     int modeltest = 0;
     if (o.model) {
         const BoundQuery models = evaporator::modelListQuery();

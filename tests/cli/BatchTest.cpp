@@ -84,7 +84,7 @@ TEST_F(BatchTest, EachRowGivesTheObjectOfASingleRunWithItsIdAndLine) {
         EXPECT_EQ(objects[i][str("id")], ids[i]) << i;
         if (kRows[i].single.isEmpty())
             continue;
-        const ToolRun single = runTool(withDatabase(kRows[i].single << str("--json")));
+        const ToolRun single = runTool(withDatabase(QStringList(kRows[i].single) << str("--json")));
         EXPECT_EQ(withoutRowFields(objects[i]), single.json()) << i;
     }
     EXPECT_EQ(objects[1][str("list")].toObject()[str("SQLCOM")].toString().contains(str("DTPRICE")),
@@ -98,7 +98,7 @@ TEST_F(BatchTest, EachRowGivesTheObjectOfASingleRunWithItsIdAndLine) {
 TEST_F(BatchTest, SemicolonFileWithDecimalCommasUnderAGermanLocale) {
     const QByteArray csv =
         "\xEF\xBB\xBFid;path;capacity;air-inlet\r\n"
-        "k1;evaporator;12,5;-1,5\r\n"
+        "k1;evaporator;12,5;2,5\r\n"
         "k2;condenser;85,5;\r\n";
     const QString de = str("de_DE.UTF-8");
     const ToolRun batch = runTool(withDatabase({str("batch"), write("de.csv", csv)}), de);
@@ -106,7 +106,7 @@ TEST_F(BatchTest, SemicolonFileWithDecimalCommasUnderAGermanLocale) {
     const QList<QJsonObject> objects = batch.jsonLines();
     ASSERT_EQ(objects.size(), 2);
     const ToolRun first = runTool(withDatabase({str("evaporator"), str("--json"), str("--capacity"),
-                                                str("12,5"), str("--air-inlet"), str("-1,5")}),
+                                                str("12,5"), str("--air-inlet"), str("2,5")}),
                                   de);
     const ToolRun second = runTool(
         withDatabase({str("condenser"), str("--json"), str("--capacity"), str("85,5")}), de);

@@ -34,8 +34,9 @@ TEST_P(HelpTest, PrintsWhereAndWhatAUserExpects) {
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
     const QByteArray& shown = c.onStandardOutput ? run.out : run.err;
     EXPECT_TRUE(shown.startsWith(c.firstLine)) << shown.left(300).constData();
-    if (!c.onStandardOutput)
+    if (!c.onStandardOutput) {
         EXPECT_TRUE(run.out.isEmpty());
+    }
     EXPECT_FALSE(shown.contains(TAV_CLI_PATH)) << "the usage names the program by its path";
 }
 

@@ -1,11 +1,13 @@
 // The hostile-input table of tav-cli: each case a command line an attacker or a careless script
-// might give, with the exit status it must end with and a message that names the problem. No
-// case may crash, hang or quote a 100,000-character value back in full.
+// might give (the batch file's own table is in BatchTest), with the exit status it must end with
+// and a message that names the problem. No case may crash, hang or quote a 100,000-character value
+// back in full.
 
 #include "ProductDatabase.h"
 #include "TestSupport.h"
 #include "ToolRun.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -43,6 +45,10 @@ protected:
                                     str("CREATE TABLE Evaporator (MODEL TEXT, FanCurrent TEXT);\n"
                                         "CREATE TABLE Condenser (Model TEXT, FanCurrent TEXT)"),
                                     str("empty.db"));
+        m_garbageDatabase = m_folder.filePath(str("garbage.db"));
+        QFile garbage(m_garbageDatabase);
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray("SQLite format 3") + QByteArray(3000, '\x9c'));
     }
 
     QStringList resolved(const QStringList& arguments) const {
@@ -53,6 +59,10 @@ protected:
                 out << m_emptyDatabase;
             else if (a == u"<folder>")
                 out << m_folder.path();
+            else if (a == u"<missing-db>")
+                out << m_folder.filePath(str("none.db"));
+            else if (a == u"<garbage-db>")
+                out << m_garbageDatabase;
             else if (a == u"<first-condenser>")
                 out << firstCondenser();
             else
@@ -73,6 +83,7 @@ protected:
 
     QTemporaryDir m_folder;
     QString m_emptyDatabase;
+    QString m_garbageDatabase;
 };
 
 TEST_P(HostileInputTest, EndsWithItsStatusAndNamesTheProblem) {
@@ -136,6 +147,11 @@ const HostileCase kHostileCases[] = {
      {str("condenser"), str("--database"), str("<folder>")},
      3,
      "is a folder, not a database file."},
+    {"MissingDatabase", {str("condenser"), str("--database"), str("<missing-db>")}, 3, "none.db"},
+    {"DamagedDatabase",
+     {str("condenser"), str("--database"), str("<garbage-db>")},
+     3,
+     "garbage.db"},
     {"DatabaseWithoutName",
      {str("condenser"), str("--database"), str("")},
      2,
