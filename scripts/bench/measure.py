@@ -122,6 +122,9 @@ def main():
         tav = os.path.join(args.program, "tav")
         cases["bare"] = Case("bare Qt window shown",
                              [os.path.join(args.probe_dir, "bare-window")], probe="shown")
+        cases["furnished"] = Case("Qt window, menu bar, texts shown",
+                                  [os.path.join(args.probe_dir, "bare-window"), "--furnished"],
+                                  probe="shown")
         cases["start"] = Case("tav main menu shown", [tav], probe="shown")
         cases["calc sample"] = Case("tav Calculate to list, sample", [tav], probe="calculate")
         cases["calc large"] = Case("tav Calculate to list, large",
@@ -149,6 +152,8 @@ def main():
                    cases[path + " sqlite"])
     if not args.no_desktop:
         ratio_line("tav start / bare window", cases["start"], cases["bare"])
+        ratio_line("tav start / window with menu bar and texts", cases["start"],
+                   cases["furnished"])
         for key, reference in (("calc sample", "sample sqlite"), ("calc large", "evaporator sqlite")):
             lo, med = summary(cases[key].reported)
             rlo, rmed = summary(cases[reference].wall)
