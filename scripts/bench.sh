@@ -6,7 +6,8 @@
 # Builds the program (unless --no-build), generates a seeded catalogue of 100,000 unit-cooler and
 # 20,000 condenser rows into build/bench/, builds a bare Qt window and a probe library there, then
 # measures interleaved rounds under a private X server (xvfb-run): tav-cli on both paths, JSON and
-# text, against the sqlite3 shell running the same SQLCOM text; the desktop program's start until
+# text, against the sqlite3 shell running the same SQLCOM text; single-unit mode with and without
+# the model index; the desktop program's start until
 # the main menu is shown against the bare window; Calculate to list shown on the sample and the
 # large catalogue. Needs sqlite3, python3, GNU time and xvfb-run: installs them with apt-get when missing
 # (as root or with sudo).
@@ -42,7 +43,7 @@ fi
 [ $build -eq 0 ] || bash "$root/scripts/build.sh" --target tav tav-cli tav_program_data
 mkdir -p "$bench_dir"
 
-# The large catalogue, regenerated only when its generator or the sample's model lists change.
+# The large catalogue, regenerated only when its generator or the sample.s model lists change.
 stamp=$(cat "$root/scripts/bench/catalogue.py" "$root/tools/gencatalogue.py" | sha256sum | cut -c1-16)
 large_db=$bench_dir/TAV1-large.db
 if [ ! -f "$large_db" ] || [ "$(cat "$bench_dir/catalogue.stamp" 2>/dev/null)" != "$stamp" ]; then
@@ -50,6 +51,9 @@ if [ ! -f "$large_db" ] || [ "$(cat "$bench_dir/catalogue.stamp" 2>/dev/null)" !
   rm -f "$large_db" "$large_db.partial"
   python3 "$root/scripts/bench/catalogue.py" | sqlite3 "$large_db.partial"
   mv "$large_db.partial" "$large_db"
+  # The same without the indexes, to show what they bring to the lookups of one model.
+  cp "$large_db" "$bench_dir/TAV1-large-noindex.db"
+  sqlite3 "$bench_dir/TAV1-large-noindex.db" "DROP INDEX EvaporatorModel; DROP INDEX CondenserModel;"
   echo "$stamp" >"$bench_dir/catalogue.stamp"
 fi
 
@@ -65,6 +69,7 @@ cmake -S "$root/scripts/bench" -B "$bench_dir/probe" -G Ninja -DCMAKE_BUILD_TYPE
 cmake --build "$bench_dir/probe" >/dev/null
 
 measure=(python3 "$root/scripts/bench/measure.py" --program "$build_dir/program"
+  --noindex-db "$bench_dir/TAV1-large-noindex.db"
   --large-program "$large_program" --probe-dir "$bench_dir/probe" --runs "$runs")
 if [ $desktop -eq 1 ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "${measure[@]}"

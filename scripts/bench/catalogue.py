@@ -7,7 +7,7 @@ The same schema as the sample catalogue (data/catalogue.sql) and the same value 
 model is one of the sample's models (tools/gencatalogue.py) in a numbered variant, its figures
 scaled by a seeded factor between 0.9 and 1.1 and kept inside the sample's range of each column,
 with the sample's power supplies. The output depends on the seed only, so every run of the
-benchmark reads the same catalogue. No indexes: the build's TAV1.db has the same ones.
+benchmark reads the same catalogue. It carries the sample's indexes (the lookups of one model).
 """
 
 import argparse
@@ -88,6 +88,7 @@ def main():
     write_inserts(out, "Condenser", sample.COND_COLUMNS,
                   variants(sample.COND_MODELS, sample.condenser_rows, "Model", COND_SCALED,
                            args.condensers, rng))
+    out.write(sample.INDEXES)
     out.write("COMMIT;\n")
 
 

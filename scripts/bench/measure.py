@@ -96,6 +96,7 @@ def main():
     parser.add_argument("--large-program", required=True,
                         help="a program folder whose TAV1.db is the large catalogue")
     parser.add_argument("--probe-dir", required=True, help="bare-window and the probe library")
+    parser.add_argument("--noindex-db", help="the large catalogue without its model indexes")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--no-desktop", action="store_true")
     args = parser.parse_args()
@@ -118,6 +119,18 @@ def main():
         cases["evaporator cap " + capacity] = Case(
             "tav-cli evaporator --capacity %s" % capacity,
             [cli, "evaporator", "--database", large_db, "--json", "--capacity", capacity])
+    # Single-unit mode: the model list, then the lookups of one model, with and without indexes.
+    for path, table in (("evaporator", "Evaporator"), ("condenser", "Condenser")):
+        model = subprocess.run(["sqlite3", large_db, "SELECT MODEL FROM %s LIMIT 1 OFFSET %d"
+                                % (table, 15000 if table == "Condenser" else 50000)],
+                               capture_output=True, text=True, check=True).stdout.strip()
+        databases = [("indexed", large_db)]
+        if args.noindex_db:
+            databases.append(("no index", args.noindex_db))
+        for label, database in databases:
+            cases["%s model %s" % (path, label)] = Case(
+                "tav-cli %s --model, %s" % (path, label),
+                [cli, path, "--database", database, "--json", "--model", model])
     if not args.no_desktop:
         tav = os.path.join(args.program, "tav")
         cases["bare"] = Case("bare Qt window shown",
