@@ -17,9 +17,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <unistd.h>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -98,8 +98,8 @@ protected:
             clickLater(QStringLiteral("Form2"), QStringLiteral("Command3"), &m_timer, &m_cpuStart);
         } else if (name == QLatin1String("Form6") && m_step == 2) {
             m_step = 3;
-            const QByteArray line = QByteArray::number(m_timer.nsecsElapsed() / 1e6, 'f', 2) +
-                                    ' ' + QByteArray::number(cpuMilliseconds() - m_cpuStart, 'f', 2) +
+            const QByteArray line = QByteArray::number(m_timer.nsecsElapsed() / 1e6, 'f', 2) + ' ' +
+                                    QByteArray::number(cpuMilliseconds() - m_cpuStart, 'f', 2) +
                                     '\n';
             endLater(line.constData());
         }
