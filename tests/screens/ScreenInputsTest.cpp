@@ -123,6 +123,7 @@ TEST_P(InputScreenDefaults, CommandLineToolDefaultsAndChecksAgainstTheSameLists)
     EXPECT_EQ(condenser.fin, c.fin);
     EXPECT_EQ(condenser.power, c.power);
     EXPECT_EQ(cli::evaporatorRefrigerants(), evaporator::refrigerants());
+    EXPECT_EQ(cli::evaporatorFins(), evaporator::finMaterials());
     EXPECT_EQ(cli::condenserRefrigerants(), condenser::refrigerants());
     EXPECT_EQ(cli::condenserFins(), condenser::finMaterials());
     EXPECT_EQ(cli::powerSupplies(), powerSupplies());
