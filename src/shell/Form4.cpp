@@ -8,22 +8,20 @@
 #include "NeutralPictures.h"
 #include "ScreenRegistry.h"
 
-#include <QPainter>
-
 namespace tav {
 
 namespace {
 
-// The main menu's background picture, drawn from the top-left corner at its own size.
+// The main menu's background picture, drawn from the top-left corner at its own size and
+// clipped by the window.
 constexpr QSize kBackgroundPixels(1000, 750);
 
 }  // namespace
 
-Form4::Form4()
-    : Screen(QStringLiteral("Form4")),
-      m_ui(std::make_unique<Ui::Form4>()),
-      m_background(ui::neutralPicture(ui::NeutralPicture::Background, kBackgroundPixels)) {
+Form4::Form4() : Screen(QStringLiteral("Form4")), m_ui(std::make_unique<Ui::Form4>()) {
     m_ui->setupUi(this);
+    m_ui->Background->setPixmap(
+        ui::neutralPicture(ui::NeutralPicture::Background, kBackgroundPixels));
     m_ui->Image1->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->Image1->size()));
 
     for (const CatalogueButton& entry : catalogueBoard()) {
@@ -38,12 +36,6 @@ Form4::~Form4() = default;
 
 void Form4::unload() {
     ScreenRegistry::instance().show(QStringLiteral("Form1"));
-}
-
-void Form4::paintEvent(QPaintEvent*) {
-    // Clipped by the window; where a larger window reaches beyond it, the plain window shows.
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
 }
 
 }  // namespace tav

@@ -2,8 +2,6 @@
 
 #include "Screen.h"
 
-#include <QPixmap>
-
 #include <memory>
 
 namespace Ui {
@@ -23,12 +21,8 @@ public:
 
     void unload() override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     std::unique_ptr<Ui::Form4> m_ui;
-    QPixmap m_background;
 };
 
 }  // namespace tav
