@@ -7,8 +7,8 @@
 #include "ShellScreens.h"
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
