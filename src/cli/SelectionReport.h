@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -29,14 +30,21 @@ struct SelectionReport {
     QList<QPair<QString, QString>> published;   // name, number-to-text form
     QString handover = QStringLiteral("none");  // "Form6", "Form5" or "none"
     std::optional<ListReport> list;             // only when Calculate handed over
+    QString ended;  // why Calculate ended without a message of its own; empty when it did not
 
-    // For the human-readable summary.
+    // For the human-readable and the batch summaries.
+    QString capacity;  // the required capacity as read; empty when it could not be read
     QString factor;
     QString windowMin;
     QString windowMax;
 };
 
+QJsonObject toJsonObject(const SelectionReport& report);
 QString toJson(const SelectionReport& report);
 QString toText(const SelectionReport& report);
+
+// The messages for standard error: one line each, a run of identical messages printed once with
+// its count, then why Calculate ended when it ended without a message of its own.
+QString messagesText(const SelectionReport& report);
 
 }  // namespace tav::cli
