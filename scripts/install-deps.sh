@@ -6,11 +6,14 @@ set -euo pipefail
 # driver; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
+# The Debian package: dpkg-dev (dpkg-shlibdeps) and file compute its dependencies;
+# desktop-file-utils and appstream validate its desktop entry and metainfo.
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

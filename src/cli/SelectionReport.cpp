@@ -63,7 +63,7 @@ QString alignedTable(const QStringList& headings, const QList<QStringList>& rows
 
 }  // namespace
 
-QString toJson(const SelectionReport& report) {
+QJsonObject toJsonObject(const SelectionReport& report) {
     QJsonObject published;
     for (const auto& [name, value] : report.published) published.insert(name, value);
     QJsonObject root{
@@ -76,8 +76,31 @@ QString toJson(const SelectionReport& report) {
         {QStringLiteral("datasheet"), report.datasheet
                                           ? QJsonValue(datasheetToJson(*report.datasheet))
                                           : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("ended"),
+         report.ended.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report.ended)},
     };
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return root;
+}
+
+QString toJson(const SelectionReport& report) {
+    return QString::fromUtf8(QJsonDocument(toJsonObject(report)).toJson(QJsonDocument::Indented));
+}
+
+QString messagesText(const SelectionReport& report) {
+    QString text;
+    const QStringList& messages = report.messages;
+    for (qsizetype first = 0; first < messages.size();) {
+        qsizetype next = first + 1;
+        while (next < messages.size() && messages[next] == messages[first]) ++next;
+        text += messages[first];
+        if (next - first > 1)
+            text += QStringLiteral(" (%1 times)").arg(next - first);
+        text += u'\n';
+        first = next;
+    }
+    if (!report.ended.isEmpty())
+        text += report.ended + u'\n';
+    return text;
 }
 
 QString toText(const SelectionReport& report) {

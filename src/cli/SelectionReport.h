@@ -2,6 +2,7 @@
 
 #include "DataSheet.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -32,14 +33,21 @@ struct SelectionReport {
     QString handover = QStringLiteral("none");  // "Form6", "Form5" or "none"
     std::optional<ListReport> list;             // only when Calculate handed over
     std::optional<sheet::DataSheet> datasheet;  // only when the data sheet opened
+    QString ended;  // why Calculate ended without a message of its own; empty when it did not
 
-    // For the human-readable summary.
+    // For the human-readable and the batch summaries.
+    QString capacity;  // the required capacity as read; empty when it could not be read
     QString factor;
     QString windowMin;
     QString windowMax;
 };
 
+QJsonObject toJsonObject(const SelectionReport& report);
 QString toJson(const SelectionReport& report);
 QString toText(const SelectionReport& report);
+
+// The messages for standard error: one line each, a run of identical messages printed once with
+// its count, then why Calculate ended when it ended without a message of its own.
+QString messagesText(const SelectionReport& report);
 
 }  // namespace tav::cli
