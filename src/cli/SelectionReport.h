@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 namespace tav::cli {
@@ -42,7 +43,12 @@ struct SelectionReport {
     QString windowMax;
 };
 
+// The report as one JSON object: the object itself, and its text as QJsonDocument::Indented
+// gives it; and the human-readable summary with the list as an aligned table. The write
+// functions stream the text to the file as it is formatted, in UTF-8.
 QJsonObject toJsonObject(const SelectionReport& report);
+void writeJson(const SelectionReport& report, std::FILE* file);
+void writeText(const SelectionReport& report, std::FILE* file);
 QString toJson(const SelectionReport& report);
 QString toText(const SelectionReport& report);
 

@@ -52,10 +52,10 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
     const tav::cli::SelectionReport report =
         tav::cli::runDuty(tav::cli::dutyFromCommandLine(parser, path), database);
     if (parser.isSet(QStringLiteral("json"))) {
-        print(stdout, tav::cli::toJson(report));
+        tav::cli::writeJson(report, stdout);
     } else {
         print(stderr, tav::cli::messagesText(report));
-        print(stdout, tav::cli::toText(report));
+        tav::cli::writeText(report, stdout);
     }
     return report.handover == QLatin1String("none") ? kStayed : kHandedOver;
 }
