@@ -119,6 +119,10 @@ OptionHelp commonHelp(const QString& option) {
         return {QStringLiteral("N"), described(QStringLiteral("The current row of the list"),
                                                QStringLiteral("0 up to the number of rows less 1"),
                                                QStringLiteral("0"))};
+    if (option == QLatin1String("select"))
+        return {QString(), described(QStringLiteral("SELECT on the list: open the data sheet of "
+                                                    "the current row"),
+                                     QStringLiteral("on when given"), QStringLiteral("off"))};
     return {};
 }
 

@@ -57,6 +57,7 @@ SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database) {
     o.model = optionalValue(duty, QStringLiteral("model"));
     o.supply = optionalValue(duty, QStringLiteral("supply"));
     o.row = rowOption(duty);
+    o.select = duty.has(QStringLiteral("select"));
     return runEvaporator(o, database);
 }
 
@@ -72,6 +73,7 @@ SelectionReport runCondenserDuty(const Duty& duty, DatabaseSession& database) {
     o.model = optionalValue(duty, QStringLiteral("model"));
     o.supply = optionalValue(duty, QStringLiteral("supply"));
     o.row = rowOption(duty);
+    o.select = duty.has(QStringLiteral("select"));
     return runCondenser(o, database);
 }
 
@@ -89,7 +91,8 @@ QStringList dutyOptionNames(const QString& path) {
         names << QStringLiteral("condensing") << QStringLiteral("ambient")
               << QStringLiteral("altitude") << QStringLiteral("power");
     }
-    names << QStringLiteral("model") << QStringLiteral("supply") << QStringLiteral("row");
+    names << QStringLiteral("model") << QStringLiteral("supply") << QStringLiteral("row")
+          << QStringLiteral("select");
     return names;
 }
 
@@ -103,7 +106,8 @@ QStringList allDutyOptionNames() {
 }
 
 bool isFlag(const QString& option) {
-    return option == QLatin1String("drain-tray") || option == QLatin1String("klixon");
+    return option == QLatin1String("drain-tray") || option == QLatin1String("klixon") ||
+           option == QLatin1String("select");
 }
 
 bool isPath(const QString& text) {

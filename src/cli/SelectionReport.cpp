@@ -1,5 +1,7 @@
 #include "SelectionReport.h"
 
+#include "NumberText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +37,16 @@ QJsonObject listToJson(const ListReport& list, bool withRows) {
     };
 }
 
+QJsonObject datasheetToJson(const sheet::DataSheet& datasheet) {
+    QJsonObject controls;
+    for (const sheet::SheetControl& control : datasheet.controls) {
+        controls.insert(control.name, QJsonObject{{QStringLiteral("text"), control.text},
+                                                  {QStringLiteral("visible"), control.visible}});
+    }
+    return QJsonObject{{QStringLiteral("controls"), controls},
+                       {QStringLiteral("AirFactor"), numberToText(datasheet.AirFactor)}};
+}
+
 QJsonObject rootObject(const SelectionReport& report, bool withRows) {
     QJsonObject published;
     for (const auto& [name, value] : report.published) published.insert(name, value);
@@ -45,6 +57,9 @@ QJsonObject rootObject(const SelectionReport& report, bool withRows) {
         {QStringLiteral("handover"), report.handover},
         {QStringLiteral("list"), report.list ? QJsonValue(listToJson(*report.list, withRows))
                                              : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("datasheet"), report.datasheet
+                                          ? QJsonValue(datasheetToJson(*report.datasheet))
+                                          : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("ended"),
          report.ended.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report.ended)},
     };
@@ -245,6 +260,10 @@ void writeTextTo(Output& out, const SelectionReport& report) {
     out << QStringLiteral("Current row %1: %2 (picture %3), capacity %4 kW\n")
                .arg(list.current)
                .arg(list.pdf, list.pic, list.capacityget);
+    if (report.datasheet) {
+        out << "\nData sheet:\n";
+        for (const QString& line : report.datasheet->textLines()) out << line << '\n';
+    }
 }
 
 }  // namespace

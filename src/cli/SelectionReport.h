@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSheet.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -31,6 +33,7 @@ struct SelectionReport {
     QList<QPair<QString, QString>> published;   // name, number-to-text form
     QString handover = QStringLiteral("none");  // "Form6", "Form5" or "none"
     std::optional<ListReport> list;             // only when Calculate handed over
+    std::optional<sheet::DataSheet> datasheet;  // only when the data sheet opened
     QString ended;  // why Calculate ended without a message of its own; empty when it did not
 
     // For the human-readable and the batch summaries.
