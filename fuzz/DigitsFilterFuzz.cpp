@@ -97,13 +97,19 @@ void anyAction(DigitsOnlyLineEdit& box, FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Kept to the end of the process: destroying it among the exit handlers, after Qt's own
+    // globals, would crash.
+    static const QApplication* app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    DigitsOnlyLineEdit box;
+    // One box for every input (creating a widget costs more than the keys); each starts empty.
+    static DigitsOnlyLineEdit* const sharedBox = new DigitsOnlyLineEdit;
+    DigitsOnlyLineEdit& box = *sharedBox;
+    box.clear();
     const bool typingAtTheEnd = input.ConsumeBool();
     QString typed;
     while (input.remaining_bytes() > 0) {

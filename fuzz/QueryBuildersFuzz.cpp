@@ -171,7 +171,9 @@ void checkSingleUnitQueries(FuzzedDataProvider& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication app(*argc, *argv);
+    // Kept to the end of the process, as the exit handlers would destroy it after Qt's globals.
+    static const QCoreApplication* app = new QCoreApplication(*argc, *argv);
+    Q_UNUSED(app);
     catalogue();
     return 0;
 }

@@ -142,6 +142,15 @@ QString describe(const QWidget* widget) {
     return name;
 }
 
+// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard) would
+// bury the walk's own output; every other message goes through.
+QtMessageHandler g_previousHandler = nullptr;
+
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        g_previousHandler(type, context, text);
+}
+
 quint64 seedFromEnvironment() {
     bool ok = false;
     const quint64 seed = qEnvironmentVariable("TAV_WALK_SEED").toULongLong(&ok);
@@ -164,6 +173,12 @@ public:
     }
 
     void run() {
+        // Every so often, a modal window that no one walks yet is taken over; a fresh single-shot
+        // timer each time, since a timer does not fire again inside its own handler.
+        QTimer watchdog(&m_timers);
+        watchdog.callOnTimeout(
+            [this] { QTimer::singleShot(0, &m_timers, [this] { continueInModalWindow(); }); });
+        watchdog.start(20);
         startProgram();
         while (m_done < m_budget && !m_failed) {
             if (m_ended)
@@ -174,6 +189,7 @@ public:
     }
 
     bool failed() const { return m_failed; }
+    int eventsDone() const { return m_done; }
     int starts() const { return m_starts; }
     int messageBoxes() const { return m_messageBoxes; }
     QStringList windowsSeen() const {
@@ -239,7 +255,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(window))
             checkMessageBox(box);
         ++m_done;
-        QTimer::singleShot(0, QApplication::instance(), [this] { continueInModalWindow(); });
+        QTimer::singleShot(0, &m_timers, [this] { continueInModalWindow(); });
         act(window);
         check();
     }
@@ -448,6 +464,7 @@ private:
                       << m_history.join(QStringLiteral("\n  ")).toStdString();
     }
 
+    QObject m_timers;  // the context of the walk's timers: none fires after the walk
     const quint64 m_seed;
     const int m_budget;
     std::mt19937_64 m_random;
@@ -514,11 +531,13 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
                 static_cast<unsigned long long>(seed), events);
     std::fflush(stdout);
 
+    g_previousHandler = qInstallMessageHandler(withoutPlatformNotes);
     RandomWalk walk(seed, events, m_program.path());
     walk.run();
+    qInstallMessageHandler(g_previousHandler);
 
     std::printf("Walked %d events over %d program starts; %d message boxes answered; windows: %s\n",
-                events, walk.starts(), walk.messageBoxes(),
+                walk.eventsDone(), walk.starts(), walk.messageBoxes(),
                 qPrintable(walk.windowsSeen().join(QStringLiteral(", "))));
     EXPECT_FALSE(walk.failed());
     EXPECT_TRUE(
