@@ -289,7 +289,6 @@ private:
                         static_cast<int>(m_random() % std::max(1, target->height())));
         note((twice ? QStringLiteral("double-click ") : QStringLiteral("click ")) +
              describe(target));
-        QPointer<QWidget> alive(target);
         if (twice)
             QTest::mouseDClick(target, Qt::LeftButton, {}, at);
         else
