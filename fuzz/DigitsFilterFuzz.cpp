@@ -106,10 +106,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    // One box for every input (creating a widget costs more than the keys); each starts empty.
+    // One box for every input (creating a widget costs more than the keys); each starts empty,
+    // with no undo history (setText forgets it, where clear() would add to it).
     static DigitsOnlyLineEdit* const sharedBox = new DigitsOnlyLineEdit;
     DigitsOnlyLineEdit& box = *sharedBox;
-    box.clear();
+    box.setText(QString());
     const bool typingAtTheEnd = input.ConsumeBool();
     QString typed;
     while (input.remaining_bytes() > 0) {
