@@ -4,6 +4,7 @@ set -euo pipefail
 
 # qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libqt6sql6-sqlite is the SQLite
 # driver; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
+# poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests.
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
 packages=(
@@ -11,6 +12,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
+  poppler-utils
 )
 
 missing=()
