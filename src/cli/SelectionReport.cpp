@@ -1,5 +1,7 @@
 #include "SelectionReport.h"
 
+#include "NumberText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +31,16 @@ QJsonObject listToJson(const ListReport& list) {
         {QStringLiteral("Capacityget"), list.capacityget},
         {QStringLiteral("Doubletray"), list.doubletray},
     };
+}
+
+QJsonObject datasheetToJson(const sheet::DataSheet& datasheet) {
+    QJsonObject controls;
+    for (const sheet::SheetControl& control : datasheet.controls) {
+        controls.insert(control.name, QJsonObject{{QStringLiteral("text"), control.text},
+                                                  {QStringLiteral("visible"), control.visible}});
+    }
+    return QJsonObject{{QStringLiteral("controls"), controls},
+                       {QStringLiteral("AirFactor"), numberToText(datasheet.AirFactor)}};
 }
 
 QString alignedTable(const QStringList& headings, const QList<QStringList>& rows) {
@@ -61,6 +73,9 @@ QString toJson(const SelectionReport& report) {
         {QStringLiteral("handover"), report.handover},
         {QStringLiteral("list"),
          report.list ? QJsonValue(listToJson(*report.list)) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("datasheet"), report.datasheet
+                                          ? QJsonValue(datasheetToJson(*report.datasheet))
+                                          : QJsonValue(QJsonValue::Null)},
     };
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
@@ -89,6 +104,10 @@ QString toText(const SelectionReport& report) {
     text += QStringLiteral("Current row %1: %2 (picture %3), capacity %4 kW\n")
                 .arg(list.current)
                 .arg(list.pdf, list.pic, list.capacityget);
+    if (report.datasheet) {
+        text += QStringLiteral("\nData sheet:\n");
+        for (const QString& line : report.datasheet->textLines()) text += line + u'\n';
+    }
     return text;
 }
 

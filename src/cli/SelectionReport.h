@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSheet.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -29,6 +31,7 @@ struct SelectionReport {
     QList<QPair<QString, QString>> published;   // name, number-to-text form
     QString handover = QStringLiteral("none");  // "Form6", "Form5" or "none"
     std::optional<ListReport> list;             // only when Calculate handed over
+    std::optional<sheet::DataSheet> datasheet;  // only when the data sheet opened
 
     // For the human-readable summary.
     QString factor;

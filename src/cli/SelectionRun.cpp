@@ -3,6 +3,7 @@
 #include "CondenserCalculation.h"
 #include "CondenserQuery.h"
 #include "CondenserSingleUnitQueries.h"
+#include "DataSheet.h"
 #include "EvaporatorCalculation.h"
 #include "EvaporatorMessages.h"
 #include "EvaporatorQuery.h"
@@ -85,6 +86,29 @@ ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDat
         report.capacityget = QStringLiteral("0");
     }
     return report;
+}
+
+// The data sheet opens from Calculate in single-unit mode, or by SELECT on a list with rows; its
+// failure message goes with the others.
+bool sheetOpens(bool singleUnit, bool select, const ListReport& list) {
+    return singleUnit || (select && !list.rows.isEmpty());
+}
+
+// The list's published values and current row, as the sheet reads them.
+void readList(const ListReport& list, sheet::SheetInputs& in) {
+    in.PDF = list.pdf;
+    in.Capacityget = list.current < 0 ? Currency() : strictCurrency(list.capacityget);
+    in.Doubletray = list.doubletray;
+    if (list.current >= 0)
+        in.gridRow = list.rows.at(list.current);
+}
+
+std::optional<sheet::DataSheet> openSheet(const sheet::SheetInputs& inputs,
+                                          const ProductDatabase& database, MessageSink& sink) {
+    sheet::SheetLoad load = sheet::loadSheet(inputs, database);
+    if (!load.sheet)
+        sink.show(load.failure);
+    return std::move(load.sheet);
 }
 
 // The TD display and the drain-tray advice as the user types a temperature over the default:
@@ -192,11 +216,18 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
 
     std::optional<ProductDatabase> database;
     int modeltest = 0;
+    QString supply;
     if (o.model) {
         database.emplace(databasePath);
         const BoundQuery models = evaporator::modelListQuery();
         requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
         modeltest = 1;
+        if (o.supply) {
+            supply = *o.supply;
+        } else {
+            const BoundQuery supplies = evaporator::fanSupplyQuery(*o.model, o.power);
+            supply = firstColumn(database->query(supplies.sql, supplies.parameters)).value(0);
+        }
     }
 
     evaporator::CalculationInput input;
@@ -252,6 +283,32 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
         query.singleUnit = modeltest == 1;
         query.model = o.model.value_or(QString());
         report.list = loadList(query.build(), *database, o.row, log);
+        if (sheetOpens(modeltest == 1, o.select, *report.list)) {
+            sheet::SheetInputs in;
+            in.path = SelectionPath::Evaporator;
+            in.singleUnit = modeltest == 1;
+            in.fromList = !in.singleUnit;
+            in.capacity = o.capacity;
+            in.refrigerant = o.refrigerant;
+            in.fin = o.fin;
+            in.evaporating = typed.evaporating;
+            in.airInlet = typed.airInlet;
+            in.tdDisplay = typed.td;
+            in.power = o.power;
+            in.Dt = r.Dt.value_or(Currency());
+            in.ChooseFactor = r.ChooseFactor.value_or(Currency());
+            in.AirthrowFactor = r.AirthrowFactor.value_or(Currency());
+            in.defrost = o.defrost == Defrost::Electric ? sheet::Defrost::Electric
+                         : o.defrost == Defrost::HotGas ? sheet::Defrost::HotGas
+                                                        : sheet::Defrost::Air;
+            in.heaterKlixon = o.klixon;
+            in.drainTray = o.drainTray;
+            in.singleUnitCalc = in.singleUnit;
+            in.model = o.model.value_or(QString());
+            in.fanCurrent = supply;
+            readList(*report.list, in);
+            report.datasheet = openSheet(in, *database, log);
+        }
     }
     report.messages = log.texts();
     return report;
@@ -338,6 +395,23 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
         query.model = o.model.value_or(QString());
         query.current = supply;
         report.list = loadList(query.build(), *database, o.row, log);
+        if (sheetOpens(modeltest == 1, o.select, *report.list)) {
+            sheet::SheetInputs in;
+            in.path = SelectionPath::Condenser;
+            in.singleUnit = modeltest == 1;
+            in.fromList = !in.singleUnit;
+            in.capacity = o.capacity;
+            in.refrigerant = o.refrigerant;
+            in.fin = o.fin;
+            in.ambient = o.ambient;
+            in.condensing = o.condensing;
+            in.td = td.TxtTD;
+            in.altitude = o.altitude;
+            in.power = o.power;
+            in.model = o.model.value_or(QString());
+            readList(*report.list, in);
+            report.datasheet = openSheet(in, *database, log);
+        }
     }
     report.messages = log.texts();
     return report;

@@ -33,6 +33,7 @@ struct EvaporatorOptions {
     std::optional<QString> model;  // single-unit mode
     std::optional<QString> supply;
     std::optional<int> row;  // the grid row to make current
+    bool select = false;     // SELECT on the list: open the data sheet of the current row
 
     // The input screen's defaults, in the user's regional format.
     static EvaporatorOptions defaults();
@@ -50,11 +51,13 @@ struct CondenserOptions {
     std::optional<QString> model;  // single-unit mode
     std::optional<QString> supply;
     std::optional<int> row;
+    bool select = false;
 
     static CondenserOptions defaults();
 };
 
-// Each runs Calculate and, when it hands over, the selection list, on the given database file.
+// Each runs Calculate and, when it hands over, the selection list, and the data sheet when it
+// opens (single-unit mode, or select on a list with rows), on the given database file.
 // Throws UsageError for a value no drop-down list offers, ProductDbError when the database
 // cannot be opened or read.
 SelectionReport runEvaporator(const EvaporatorOptions& options, const QString& databasePath);

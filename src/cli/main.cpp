@@ -31,6 +31,9 @@ void addCommonOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(QStringLiteral("row"),
                                         QStringLiteral("Make row N (from 0) of the list current."),
                                         QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("select"),
+        QStringLiteral("SELECT on the list: open the data sheet of the current row.")));
     parser.addOption(QCommandLineOption(QStringLiteral("database"),
                                         QStringLiteral("Use another product database file."),
                                         QStringLiteral("FILE")));
@@ -126,6 +129,7 @@ tav::cli::SelectionReport runEvaporator(const QCommandLineParser& parser, const 
     o.model = optionalValue(parser, QStringLiteral("model"));
     o.supply = optionalValue(parser, QStringLiteral("supply"));
     o.row = rowOption(parser);
+    o.select = parser.isSet(QStringLiteral("select"));
     return tav::cli::runEvaporator(o, database);
 }
 
@@ -141,6 +145,7 @@ tav::cli::SelectionReport runCondenser(const QCommandLineParser& parser, const Q
     o.model = optionalValue(parser, QStringLiteral("model"));
     o.supply = optionalValue(parser, QStringLiteral("supply"));
     o.row = rowOption(parser);
+    o.select = parser.isSet(QStringLiteral("select"));
     return tav::cli::runCondenser(o, database);
 }
 

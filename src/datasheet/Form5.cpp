@@ -1,46 +1,262 @@
 #include "Form5.h"
 
+#include "DiscountFilter.h"
+#include "Form6.h"
 #include "FormLayout.h"
+#include "Messages.h"
+#include "NeutralPictures.h"
+#include "ScreenRegistry.h"
+#include "ui_Form5.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
-
-#include <array>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace tav {
 
 namespace {
 
-struct InputLabel {
-    const char* name;
-    const char* caption;
-    int top;
-};
+const QString kForm2 = QStringLiteral("Form2");
+const QString kForm3 = QStringLiteral("Form3");
+const QString kForm5 = QStringLiteral("Form5");
+const QString kForm6 = QStringLiteral("Form6");
+const QString kFlag = QStringLiteral("F2");
+const QString kModeltest = QStringLiteral("modeltest");
 
-constexpr std::array<InputLabel, 6> kInputLabels{{
-    {"Label30", "Label30", 480},
-    {"Label31", "Label31", 720},
-    {"Label32", "Label32", 960},
-    {"Label33", "Label33", 1200},
-    {"Label34", "Label34", 1440},
-    {"Label36", "Label36", 1680},
-}};
+// The widest grid: the unit-cooler list with its hidden drain-tray column.
+constexpr int kGridColumns = 12;
+
+ScreenRegistry& registry() {
+    return ScreenRegistry::instance();
+}
+
+// The path flags, read the way every screen reads them: touching an input screen loads it.
+bool evaporatorPath() {
+    return registry().value(kForm2, kFlag).toInt() == 1;
+}
+
+bool condenserPath() {
+    return registry().value(kForm3, kFlag).toInt() == 2;
+}
+
+QString controlText(const Screen& screen, const QString& name) {
+    QWidget* control = screen.control<QWidget>(name);
+    if (const auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (const auto* list = qobject_cast<QComboBox*>(control))
+        return list->currentText();
+    if (const auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    return {};
+}
+
+bool isChecked(const Screen& screen, const QString& name) {
+    const auto* button = screen.control<QAbstractButton>(name);
+    return button && button->isChecked();
+}
+
+Currency currencyValue(const Screen& screen, const QString& name) {
+    return screen.publishedValue(name).value<Currency>();
+}
+
+void readEvaporatorScreen(const Screen& form2, sheet::SheetInputs& in) {
+    in.path = SelectionPath::Evaporator;
+    in.singleUnit = form2.publishedValue(kModeltest).toInt() == 1;
+    in.capacity = controlText(form2, QStringLiteral("TxtCapacity"));
+    in.refrigerant = controlText(form2, QStringLiteral("ComRef"));
+    in.fin = controlText(form2, QStringLiteral("Comfin"));
+    in.evaporating = controlText(form2, QStringLiteral("TxtEvpTemp"));
+    in.airInlet = controlText(form2, QStringLiteral("TxtRTemp"));
+    in.tdDisplay = controlText(form2, QStringLiteral("TxtTDE"));
+    in.power = controlText(form2, QStringLiteral("ComPow"));
+    in.Dt = currencyValue(form2, QStringLiteral("Dt"));
+    in.ChooseFactor = currencyValue(form2, QStringLiteral("ChooseFactor"));
+    in.AirthrowFactor = currencyValue(form2, QStringLiteral("AirthrowFactor"));
+    if (isChecked(form2, QStringLiteral("ELECTRICDEFROST")))
+        in.defrost = sheet::Defrost::Electric;
+    else if (isChecked(form2, QStringLiteral("HOTGASDEFROST")))
+        in.defrost = sheet::Defrost::HotGas;
+    in.heaterKlixon = isChecked(form2, QStringLiteral("Check2"));
+    in.drainTray = isChecked(form2, QStringLiteral("Check1"));
+    in.singleUnitCalc = isChecked(form2, QStringLiteral("Model"));
+    in.model = controlText(form2, QStringLiteral("ComModel"));
+    in.fanCurrent = controlText(form2, QStringLiteral("ComCurrent"));
+}
+
+void readCondenserScreen(const Screen& form3, sheet::SheetInputs& in) {
+    in.path = SelectionPath::Condenser;
+    in.singleUnit = form3.publishedValue(kModeltest).toInt() == 1;
+    in.capacity = controlText(form3, QStringLiteral("TxtCapCon"));
+    in.refrigerant = controlText(form3, QStringLiteral("ComRefCon"));
+    in.fin = controlText(form3, QStringLiteral("ComFin"));
+    in.ambient = controlText(form3, QStringLiteral("ComAmbT"));
+    in.condensing = controlText(form3, QStringLiteral("TxtConTemp"));
+    in.td = controlText(form3, QStringLiteral("TxtTD"));
+    in.altitude = controlText(form3, QStringLiteral("ComAti"));
+    in.power = controlText(form3, QStringLiteral("ComPow"));
+    in.model = controlText(form3, QStringLiteral("ComModel"));
+}
+
+// The list's published values and current row; reading them loads the list hidden when the
+// sheet opens in single-unit mode, which runs its query for the named model.
+void readList(const Form6& list, sheet::SheetInputs& in) {
+    in.PDF = list.pdf();
+    in.Capacityget = list.capacityget();
+    in.Doubletray = list.doubletray();
+    if (list.currentRowText(0).isEmpty())
+        return;
+    for (int column = 0; column < kGridColumns; ++column)
+        in.gridRow.append(list.currentRowText(column));
+}
 
 }  // namespace
 
-Form5::Form5(QWidget* parent) : Screen(QStringLiteral("Form5"), parent) {
-    setWindowTitle(QStringLiteral("TAV Selection Data"));
-    ui::setClientSizeTwips(this, 10110, 9960);
+Form5::Form5(QWidget* parent) : Screen(kForm5, parent), m_ui(std::make_unique<Ui::Form5>()) {
+    m_ui->setupUi(this);
+    // Designer keeps whole points; the screens' font is 8.25 pt.
     setFont(ui::sansSerifFont(8.25));
-    for (const InputLabel& entry : kInputLabels) {
-        auto* label = new QLabel(QLatin1String(entry.caption), this);
-        label->setObjectName(QLatin1String(entry.name));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui::placeTwips(label, 2040, entry.top, 1095, 255);
+    ui::centreOnScreen(this);
+    m_ui->LOGO->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->LOGO->size()));
+    m_sheet = sheet::designSheet();
+    connect(m_ui->Command1, &QPushButton::clicked, this, &Form5::back);
+    connect(m_ui->txtDiscount, &QLineEdit::textChanged, this, &Form5::filterDiscount);
+}
+
+Form5::~Form5() = default;
+
+sheet::SheetInputs Form5::sheetInputs() const {
+    sheet::SheetInputs in;
+    if (evaporatorPath())
+        readEvaporatorScreen(*registry().screen(kForm2), in);
+    else if (condenserPath())
+        readCondenserScreen(*registry().screen(kForm3), in);
+    else
+        return in;
+    // The list shows the sheet after copying the input texts; in single-unit mode it is loaded
+    // here, hidden.
+    in.fromList = registry().state(kForm6) == ScreenRegistry::State::Visible;
+    if (const auto* list = registry().get<Form6>(kForm6))
+        readList(*list, in);
+    return in;
+}
+
+void Form5::load() {
+    const sheet::SheetInputs inputs = sheetInputs();
+    if (inputs.path == SelectionPath::None) {
+        abandon(QString());
+        return;
     }
-    auto* evaporating = new QLabel(QStringLiteral("Evaporating"), this);
-    evaporating->setObjectName(QStringLiteral("Lblet"));
-    ui::placeTwips(evaporating, 360, 1200, 1575, 255);
-    evaporating->hide();
+    try {
+        m_cnData = std::make_unique<ProductDatabase>();
+        sheet::SheetLoad loaded = sheet::loadSheet(inputs, *m_cnData);
+        if (!loaded.sheet) {
+            abandon(loaded.failure);
+            return;
+        }
+        m_rsSheet = std::move(loaded.rsSheet);
+        m_sheet = std::move(*loaded.sheet);
+    } catch (const ProductDbError& error) {
+        abandon(error.text());
+        return;
+    }
+    showSheet();
+    showPicture(m_sheet.text(QStringLiteral("Label1")));
+}
+
+void Form5::showSheet() {
+    for (const sheet::SheetControl& entry : std::as_const(m_sheet.controls)) {
+        QWidget* control = this->control<QWidget>(entry.name);
+        if (!control)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(entry.text);
+        else if (auto* box = qobject_cast<QLineEdit*>(control))
+            box->setText(entry.text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(entry.text);
+        else if (auto* frame = qobject_cast<QGroupBox*>(control))
+            frame->setTitle(entry.text);
+        control->setVisible(entry.visible);
+    }
+}
+
+// The list chooses the model's picture into its own preview; the sheet shows a copy.
+void Form5::showPicture(const QString& model) {
+    auto* list = registry().get<Form6>(kForm6);
+    if (!list)
+        return;
+    list->selectpic(model);
+    const auto* preview = list->control<QLabel>(QStringLiteral("Image1"));
+    m_ui->Image1->setPixmap(preview ? preview->pixmap() : QPixmap());
+}
+
+// No sheet for this duty: say why (when there is something to say) and go back to the input
+// screen once the caller's show and hide steps are done.
+void Form5::abandon(const QString& message) {
+    m_abandoned = true;
+    if (!message.isEmpty())
+        showMessage(message);
+    QTimer::singleShot(0, this, &Form5::returnToInputScreen);
+}
+
+void Form5::setVisible(bool visible) {
+    if (visible && m_abandoned)
+        return;
+    Screen::setVisible(visible);
+}
+
+void Form5::returnToInputScreen() {
+    const bool evaporator = evaporatorPath();
+    const bool condenser = condenserPath();
+    registry().unload(kForm5);
+    if (evaporator) {
+        registry().show(kForm2);
+        registry().setValue(kForm2, kFlag, 0);
+    } else if (condenser) {
+        registry().show(kForm3);
+        registry().setValue(kForm3, kFlag, 0);
+    }
+    registry().unload(kForm6);
+}
+
+void Form5::unload() {
+    m_rsSheet = QueryResult();
+    m_cnData.reset();
+    if (!m_abandoned)
+        registry().show(kForm6);
+}
+
+// Single-unit mode goes back to the input screen of the active path; the list goes with it.
+void Form5::back() {
+    const bool evaporatorUnit =
+        evaporatorPath() && registry().value(kForm2, kModeltest).toInt() == 1;
+    const bool condenserUnit = condenserPath() && registry().value(kForm3, kModeltest).toInt() == 1;
+    registry().unload(kForm5);
+    if (evaporatorUnit || condenserUnit) {
+        const QString input = evaporatorUnit ? kForm2 : kForm3;
+        registry().show(input);
+        registry().setValue(input, kFlag, 0);
+        registry().unload(kForm6);
+    } else {
+        registry().show(kForm6);
+    }
+}
+
+void Form5::filterDiscount() {
+    QLineEdit* box = m_ui->txtDiscount;
+    const sheet::FilteredText filtered = sheet::filterDiscount(box->text(), box->cursorPosition());
+    if (filtered.text == box->text())
+        return;
+    box->setText(filtered.text);
+    box->setCursorPosition(static_cast<int>(filtered.caret));
+}
+
+QVariant Form5::publishedValue(const QString& name) const {
+    const QVariant value = property(name.toLatin1().constData());
+    return value.isValid() ? value : Screen::publishedValue(name);
 }
 
 }  // namespace tav

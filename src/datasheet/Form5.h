@@ -1,17 +1,60 @@
 #pragma once
 
+#include "Currency.h"
+#include "DataSheet.h"
+#include "ProductDatabase.h"
 #include "Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class Form5;
+}
 
 namespace tav {
 
-// The data sheet "TAV Selection Data", so far with the input labels the selection list fills
-// before it shows the sheet: Label30 to Label34, Label36 and the caption Lblet (hidden until the
-// condenser path names it "Ambient").
+// The data sheet "TAV Selection Data" of the model chosen on the list, or named on the input
+// screen in single-unit mode. Its load step reads the active input screen and the list, queries
+// the model's row and lays out the sheet (the sheet function of the data sheet library); nothing
+// is recalculated while it is open. It holds the project details and price options the printed
+// sheet reads.
+//
+// Published values: AirFactor (Currency, the air temperature drop of the unit-cooler path). The
+// sheet as shown and its rows are reachable as sheet() and rsSheet() for the print step.
 class Form5 final : public Screen {
     Q_OBJECT
+    Q_PROPERTY(tav::Currency AirFactor READ AirFactor)
 
 public:
     explicit Form5(QWidget* parent = nullptr);
+    ~Form5() override;
+
+    void load() override;
+    void unload() override;
+
+    QVariant publishedValue(const QString& name) const override;
+
+    Currency AirFactor() const { return m_sheet.AirFactor; }
+    const sheet::DataSheet& sheet() const { return m_sheet; }
+    const QueryResult& rsSheet() const { return m_rsSheet; }
+
+    // A sheet that could not be built is never shown: the user is taken back to the input screen.
+    void setVisible(bool visible) override;
+
+private:
+    sheet::SheetInputs sheetInputs() const;
+    void showSheet();
+    void showPicture(const QString& model);
+    void abandon(const QString& message);
+    void returnToInputScreen();
+    void back();
+    void filterDiscount();
+
+    std::unique_ptr<Ui::Form5> m_ui;
+    std::unique_ptr<ProductDatabase> m_cnData;
+    QueryResult m_rsSheet;
+    sheet::DataSheet m_sheet;
+    bool m_abandoned = false;
 };
 
 }  // namespace tav

@@ -1,0 +1,590 @@
+#include "DataSheet.h"
+
+#include "Aironoff.h"
+#include "Errors.h"
+#include "NumberText.h"
+#include "SheetQueries.h"
+
+#include <QStringBuilder>
+
+#include <array>
+#include <cmath>
+
+namespace tav::sheet {
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("N/A");
+
+struct DesignControl {
+    const char* name;
+    const char* text;
+    bool visible;
+};
+
+// Every control of the sheet with its design caption or text, in layout order. Value labels are
+// empty until the load step fills them.
+constexpr DesignControl kDesign[] = {
+    // Input Data
+    {"Frame1", "Input Data", true},
+    {"lblInCap", "Required Capacity", true},
+    {"Label30", "", true},
+    {"unitLabel30", "kW", true},
+    {"lblR", "Refrigerant", true},
+    {"Label31", "", true},
+    {"Label15", "Fin Material", true},
+    {"Label32", "", true},
+    {"Lblet", "Evaporating", true},
+    {"Label33", "", true},
+    {"unitLabel33", "C", true},
+    {"Label16", "Air Inlet Temperature", true},
+    {"lblct", "Condensing Temp", false},
+    {"Label34", "", true},
+    {"unitLabel34", "C", true},
+    {"lblTD", "TD", true},
+    {"Label70", "", true},
+    // Picture Preview
+    {"Frame2", "Picture Preview", true},
+    // Coil Spec, left column
+    {"Frame3", "Coil Spec", true},
+    {"lblmodel", "Model", true},
+    {"Label1", "", true},
+    {"lblE", "", true},
+    {"lblSC2", "Capacity", true},
+    {"Label2", "", true},
+    {"unitLabel2", "kW", true},
+    {"lblcapres", "Capacity Reserve", true},
+    {"Label35", "", true},
+    {"unitLabel35", "%", true},
+    {"Label7", "Air Flow", true},
+    {"Label4", "", true},
+    {"unitLabel4", "m³/h", true},
+    {"lblsur", "Surface", true},
+    {"Label3", "", true},
+    {"unitLabel3", "m²", true},
+    {"Label17", "Tube Volume", true},
+    {"Label5", "", true},
+    {"unitLabel5", "L", true},
+    {"Label54", "Fin Pitch", true},
+    {"Label61", "", true},
+    {"unitLabel61", "mm.", true},
+    {"lblAirInLet", "Air Inlet Temperature", true},
+    {"Label12", "", true},
+    {"unitLabel12", "C", true},
+    {"lblOutLet", "Air Outlet Temperature", true},
+    {"Label14", "", true},
+    {"unitLabel14", "C", true},
+    {"Label79", "Air Throw", true},
+    {"Label80", "", true},
+    {"unitLabel80", "Meters", true},
+    {"Label19", "Suction Connection", true},
+    {"Label45", "", true},
+    {"Label20", "Liquid Connection", true},
+    {"Label44", "", true},
+    {"lbldefrost", "Defrost Heaters", true},
+    {"Label63", "", true},
+    {"unitLabel63", "kW", true},
+    // Coil Spec, right column
+    {"lblFan", "FAN", true},
+    {"Label6", "No of Fan", true},
+    {"Label46", "", true},
+    {"unitLabel46", "Pcs", true},
+    {"Label38", "Fan Diameter", true},
+    {"Label47", "", true},
+    {"unitLabel47", "mm.", true},
+    {"Label39", "Motor Speed", true},
+    {"Label48", "", true},
+    {"unitLabel48", "RPM", true},
+    {"Label41", "Motor Current", true},
+    {"Label49", "", true},
+    {"unitLabel49", "Amp", true},
+    {"Label71", "Sound@3M", true},
+    {"Label74", "", true},
+    {"unitLabel74", "dB(A)", true},
+    {"Label40", "Power", true},
+    {"Label23", "", true},
+    {"unitLabel23", "Watt", true},
+    {"Label50", "", true},
+    {"lblDimension", "Dimension", true},
+    {"Label55", "Length", true},
+    {"Label52", "", true},
+    {"unitLabel52", "mm.", true},
+    {"lblwidth", "Width", true},
+    {"Label51", "", true},
+    {"unitLabel51", "mm.", true},
+    {"Label56", "Height", true},
+    {"Label53", "", true},
+    {"unitLabel53", "mm.", true},
+    {"Label36", "E", true},
+    {"Label59", "", true},
+    {"unitLabel59", "mm.", true},
+    {"Label58", "E1", true},
+    {"Label60", "", true},
+    {"unitLabel60", "mm.", true},
+    {"lblM", "M", true},
+    {"Label13", "", true},
+    {"unitLabel13", "mm.", true},
+    {"Label76", "Weight", true},
+    {"Label77", "", true},
+    {"unitLabel77", "Kg.", true},
+    // The buttons beside Coil Spec
+    {"Frame5", "", true},
+    {"Command1", "&Back", true},
+    {"Command4", "Print Details", true},
+    {"Command2", "PDF", false},
+    // Project details
+    {"Frame4", "Project details", true},
+    {"lblpro", "Project", true},
+    {"txtpro", "", true},
+    {"lblcus", "Customer", true},
+    {"txtcus", "", true},
+    {"lblExtra", "Extra Text", true},
+    {"txtExtra", "", true},
+    {"OptDiscount", "Discount", true},
+    {"txtDiscount", "0", true},
+    {"lblPercent", "%", true},
+    {"OptNotShowPrice", "Key in Your Own Price", true},
+    {"TxtPrice", "", true},
+    // The logo has no caption.
+    {"LOGO", "", true},
+};
+
+struct RowNames {
+    const char* caption;
+    const char* value;
+    const char* unit;
+};
+
+// The rows of the sheet as they read: caption, value and unit label (empty where there is none).
+constexpr RowNames kRows[] = {
+    {"lblInCap", "Label30", "unitLabel30"},
+    {"lblR", "Label31", ""},
+    {"Label15", "Label32", ""},
+    {"Lblet", "Label33", "unitLabel33"},
+    {"Label16", "Label34", "unitLabel34"},
+    {"lblct", "Label34", "unitLabel34"},
+    {"lblTD", "Label70", ""},
+    {"lblmodel", "Label1", ""},
+    {"lblSC2", "Label2", "unitLabel2"},
+    {"lblcapres", "Label35", "unitLabel35"},
+    {"Label7", "Label4", "unitLabel4"},
+    {"lblsur", "Label3", "unitLabel3"},
+    {"Label17", "Label5", "unitLabel5"},
+    {"Label54", "Label61", "unitLabel61"},
+    {"lblAirInLet", "Label12", "unitLabel12"},
+    {"lblOutLet", "Label14", "unitLabel14"},
+    {"Label79", "Label80", "unitLabel80"},
+    {"Label19", "Label45", ""},
+    {"Label20", "Label44", ""},
+    {"lbldefrost", "Label63", "unitLabel63"},
+    {"lblFan", "", ""},
+    {"Label6", "Label46", "unitLabel46"},
+    {"Label38", "Label47", "unitLabel47"},
+    {"Label39", "Label48", "unitLabel48"},
+    {"Label41", "Label49", "unitLabel49"},
+    {"Label71", "Label74", "unitLabel74"},
+    {"Label40", "Label23", "unitLabel23"},
+    {"", "Label50", ""},
+    {"lblDimension", "", ""},
+    {"Label55", "Label52", "unitLabel52"},
+    {"lblwidth", "Label51", "unitLabel51"},
+    {"Label56", "Label53", "unitLabel53"},
+    {"Label36", "Label59", "unitLabel59"},
+    {"Label58", "Label60", "unitLabel60"},
+    {"lblM", "Label13", "unitLabel13"},
+    {"Label76", "Label77", "unitLabel77"},
+};
+
+// Writes on one sheet by control name.
+class SheetWriter final {
+public:
+    explicit SheetWriter(DataSheet& sheet) : m_sheet(sheet) {}
+
+    void set(const QString& name, const QString& text) { control(name).text = text; }
+    void show(const QString& name, bool visible) { control(name).visible = visible; }
+    void hideRow(std::initializer_list<const char*> names) {
+        for (const char* name : names) show(QLatin1String(name), false);
+    }
+
+private:
+    SheetControl& control(const QString& name) {
+        for (SheetControl& entry : m_sheet.controls) {
+            if (entry.name == name)
+                return entry;
+        }
+        throw std::logic_error("no sheet control " + name.toStdString());
+    }
+
+    DataSheet& m_sheet;
+};
+
+// The first row of the sheet query, read as the sheet shows it.
+class SheetRow final {
+public:
+    SheetRow(const QueryResult& result, const QLocale& locale)
+        : m_result(result), m_locale(locale) {}
+
+    QVariant value(const QString& column) const {
+        return m_result.isEmpty() ? QVariant() : m_result.value(0, column);
+    }
+
+    // A field's plain text: numbers in the regional form, a missing value empty.
+    QString text(const QString& column) const {
+        const QVariant field = value(column);
+        if (field.isNull())
+            return {};
+        switch (field.typeId()) {
+            case QMetaType::Double:
+            case QMetaType::Float:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                return numberToText(field.toDouble(), m_locale);
+            default:
+                return field.toString();
+        }
+    }
+
+    std::optional<double> number(const QString& column) const {
+        const QVariant field = value(column);
+        bool ok = false;
+        const double result = field.toDouble(&ok);
+        return field.isNull() || !ok ? std::nullopt : std::optional<double>(result);
+    }
+
+private:
+    const QueryResult& m_result;
+    const QLocale& m_locale;
+};
+
+std::optional<double> readNumber(const QString& text, const QLocale& locale) {
+    try {
+        return strictNumber(text, locale);
+    } catch (const RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Currency> readCurrency(const QString& text, const QLocale& locale) {
+    try {
+        return strictCurrency(text, locale);
+    } catch (const RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+QString formatted(std::optional<double> value, const QString& pattern, const QLocale& locale) {
+    if (!value || !std::isfinite(*value))
+        return kNotAvailable;
+    return formatNumber(*value, pattern, locale);
+}
+
+// 100 x capacity / required - 100; none when the required capacity is not a number or is 0.
+std::optional<double> capacityReserve(std::optional<double> capacity, const QString& required,
+                                      const QLocale& locale) {
+    const std::optional<double> duty = readNumber(required, locale);
+    if (!capacity || !duty || *duty == 0)
+        return std::nullopt;
+    return *capacity / *duty - 100;
+}
+
+std::optional<double> hundredTimes(Currency capacity) {
+    try {
+        return (Currency::fromInt(100) * capacity).toDouble();
+    } catch (const RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+QString gridText(const SheetInputs& inputs, int column) {
+    return inputs.gridRow.value(column);
+}
+
+QString finSuffix(const QString& fin) {
+    if (fin == QStringLiteral("Blue Coated Fin"))
+        return QStringLiteral("-BF");
+    if (fin == QStringLiteral("Copper Fin"))
+        return QStringLiteral("-CF");
+    return {};
+}
+
+// The chosen row has a drain tray when its surcharge is not 0.
+bool rowHasDrainTray(const QString& doubletray) {
+    return lenientNumber(doubletray) != 0;
+}
+
+QString evaporatorSuffix(const SheetInputs& inputs) {
+    QString suffix = finSuffix(inputs.fin);
+    if (inputs.defrost == Defrost::Electric)
+        suffix.prepend(u'E');
+    if (inputs.defrost == Defrost::HotGas)
+        suffix.prepend(QStringLiteral("HG"));
+    if (inputs.heaterKlixon)
+        suffix += QStringLiteral("-Kx");
+    if (inputs.drainTray && rowHasDrainTray(inputs.Doubletray))
+        suffix += QStringLiteral("-DT");
+    return suffix;
+}
+
+void fillEvaporatorInput(SheetWriter& w, const SheetInputs& in, const QLocale& locale) {
+    w.set(QStringLiteral("Label30"), in.capacity);
+    w.set(QStringLiteral("Label31"), in.refrigerant);
+    w.set(QStringLiteral("Label32"), in.fin);
+    w.set(QStringLiteral("Label33"), in.evaporating);
+    w.set(QStringLiteral("Label34"), in.airInlet);
+    w.show(QStringLiteral("Label16"), true);
+    w.show(QStringLiteral("lblct"), false);
+    w.set(QStringLiteral("Label70"), numberToText(in.Dt, locale));
+}
+
+void fillCondenserInput(SheetWriter& w, const SheetInputs& in) {
+    w.set(QStringLiteral("Label30"), in.capacity);
+    w.set(QStringLiteral("Label31"), in.refrigerant);
+    w.set(QStringLiteral("lblR"), in.refrigerant);
+    w.set(QStringLiteral("Label32"), in.fin);
+    w.set(QStringLiteral("Lblet"), QStringLiteral("Ambient"));
+    w.set(QStringLiteral("Label33"), in.ambient);
+    w.set(QStringLiteral("Label34"), in.condensing);
+    w.show(QStringLiteral("Label16"), false);
+    w.show(QStringLiteral("lblct"), true);
+    w.set(QStringLiteral("Label70"), in.td);
+    w.show(QStringLiteral("unitLabel14"), false);
+    // The list copies the altitude into Label36 before it shows the sheet; that row is hidden
+    // on this path.
+    if (in.fromList)
+        w.set(QStringLiteral("Label36"), in.altitude);
+}
+
+// Air temperature drop of the TD display; none when the display is not a number.
+std::optional<Currency> airFactorOf(const SheetInputs& in, const SheetRow& row,
+                                    const QLocale& locale) {
+    const std::optional<Currency> td = readCurrency(in.tdDisplay, locale);
+    if (!td)
+        return std::nullopt;
+    try {
+        return aironoff(*td, row.value(QStringLiteral("row")),
+                        row.value(QStringLiteral("FinCode")));
+    } catch (const RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+QString airOffText(const SheetInputs& in, std::optional<Currency> airFactor,
+                   const QLocale& locale) {
+    const std::optional<Currency> inlet = readCurrency(in.airInlet, locale);
+    if (!inlet || !airFactor)
+        return kNotAvailable;
+    try {
+        return formatNumber((*inlet - *airFactor).toDouble(), QStringLiteral("##0.##"), locale);
+    } catch (const RuntimeFailure&) {
+        return kNotAvailable;
+    }
+}
+
+void fillEvaporatorSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in,
+                        const SheetRow& row, const QLocale& locale) {
+    w.set(QStringLiteral("Label1"), row.text(QStringLiteral("Model")));
+    const std::optional<double> capacity = row.number(QStringLiteral("Capacity"));
+    if (in.singleUnit) {
+        const QString text = formatted(capacity.value_or(0), QStringLiteral("#0.00"), locale);
+        const bool zero = text == formatNumber(0, QStringLiteral("#0.00"), locale);
+        w.set(QStringLiteral("Label2"), zero ? kNotAvailable : text);
+        w.set(QStringLiteral("Label35"),
+              formatted(
+                  capacityReserve(capacity ? std::optional<double>(100 * *capacity) : std::nullopt,
+                                  in.capacity, locale),
+                  QStringLiteral("##0.##"), locale));
+    } else {
+        w.set(QStringLiteral("Label2"), numberToText(in.Capacityget, locale));
+        w.set(QStringLiteral("Label35"),
+              formatted(capacityReserve(hundredTimes(in.Capacityget), in.capacity, locale),
+                        QStringLiteral("##0.##"), locale));
+    }
+    w.set(QStringLiteral("Label4"), gridText(in, 5));
+    w.set(QStringLiteral("Label3"), row.text(QStringLiteral("Surface")));
+    w.set(QStringLiteral("Label5"), row.text(QStringLiteral("tubevolume")));
+    w.set(QStringLiteral("Label61"), row.text(QStringLiteral("finpit")));
+    w.set(QStringLiteral("Label12"), in.airInlet);
+
+    const std::optional<Currency> airFactor = airFactorOf(in, row, locale);
+    sheet.AirFactor = airFactor.value_or(Currency());
+    w.set(QStringLiteral("Label14"), airOffText(in, airFactor, locale));
+    const std::optional<double> athrow = row.number(QStringLiteral("athrow"));
+    w.set(QStringLiteral("Label80"),
+          formatted(
+              athrow ? std::optional<double>(*athrow * in.AirthrowFactor.toDouble()) : std::nullopt,
+              QStringLiteral("#0.0"), locale));
+    w.set(QStringLiteral("Label45"), row.text(QStringLiteral("connoutlet")));
+    w.set(QStringLiteral("Label44"), row.text(QStringLiteral("conninlet")));
+    w.set(QStringLiteral("Label63"), row.text(QStringLiteral("Heater")));
+
+    w.set(QStringLiteral("Label46"), row.text(QStringLiteral("PC")));
+    w.set(QStringLiteral("Label47"), row.text(QStringLiteral("FanBlade")));
+    w.set(QStringLiteral("Label48"), in.power == QStringLiteral("50 Hz")
+                                         ? gridText(in, 6)
+                                         : row.text(QStringLiteral("FanMin60Hz")));
+    const std::optional<double> current = row.number(QStringLiteral("fana"));
+    w.set(QStringLiteral("Label49"),
+          current ? formatNumber(*current, QStringLiteral("#0.00"), locale) : QString());
+    w.set(QStringLiteral("Label74"), row.text(QStringLiteral("Sound")));
+    w.set(QStringLiteral("Label23"), row.text(QStringLiteral("fanW")));
+    w.set(QStringLiteral("Label50"), in.singleUnitCalc ? in.fanCurrent : gridText(in, 7));
+    w.set(QStringLiteral("Label52"), row.text(QStringLiteral("L")));
+    w.set(QStringLiteral("Label51"), row.text(QStringLiteral("W")));
+    w.set(QStringLiteral("Label53"), row.text(QStringLiteral("H")));
+    w.set(QStringLiteral("Label59"), row.text(QStringLiteral("E1")));
+    w.set(QStringLiteral("Label60"), row.text(QStringLiteral("E2")));
+    w.set(QStringLiteral("Label13"), row.text(QStringLiteral("M")));
+    w.set(QStringLiteral("Label77"), row.text(QStringLiteral("Weight")));
+
+    w.set(QStringLiteral("lblE"), evaporatorSuffix(in));
+    const bool heaters = in.defrost == Defrost::Electric;
+    for (const char* name : {"lbldefrost", "Label63", "unitLabel63"})
+        w.show(QLatin1String(name), heaters);
+}
+
+void fillCondenserSpec(SheetWriter& w, const SheetInputs& in, const SheetRow& row,
+                       const QLocale& locale) {
+    w.set(QStringLiteral("Label1"), row.text(QStringLiteral("Model")));
+    w.set(QStringLiteral("Label2"), numberToText(in.Capacityget, locale));
+    w.set(QStringLiteral("Label35"),
+          formatted(capacityReserve(hundredTimes(in.Capacityget), in.capacity, locale),
+                    QStringLiteral("##0.##"), locale));
+    w.set(QStringLiteral("Label4"), row.text(QStringLiteral("airflow")));
+    w.set(QStringLiteral("Label3"), row.text(QStringLiteral("Surface")));
+    w.set(QStringLiteral("Label5"), row.text(QStringLiteral("TUBE_VOLUME")));
+    w.set(QStringLiteral("Label61"), row.text(QStringLiteral("finpit")));
+    w.set(QStringLiteral("Label12"), in.ambient);
+    w.set(QStringLiteral("Label45"), row.text(QStringLiteral("inlet")));
+    w.set(QStringLiteral("Label44"), row.text(QStringLiteral("Outlet")));
+
+    w.set(QStringLiteral("Label46"), row.text(QStringLiteral("fan_QTY")));
+    w.set(QStringLiteral("Label47"), row.text(QStringLiteral("fan_dia")));
+    w.set(QStringLiteral("Label48"), gridText(in, 6));
+    w.set(QStringLiteral("Label49"), row.text(QStringLiteral("Power_amp")));
+    w.set(QStringLiteral("Label74"), row.text(QStringLiteral("Sound")));
+    w.set(QStringLiteral("Label23"), row.text(QStringLiteral("Power_Watt")));
+    w.set(QStringLiteral("Label50"), gridText(in, 7));
+    w.set(QStringLiteral("Label52"), row.text(QStringLiteral("L")));
+    w.set(QStringLiteral("Label51"), row.text(QStringLiteral("W")));
+    w.set(QStringLiteral("Label53"), row.text(QStringLiteral("H")));
+    w.set(QStringLiteral("Label77"), row.text(QStringLiteral("Weight")));
+    w.set(QStringLiteral("lblE"), finSuffix(in.fin));
+
+    // The relabelling of the condenser path.
+    w.set(QStringLiteral("Label79"), QStringLiteral("Connection"));
+    w.hideRow({"Label80", "unitLabel80"});
+    w.set(QStringLiteral("Label19"), QStringLiteral("Discharge Inlet"));
+    w.set(QStringLiteral("Label20"), QStringLiteral("Liquid Outlet"));
+    w.set(QStringLiteral("Label71"), QStringLiteral("Sound@10M"));
+    w.show(QStringLiteral("Label50"), true);
+    w.hideRow({"lblOutLet", "Label14", "unitLabel14", "Label36", "Label59", "unitLabel59",
+               "Label58", "Label60", "unitLabel60", "lblM", "Label13", "unitLabel13"});
+    w.show(QStringLiteral("unitLabel12"), true);
+}
+
+}  // namespace
+
+const SheetControl* DataSheet::find(const QString& name) const {
+    for (const SheetControl& control : controls) {
+        if (control.name == name)
+            return &control;
+    }
+    return nullptr;
+}
+
+QString DataSheet::text(const QString& name) const {
+    const SheetControl* control = find(name);
+    return control ? control->text : QString();
+}
+
+bool DataSheet::isVisible(const QString& name) const {
+    const SheetControl* control = find(name);
+    return control && control->visible;
+}
+
+QStringList DataSheet::textLines() const {
+    QStringList lines;
+    for (const RowNames& row : kRows) {
+        const QString caption = QLatin1String(row.caption);
+        const QString value = QLatin1String(row.value);
+        const QString unit = QLatin1String(row.unit);
+        const bool captioned = !caption.isEmpty();
+        if (captioned ? !isVisible(caption) : !isVisible(value))
+            continue;
+        QString line = captioned ? text(caption) : QString();
+        if (!value.isEmpty() && isVisible(value)) {
+            QString shown = text(value);
+            if (value == QStringLiteral("Label1"))
+                shown += text(QStringLiteral("lblE"));
+            line += (captioned ? QStringLiteral("  ") : QString()) + shown;
+        }
+        if (!unit.isEmpty() && isVisible(unit))
+            line += u' ' + text(unit);
+        lines.append(line);
+    }
+    return lines;
+}
+
+DataSheet designSheet() {
+    DataSheet sheet;
+    for (const DesignControl& entry : kDesign)
+        sheet.controls.append(
+            {QLatin1String(entry.name), QString::fromUtf8(entry.text), entry.visible});
+    return sheet;
+}
+
+DataSheet buildSheet(const SheetInputs& inputs, const QueryResult& rsSheet, const QLocale& locale) {
+    DataSheet sheet = designSheet();
+    SheetWriter w(sheet);
+    const SheetRow row(rsSheet, locale);
+    w.hideRow({"lbldefrost", "Label63", "unitLabel63"});
+    if (inputs.path == SelectionPath::Condenser) {
+        fillCondenserInput(w, inputs);
+        fillCondenserSpec(w, inputs, row, locale);
+    } else if (inputs.path == SelectionPath::Evaporator) {
+        fillEvaporatorInput(w, inputs, locale);
+        fillEvaporatorSpec(w, sheet, inputs, row, locale);
+    }
+    return sheet;
+}
+
+QString sheetModel(const SheetInputs& inputs) {
+    return inputs.singleUnit ? inputs.model : inputs.PDF;
+}
+
+std::optional<BoundQuery> sheetQuery(const SheetInputs& inputs, const QLocale& locale) {
+    const QString model = sheetModel(inputs);
+    if (inputs.path == SelectionPath::Condenser)
+        return condenserQuery(model, gridText(inputs, 7));
+    if (inputs.path != SelectionPath::Evaporator)
+        return std::nullopt;
+    if (!inputs.singleUnit)
+        return gridRowEvaporatorQuery(inputs.power, model, gridText(inputs, 7));
+    return singleUnitEvaporatorQuery(
+        {inputs.evaporating, inputs.ChooseFactor, inputs.fin, inputs.defrost == Defrost::Air,
+         inputs.power, model, inputs.fanCurrent},
+        locale);
+}
+
+SheetLoad loadSheet(const SheetInputs& inputs, const ProductDatabase& database,
+                    const QLocale& locale) {
+    SheetLoad load;
+    const QString noData = QStringLiteral("No data for model ") % sheetModel(inputs) %
+                           QStringLiteral(" at this duty.");
+    const std::optional<BoundQuery> query = sheetQuery(inputs, locale);
+    if (inputs.gridRow.isEmpty() || !query) {
+        load.failure = noData;
+        return load;
+    }
+    load.rsSheet = database.query(query->sql, query->parameters);
+    if (load.rsSheet.isEmpty()) {
+        load.failure = noData;
+        return load;
+    }
+    load.sheet = buildSheet(inputs, load.rsSheet, locale);
+    return load;
+}
+
+}  // namespace tav::sheet

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Currency.h"
+#include "ProductDatabase.h"
+#include "SelectionPath.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The data sheet of one model as a plain function: from the active input screen's texts and
+// flags, the selection list's current row and published values, and the first row of the sheet
+// query, to the text and visibility of every control of the sheet. The data sheet screen and the
+// command-line tool both call it, so they cannot disagree.
+//
+//   input screen + list  ->  sheetInputs  ->  loadSheet (query, aironoff, buildSheet)  ->  controls
+namespace tav::sheet {
+
+enum class Defrost { Air, Electric, HotGas };
+
+// What the sheet reads from the other screens when it opens.
+struct SheetInputs {
+    SelectionPath path = SelectionPath::None;
+    bool singleUnit = false;  // modeltest of the active input screen is 1
+    bool fromList = false;    // opened by SELECT on the list, which copied the input texts
+
+    // Texts of the active input screen. Evaporator: TxtCapacity, ComRef, Comfin, TxtEvpTemp,
+    // TxtRTemp, TxtTDE; condenser: TxtCapCon, ComRefCon, ComFin, ComAmbT, TxtConTemp, TxtTD,
+    // ComAti.
+    QString capacity;
+    QString refrigerant;
+    QString fin;
+    QString evaporating;  // unit-cooler path
+    QString airInlet;     // unit-cooler path
+    QString tdDisplay;    // unit-cooler path: the TD box
+    QString ambient;      // condenser path
+    QString condensing;   // condenser path
+    QString td;           // condenser path: the TD box
+    QString altitude;     // condenser path
+    QString power;        // ComPow
+
+    // Unit-cooler published values and choices.
+    Currency Dt;
+    Currency ChooseFactor;
+    Currency AirthrowFactor;
+    Defrost defrost = Defrost::Air;
+    bool heaterKlixon = false;    // Check2
+    bool drainTray = false;       // Check1
+    bool singleUnitCalc = false;  // the "Single Unit Calc" box Model is checked
+    QString model;                // ComModel (single-unit mode)
+    QString fanCurrent;           // ComCurrent (single-unit mode)
+
+    // The selection list: PDF, Capacityget, Doubletray and the current row's displayed texts.
+    QString PDF;
+    Currency Capacityget;
+    QString Doubletray;
+    QStringList gridRow;  // empty when the list has no current row
+};
+
+struct SheetControl {
+    QString name;
+    QString text;
+    bool visible = true;
+};
+
+// Every label, caption, frame, button and text box of the sheet, by control name, in the order
+// the screen lays them out, with the air temperature drop of the unit-cooler path.
+struct DataSheet {
+    QList<SheetControl> controls;
+    Currency AirFactor;
+
+    const SheetControl* find(const QString& name) const;
+    QString text(const QString& name) const;  // empty for an unknown control
+    bool isVisible(const QString& name) const;
+
+    // The shown rows of Input Data and Coil Spec as "caption  value unit", top to bottom, left
+    // column before right; headings alone.
+    QStringList textLines() const;
+};
+
+// The sheet as designed, before the load step changes it.
+DataSheet designSheet();
+
+// The first row of the sheet query and the other screens' values, laid out on the sheet. The
+// derived values that depend on a text that is not a number show "N/A".
+DataSheet buildSheet(const SheetInputs& inputs, const QueryResult& rsSheet,
+                     const QLocale& locale = QLocale());
+
+// The model the sheet describes: the list's PDF, or in single-unit mode the input screen's model.
+QString sheetModel(const SheetInputs& inputs);
+
+// The sheet query of the inputs; none when single-unit mode names an evaporating temperature
+// outside every band.
+std::optional<BoundQuery> sheetQuery(const SheetInputs& inputs, const QLocale& locale = QLocale());
+
+// A sheet that was built, with the rows it was built from, or the message saying why none was.
+struct SheetLoad {
+    std::optional<DataSheet> sheet;
+    QueryResult rsSheet;
+    QString failure;
+};
+
+// The load step without the screen: query, air temperature drop, layout. No sheet (with the
+// message "No data for model <model> at this duty.") when the list has no row, no query can be
+// formed or the query finds no row. Throws ProductDbError when the query fails.
+SheetLoad loadSheet(const SheetInputs& inputs, const ProductDatabase& database,
+                    const QLocale& locale = QLocale());
+
+}  // namespace tav::sheet

@@ -1,0 +1,294 @@
+// The data sheet on the real screens: list -> SELECT -> sheet -> Back, single-unit Calculate ->
+// sheet -> Back, the close button, the discount box and the layout of the form.
+
+#include "CondenserScreens.h"
+#include "DatasheetScreens.h"
+#include "EvaporatorScreens.h"
+#include "Form5.h"
+#include "Form6.h"
+#include "NumberText.h"
+#include "PlaceholderScreen.h"
+#include "ProductDatabase.h"
+#include "ScreenRegistry.h"
+#include "SelectionScreens.h"
+#include "SheetFixture.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tav {
+namespace {
+
+using State = ScreenRegistry::State;
+
+QString str(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+ScreenRegistry& registry() {
+    return ScreenRegistry::instance();
+}
+
+class Form5Flow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        test::makeDatabase(m_folder, test::sheetFixtureSql());
+        // The picture of the one-fan TAV models; the others have none.
+        ASSERT_TRUE(QDir(m_folder.path()).mkdir(str("PICTURE")));
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(m_folder.filePath(str("PICTURE/TAV1F.jpg"))));
+        ProductDatabase::setProgramFolder(m_folder.path());
+        ScreenRegistry& r = registry();
+        r.add(str("Form1"), [] {
+            return new PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390);
+        });
+        registerEvaporatorScreens(r);
+        registerCondenserScreens(r);
+        registerSelectionScreens(r);
+        registerDatasheetScreens(r);
+    }
+
+    void TearDown() override {
+        registry().reset();
+        ProductDatabase::setProgramFolder(QString());
+    }
+
+    static State state(const char* screen) { return registry().state(str(screen)); }
+    static Screen* screen(const char* name) { return registry().screen(str(name)); }
+    static Form5* sheet() { return registry().get<Form5>(str("Form5")); }
+    static Form6* list() { return registry().get<Form6>(str("Form6")); }
+
+    template <class T>
+    static T* on(const char* screenName, const char* control) {
+        T* widget = screen(screenName)->control<T>(str(control));
+        EXPECT_NE(widget, nullptr) << control;
+        return widget;
+    }
+
+    static QString label(const char* name) { return on<QLabel>("Form5", name)->text(); }
+    static bool shown(const char* name) { return on<QWidget>("Form5", name)->isVisibleTo(sheet()); }
+
+    static void click(const char* screenName, const char* button) {
+        QTest::mouseClick(on<QPushButton>(screenName, button), Qt::LeftButton);
+    }
+
+    static int flag(const char* screenName) {
+        return registry().value(str(screenName), str("F2")).toInt();
+    }
+
+    // Calculate on the input screen with its defaults, then SELECT on the list's given row.
+    static void selectRow(const char* input, int row) {
+        registry().show(str(input));
+        click(input, "Command3");
+        ASSERT_EQ(state("Form6"), State::Visible);
+        auto* grid = on<QTableView>("Form6", "DataGrid1");
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        click("Form6", "CmdSELECT");
+    }
+
+    // Single-unit mode on the input screen: the caption toggles the box; then the model.
+    static void singleUnit(const char* input, const char* caption, const char* model) {
+        registry().show(str(input));
+        QTest::mouseClick(on<QLabel>(input, caption), Qt::LeftButton);
+        auto* models = on<QComboBox>(input, "ComModel");
+        const int index = models->findText(str(model));
+        ASSERT_GE(index, 0) << model;
+        models->setCurrentIndex(index);
+        emit models->activated(index);
+    }
+
+    QTemporaryDir m_folder;
+    test::CollectedMessages m_messages;
+    test::ScopedLocale m_locale{test::english()};
+};
+
+TEST_F(Form5Flow, SelectOpensTheSheetOfTheChosenRowAndBackReturnsToTheList) {
+    selectRow("Form2", 1);
+    ASSERT_EQ(state("Form5"), State::Visible);
+    EXPECT_EQ(state("Form6"), State::Hidden);
+    EXPECT_EQ(sheet()->windowTitle(), str("TAV Selection Data"));
+    EXPECT_EQ(label("Label1"), str("TAV3-035-1-13L"));
+    EXPECT_EQ(label("Label2"), str("20.85"));
+    EXPECT_EQ(label("Label14"), str("0.98"));
+    EXPECT_EQ(numberToText(registry().value(str("Form5"), str("AirFactor")).value<Currency>()),
+              str("2.02"));
+    EXPECT_EQ(label("Label30"), str("20.0"));
+    EXPECT_EQ(label("Label50"), str("1Ph-230V-50Hz"));
+    EXPECT_FALSE(shown("lbldefrost"));
+    EXPECT_FALSE(shown("Command2"));
+    EXPECT_FALSE(on<QPushButton>("Form5", "Command2")->isEnabled());
+    EXPECT_EQ(list()->pic(), str("TAV1F"));
+    EXPECT_EQ(on<QLabel>("Form5", "Image1")->pixmap().size(), QSize(40, 20));
+    EXPECT_TRUE(m_messages.texts().isEmpty());
+
+    click("Form5", "Command1");
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    EXPECT_EQ(state("Form6"), State::Visible);
+    EXPECT_EQ(flag("Form2"), 1);
+
+    // Opening again builds a new sheet, for the row now chosen.
+    auto* grid = on<QTableView>("Form6", "DataGrid1");
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                       grid->visualRect(grid->model()->index(2, 0)).center());
+    ASSERT_EQ(state("Form5"), State::Visible);
+    EXPECT_EQ(label("Label1"), str("TAV2-040-2-36"));
+    EXPECT_EQ(label("Label14"), str("-0.28"));
+}
+
+TEST_F(Form5Flow, ClosingTheWindowShowsTheList) {
+    selectRow("Form2", 0);
+    ASSERT_EQ(state("Form5"), State::Visible);
+    sheet()->close();
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    EXPECT_EQ(state("Form6"), State::Visible);
+}
+
+TEST_F(Form5Flow, DrainTrayFollowsTheChosenRow) {
+    registry().show(str("Form2"));
+    on<QCheckBox>("Form2", "Check1")->setChecked(true);
+    selectRow("Form2", 0);
+    EXPECT_EQ(label("lblE"), QString());
+    click("Form5", "Command1");
+    auto* grid = on<QTableView>("Form6", "DataGrid1");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    click("Form6", "CmdSELECT");
+    EXPECT_EQ(label("lblE"), str("-DT"));
+    // The first row's series has no drain tray: the list said so once, at its load.
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{str("Sorry! No Double Insulated Drain Tray for TAV series")});
+}
+
+TEST_F(Form5Flow, CondenserSheetFromTheListAndBack) {
+    selectRow("Form3", 1);
+    ASSERT_EQ(state("Form5"), State::Visible);
+    EXPECT_EQ(label("Label1"), str("TRI-8064-3"));
+    EXPECT_EQ(label("Lblet"), str("Ambient"));
+    EXPECT_EQ(label("Label79"), str("Connection"));
+    EXPECT_EQ(label("Label71"), str("Sound@10M"));
+    EXPECT_FALSE(shown("Label14"));
+    EXPECT_FALSE(shown("Label80"));
+    EXPECT_FALSE(shown("lblM"));
+    EXPECT_TRUE(shown("lblct"));
+    click("Form5", "Command1");
+    EXPECT_EQ(state("Form6"), State::Visible);
+    EXPECT_EQ(flag("Form3"), 2);
+}
+
+TEST_F(Form5Flow, EvaporatorSingleUnitOpensTheSheetAndBackReturnsToTheInputScreen) {
+    singleUnit("Form2", "Label11", "TAV3-035-1-13L");
+    click("Form2", "Command3");
+    ASSERT_EQ(state("Form5"), State::Visible);
+    EXPECT_EQ(state("Form2"), State::Hidden);
+    EXPECT_EQ(state("Form6"), State::Hidden);
+    EXPECT_EQ(label("Label1"), str("TAV3-035-1-13L"));
+    EXPECT_EQ(label("Label2"), str("20.85"));
+    EXPECT_EQ(label("Label50"), str("1Ph-230V-50Hz"));
+
+    click("Form5", "Command1");
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    EXPECT_EQ(state("Form6"), State::NotLoaded);
+    EXPECT_EQ(state("Form2"), State::Visible);
+    EXPECT_EQ(flag("Form2"), 0);
+}
+
+TEST_F(Form5Flow, SingleUnitSheetClosedByItsWindowLeavesTheList) {
+    singleUnit("Form2", "Label11", "TAV3-035-1-13");
+    click("Form2", "Command3");
+    ASSERT_EQ(state("Form5"), State::Visible);
+    sheet()->close();
+    EXPECT_EQ(state("Form6"), State::Visible);
+    click("Form6", "Command1");
+    EXPECT_EQ(state("Form2"), State::Visible);
+    EXPECT_EQ(flag("Form2"), 0);
+}
+
+TEST_F(Form5Flow, CondenserSingleUnitOpensTheSheetAndBackReturnsToTheInputScreen) {
+    singleUnit("Form3", "Label5", "TRO-412-3");
+    click("Form3", "Command3");
+    ASSERT_EQ(state("Form5"), State::Visible);
+    EXPECT_EQ(label("Label1"), str("TRO-412-3"));
+    EXPECT_EQ(label("Label50"), str("3Ph-400V-50Hz"));
+    click("Form5", "Command1");
+    EXPECT_EQ(state("Form3"), State::Visible);
+    EXPECT_EQ(state("Form6"), State::NotLoaded);
+    EXPECT_EQ(flag("Form3"), 0);
+}
+
+TEST_F(Form5Flow, NoDataGoesBackToTheInputScreenWithAMessage) {
+    singleUnit("Form2", "Label11", "TAV2-040-2-36");
+    on<QComboBox>("Form2", "ComPow")->setCurrentIndex(1);  // no 60 Hz motor
+    click("Form2", "Command3");
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    EXPECT_EQ(state("Form6"), State::NotLoaded);
+    EXPECT_EQ(state("Form2"), State::Visible);
+    EXPECT_EQ(flag("Form2"), 0);
+    ASSERT_FALSE(m_messages.texts().isEmpty());
+    EXPECT_EQ(m_messages.texts().last(), str("No data for model TAV2-040-2-36 at this duty."));
+}
+
+TEST_F(Form5Flow, DiscountBoxKeepsNumberCharactersAndTheCaret) {
+    selectRow("Form2", 0);
+    auto* discount = on<QLineEdit>("Form5", "txtDiscount");
+    EXPECT_EQ(discount->text(), str("0"));
+    EXPECT_TRUE(on<QRadioButton>("Form5", "OptDiscount")->isChecked());
+    EXPECT_EQ(discount->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    discount->clear();
+    QTest::keyClicks(discount, str("12,5"));
+    EXPECT_EQ(discount->text(), str("125"));
+    EXPECT_EQ(discount->cursorPosition(), 3);
+    discount->setText(str("-2.5"));
+    EXPECT_EQ(discount->text(), str("-2.5"));
+    discount->setCursorPosition(1);
+    QTest::keyClicks(discount, str("x"));
+    EXPECT_EQ(discount->text(), str("-2.5"));
+    EXPECT_EQ(discount->cursorPosition(), 1);
+}
+
+TEST_F(Form5Flow, GermanLocaleSheet) {
+    const test::ScopedLocale german(test::german());
+    selectRow("Form2", 0);
+    ASSERT_EQ(state("Form5"), State::Visible) << m_messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(label("Label30"), str("20,0"));
+    EXPECT_EQ(label("Label2"), str("19,86"));
+    EXPECT_EQ(label("Label14"), str("0,5"));
+    EXPECT_EQ(label("Label49"), str("0,72"));
+}
+
+TEST_F(Form5Flow, FormLayoutFollowsTheDesign) {
+    selectRow("Form2", 0);
+    Form5* form = sheet();
+    EXPECT_EQ(form->size(), QSize(674, 664));
+    EXPECT_EQ(on<QPushButton>("Form5", "Command2")->geometry(), QRect(8, 192, 89, 57));
+    EXPECT_EQ(on<QPushButton>("Form5", "Command1")->text(), str("&Back"));
+    EXPECT_EQ(on<QPushButton>("Form5", "Command4")->text(), str("Print Details"));
+    EXPECT_EQ(on<QGroupBox>("Form5", "Frame2")->title(), str("Picture Preview"));
+    EXPECT_TRUE(on<QLabel>("Form5", "Image1")->hasScaledContents());
+    // Input Data and the left column read right-aligned, the right column left-aligned.
+    for (const char* name : {"Label30", "Label70", "Label1", "Label2", "Label44"})
+        EXPECT_TRUE(on<QLabel>("Form5", name)->alignment() & Qt::AlignRight) << name;
+    for (const char* name : {"Label46", "Label77", "lblE"})
+        EXPECT_TRUE(on<QLabel>("Form5", name)->alignment() & Qt::AlignLeft) << name;
+    // lblE stands right after Label1, so the code reads as one.
+    EXPECT_EQ(on<QLabel>("Form5", "lblE")->x(),
+              on<QLabel>("Form5", "Label1")->geometry().right() + 1);
+}
+
+}  // namespace
+}  // namespace tav
