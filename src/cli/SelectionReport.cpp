@@ -76,6 +76,8 @@ QString toJson(const SelectionReport& report) {
         {QStringLiteral("datasheet"), report.datasheet
                                           ? QJsonValue(datasheetToJson(*report.datasheet))
                                           : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("report"),
+         report.printed ? QJsonValue(*report.printed) : QJsonValue(QJsonValue::Null)},
     };
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }

@@ -103,12 +103,15 @@ void readList(const ListReport& list, sheet::SheetInputs& in) {
         in.gridRow = list.rows.at(list.current);
 }
 
-std::optional<sheet::DataSheet> openSheet(const sheet::SheetInputs& inputs,
-                                          const ProductDatabase& database, MessageSink& sink) {
+// The sheet, with what it read and its rows, which the print step reads again.
+void openSheet(const sheet::SheetInputs& inputs, const ProductDatabase& database, MessageSink& sink,
+               SelectionReport& report) {
     sheet::SheetLoad load = sheet::loadSheet(inputs, database);
     if (!load.sheet)
         sink.show(load.failure);
-    return std::move(load.sheet);
+    report.datasheet = std::move(load.sheet);
+    report.sheetInputs = inputs;
+    report.rsSheet = std::move(load.rsSheet);
 }
 
 // The TD display and the drain-tray advice as the user types a temperature over the default:
@@ -307,7 +310,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
             in.model = o.model.value_or(QString());
             in.fanCurrent = supply;
             readList(*report.list, in);
-            report.datasheet = openSheet(in, *database, log);
+            openSheet(in, *database, log, report);
         }
     }
     report.messages = log.texts();
@@ -410,7 +413,7 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
             in.power = o.power;
             in.model = o.model.value_or(QString());
             readList(*report.list, in);
-            report.datasheet = openSheet(in, *database, log);
+            openSheet(in, *database, log, report);
         }
     }
     report.messages = log.texts();

@@ -8,18 +8,22 @@
 // the input screen, 2 for a usage error, 3 when the product database cannot be opened or read.
 
 #include "ProductDatabase.h"
+#include "ReportRun.h"
 #include "SelectionReport.h"
 #include "SelectionRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-enum ExitStatus { kHandedOver = 0, kStayed = 1, kUsage = 2, kDatabase = 3 };
+enum ExitStatus { kHandedOver = 0, kStayed = 1, kUsage = 2, kDatabase = 3, kNotPrinted = 4 };
 
 using tav::cli::UsageError;
 
@@ -160,6 +164,7 @@ int run(const QStringList& arguments) {
         QStringLiteral("Coil selection: tav-cli evaporator|condenser [options]"));
     parser.addHelpOption();
     addCommonOptions(parser);
+    tav::cli::addPrintOptions(parser);
     evaporator ? addEvaporatorOptions(parser) : addCondenserOptions(parser);
     QStringList rest = arguments;
     rest.removeAt(1);
@@ -173,10 +178,19 @@ int run(const QStringList& arguments) {
         throw UsageError(
             QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
 
+    const tav::cli::PrintOptions printing = tav::cli::printOptions(parser);
+    if (printing.requested && !parser.isSet(QStringLiteral("select")) &&
+        !parser.isSet(QStringLiteral("model")))
+        throw UsageError(
+            QStringLiteral("--pdf and the project and price options print the data sheet: add "
+                           "--select or --model"));
+
     const QString database =
         valueOr(parser, QStringLiteral("database"), tav::ProductDatabase::defaultPath());
-    const tav::cli::SelectionReport report =
+    tav::cli::SelectionReport report =
         evaporator ? runEvaporator(parser, database) : runCondenser(parser, database);
+    const bool printed = printing.requested && report.datasheet &&
+                         tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
 
     if (parser.isSet(QStringLiteral("json"))) {
         print(stdout, tav::cli::toJson(report));
@@ -184,13 +198,26 @@ int run(const QStringList& arguments) {
         for (const QString& message : report.messages) print(stderr, message + u'\n');
         print(stdout, tav::cli::toText(report));
     }
-    return report.handover == QLatin1String("none") ? kStayed : kHandedOver;
+    if (report.handover == QLatin1String("none"))
+        return kStayed;
+    return printing.requested && !printed ? kNotPrinted : kHandedOver;
+}
+
+// A PDF needs fonts, which need the (offscreen) window system; everything else runs without it.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!tav::cli::asksForPdf(arguments))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("TAV"));
     QCoreApplication::setApplicationName(QStringLiteral("TAV"));

@@ -5,8 +5,10 @@
 #include "DatasheetScreens.h"
 #include "EvaporatorScreens.h"
 #include "Form5.h"
+#include "PdfText.h"
 #include "PlaceholderScreen.h"
 #include "ProductDatabase.h"
+#include "ReportPainter.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "SheetFixture.h"
@@ -14,8 +16,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -111,10 +116,35 @@ protected:
         return *sheet()->report()->layout.control(str(name));
     }
 
+    struct CliRun {
+        int exitCode = -1;
+        QJsonObject json;
+        QString errors;
+    };
+
+    // tav-cli on the fixture database, in the given regional settings.
+    CliRun runCli(QStringList arguments, const char* lang = "en_US.UTF-8") const {
+        arguments << str("--json") << str("--database") << m_folder.filePath(str("TAV1.db"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(str("LANG"), str(lang));
+        env.insert(str("LC_ALL"), str(lang));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(str(TAV_CLI_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(),
+                QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
     QTemporaryDir m_folder;
     test::CollectedMessages m_messages;
     test::ScopedLocale m_locale{test::english()};
 };
+
+QJsonObject reportControl(const QJsonObject& json, const char* name) {
+    return json[str("report")][str("controls")][str(name)].toObject();
+}
 
 TEST_F(Form5Print, EvaporatorWithElectricDefrostKlixonAndDrainTray) {
     registry().show(str("Form2"));
@@ -196,6 +226,77 @@ TEST_F(Form5Print, TheReportIsHeldUntilTheSheetUnloads) {
     ASSERT_TRUE(sheet()->report().has_value());
     click("Form5", "Command1");
     EXPECT_EQ(registry().state(str("Form5")), ScreenRegistry::State::NotLoaded);
+}
+
+TEST_F(Form5Print, CommandLinePdfMatchesTheScreensPdfApartFromDateAndTime) {
+    registry().show(str("Form2"));
+    on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
+    on<QCheckBox>("Form2", "Check2")->setChecked(true);
+    on<QCheckBox>("Form2", "Check1")->setChecked(true);
+    selectRow("Form2", 1);
+    on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
+    on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    on<QLineEdit>("Form5", "txtExtra")->setText(str("Offer 1187"));
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("12.5"));
+    printDetails();
+    const PreparedReport& screen = *sheet()->report();
+    const QString screenPdf = m_folder.filePath(str("screen.pdf"));
+    ASSERT_TRUE(writeReportPdf(screenPdf, screen.title, screen.layout, screen.record));
+
+    const QString cliPdf = m_folder.filePath(str("cli.pdf"));
+    const CliRun cli =
+        runCli({str("evaporator"), str("--defrost"), str("electric"), str("--klixon"),
+                str("--drain-tray"), str("--select"), str("--row"), str("1"), str("--project"),
+                str("Fruit store 2"), str("--customer"), str("Cold Store Ltd"), str("--extra"),
+                str("Offer 1187"), str("--discount"), str("12.5"), str("--pdf"), cliPdf});
+    ASSERT_EQ(cli.exitCode, 0) << cli.errors.toStdString();
+    EXPECT_EQ(test::pdfTitle(cliPdf), screen.title);
+    const QString cliDate = reportControl(cli.json, "lbldate")[str("text")].toString();
+    const QString cliTime = reportControl(cli.json, "lbltime")[str("text")].toString();
+    const QString screenText = test::pdfTextWithoutDateAndTime(
+        screenPdf, {screen.layout.control(str("lbldate"))->caption,
+                    screen.layout.control(str("lbltime"))->caption});
+    EXPECT_TRUE(screenText.contains(str("TAV3-035-1-13LE-Kx-DT")));
+    EXPECT_EQ(test::pdfTextWithoutDateAndTime(cliPdf, {cliDate, cliTime}), screenText);
+    EXPECT_EQ(cli.json[str("report")][str("record")][str("lblPrice")].toString(),
+              screen.record.text(ReportRecord::indexOf(str("lblPrice"))));
+}
+
+TEST_F(Form5Print, CommandLineCondenserReportWithOwnEmptyPriceInGerman) {
+    const CliRun cli =
+        runCli({str("condenser"), str("--select"), str("--own-price"), QString()}, "de_DE.UTF-8");
+    ASSERT_EQ(cli.exitCode, 0) << cli.errors.toStdString();
+    const QJsonObject record = cli.json[str("report")][str("record")].toObject();
+    EXPECT_EQ(record.size(), 36);
+    EXPECT_EQ(record[str("Model")].toString(), str("TRO-412-3"));
+    EXPECT_EQ(record[str("lblPrice")].toString(), QString());
+    EXPECT_FALSE(record[str("lblPrice")].isNull());
+    EXPECT_TRUE(record[str("airthrow")].isNull());
+    EXPECT_EQ(record[str("Capacity1")].toString(), str("65,85"));
+    EXPECT_FALSE(reportControl(cli.json, "lblUSD")[str("visible")].toBool());
+    EXPECT_EQ(reportControl(cli.json, "lbleva")[str("text")].toString(), str("Condenser"));
+    EXPECT_EQ(reportControl(cli.json, "Text9")[str("text")].toString(), str("30.000"));
+    EXPECT_FALSE(reportControl(cli.json, "Label53")[str("visible")].toBool());
+}
+
+TEST_F(Form5Print, CommandLineBadDiscountPrintsNothing) {
+    const QString pdf = m_folder.filePath(str("none.pdf"));
+    const CliRun cli = runCli(
+        {str("evaporator"), str("--select"), str("--discount"), str("-"), str("--pdf"), pdf});
+    EXPECT_EQ(cli.exitCode, 4);
+    EXPECT_TRUE(cli.json[str("report")].isNull());
+    EXPECT_TRUE(cli.json[str("messages")].toVariant().toStringList().contains(
+        str("Please enter the discount as a number.")));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Form5Print, CommandLineWithoutAPrintingOptionHasNoReport) {
+    const CliRun plain = runCli({str("evaporator"), str("--select")});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_TRUE(plain.json[str("report")].isNull());
+    const CliRun noSheet =
+        runCli({str("evaporator"), str("--pdf"), m_folder.filePath(str("x.pdf"))});
+    EXPECT_EQ(noSheet.exitCode, 2);
 }
 
 }  // namespace
