@@ -7,8 +7,8 @@
 
 #include <QStringBuilder>
 
-#include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace tav::sheet {
 

@@ -232,7 +232,11 @@ TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
     const CliRun other = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
                               str("--supply"), str("1Ph-230V-50Hz")});
     EXPECT_EQ(other.json()[str("list")].toObject()[str("rows")].toArray().size(), 0);
-    EXPECT_EQ(other.json()[str("messages")].toArray(), QJsonArray{str("No unit in the range.")});
+    // The data sheet opens on the empty list, says why it has no data and stays closed.
+    EXPECT_EQ(other.json()[str("messages")].toArray(),
+              (QJsonArray{str("No unit in the range."),
+                          str("No data for model TRE-634-3 at this duty.")}));
+    EXPECT_TRUE(other.json()[str("datasheet")].isNull());
 }
 
 TEST_F(CliTest, AccessoriesAndDefrostPriceTheList) {

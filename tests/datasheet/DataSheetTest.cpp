@@ -297,6 +297,74 @@ INSTANTIATE_TEST_SUITE_P(
                   "0"}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
+struct SuffixCase {
+    const char* name;
+    SelectionPath path;
+    const char* fin;
+    Defrost defrost;
+    bool klixon;
+    bool drainTray;
+    const char* doubletray;  // the chosen row's drain-tray surcharge
+    const char* suffix;
+};
+
+void PrintTo(const SuffixCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OptionSuffix : public ::testing::TestWithParam<SuffixCase> {};
+
+TEST_P(OptionSuffix, FollowsFinDefrostAndAccessories) {
+    const SuffixCase& c = GetParam();
+    SheetInputs in = c.path == SelectionPath::Condenser ? condenserInputs() : evaporatorInputs();
+    in.fin = str(c.fin);
+    in.defrost = c.defrost;
+    in.heaterKlixon = c.klixon;
+    in.drainTray = c.drainTray;
+    in.Doubletray = str(c.doubletray);
+    const DataSheet sheet = buildSheet(in, QueryResult(), test::english());
+    EXPECT_EQ(sheet.text(str("lblE")), str(c.suffix));
+    EXPECT_EQ(sheet.isVisible(str("lbldefrost")),
+              c.path == SelectionPath::Evaporator && c.defrost == Defrost::Electric);
+}
+
+constexpr SelectionPath kEvaporator = SelectionPath::Evaporator;
+constexpr SelectionPath kCondenser = SelectionPath::Condenser;
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OptionSuffix,
+    ::testing::Values(SuffixCase{"AirAluminium", kEvaporator, "Aluminium Fin", Defrost::Air, false,
+                                 false, "0", ""},
+                      SuffixCase{"AirBlue", kEvaporator, "Blue Coated Fin", Defrost::Air, false,
+                                 false, "0", "-BF"},
+                      SuffixCase{"AirCopper", kEvaporator, "Copper Fin", Defrost::Air, false, false,
+                                 "0", "-CF"},
+                      SuffixCase{"LowerCaseFinText", kEvaporator, "copper fin", Defrost::Air, false,
+                                 false, "0", ""},
+                      SuffixCase{"ElectricAluminium", kEvaporator, "Aluminium Fin",
+                                 Defrost::Electric, false, false, "0", "E"},
+                      SuffixCase{"ElectricBlueKlixon", kEvaporator, "Blue Coated Fin",
+                                 Defrost::Electric, true, false, "0", "E-BF-Kx"},
+                      SuffixCase{"ElectricBlueKlixonTray", kEvaporator, "Blue Coated Fin",
+                                 Defrost::Electric, true, true, "120", "E-BF-Kx-DT"},
+                      SuffixCase{"ElectricCopperTray", kEvaporator, "Copper Fin", Defrost::Electric,
+                                 false, true, "95.5", "E-CF-DT"},
+                      SuffixCase{"HotGasCopper", kEvaporator, "Copper Fin", Defrost::HotGas, false,
+                                 false, "0", "HG-CF"},
+                      SuffixCase{"HotGasTrayAskedRowWithout", kEvaporator, "Aluminium Fin",
+                                 Defrost::HotGas, false, true, "0", "HG"},
+                      SuffixCase{"AirTray", kEvaporator, "Aluminium Fin", Defrost::Air, false, true,
+                                 "110", "-DT"},
+                      SuffixCase{"TrayOfferedNotAsked", kEvaporator, "Aluminium Fin", Defrost::Air,
+                                 false, false, "110", ""},
+                      SuffixCase{"CondenserAluminum", kCondenser, "Aluminum Fin", Defrost::Air,
+                                 false, false, "", ""},
+                      SuffixCase{"CondenserBlue", kCondenser, "Blue Coated Fin", Defrost::Air,
+                                 false, false, "", "-BF"},
+                      SuffixCase{"CondenserCopperIgnoresUnitCoolerOptions", kCondenser,
+                                 "Copper Fin", Defrost::Electric, true, true, "110", "-CF"}),
+    [](const ::testing::TestParamInfo<SuffixCase>& info) { return std::string(info.param.name); });
+
 class SheetLoading : public SheetFunction {};
 
 TEST_F(SheetLoading, GermanLocaleReadsAndWritesDecimalCommas) {

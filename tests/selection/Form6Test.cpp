@@ -614,14 +614,23 @@ TEST_P(Form6DataSheet, SelectCopiesTheDutyAndShowsTheDataSheet) {
             EXPECT_EQ(label->text(), QLatin1String(row.text)) << row.label;
         }
     }
+    // The altitude goes into Label36, the caption of the sheet's "E" row, hidden on this path.
+    if (c.path == SelectionPath::Condenser) {
+        const QLabel* altitude = form5->control<QLabel>(QStringLiteral("Label36"));
+        ASSERT_TRUE(altitude);
+        EXPECT_EQ(altitude->text(), QStringLiteral("0"));
+        EXPECT_TRUE(altitude->isHidden());
+    }
 }
 
 const std::vector<SummaryRow> kEvaporatorSheet = {
     {"Label30", "20.0"}, {"Label31", "R404a"}, {"Label32", "Aluminium Fin"},
-    {"Label33", "-5.0"}, {"Label34", "3.0"},   {"Lblet", nullptr}};
-const std::vector<SummaryRow> kCondenserSheet = {
-    {"Label30", "70"}, {"Label31", "R404A"}, {"Label32", "Aluminum Fin"},
-    {"Label33", "35"}, {"Label36", "0"},     {"Lblet", "Ambient"}};
+    {"Label33", "-5.0"}, {"Label34", "3.0"},   {"Lblet", "Evaporating"}};
+const std::vector<SummaryRow> kCondenserSheet = {{"Label30", "70"},
+                                                 {"Label31", "R404A"},
+                                                 {"Label32", "Aluminum Fin"},
+                                                 {"Label33", "35"},
+                                                 {"Lblet", "Ambient"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Triggers, Form6DataSheet,
