@@ -76,7 +76,7 @@ constexpr DesignedControl kDetail[] = {
         {"TxtAirOutTemp", K::TextBox, 8208, 1140, 918, 255, {"Microsoft Sans Serif", 9.75, true}, A::Centre, "", "AirOutTemp", "0.0", true},
         {"Label5", K::Label, 9216, 1140, 1419, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, "C", "", "", true},
         {"Label7", K::Label, 432, 1440, 1806, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, "Fin Spacing", "", "", true},
-        {"lblatair", K::Label, 1700, 1440, 538, 225, {"MS Sans Serif", 8.25, true}, A::Left, "", "", "", true},
+        {"lblatair", K::Label, 1700, 1440, 538, 225, {"MS Sans Serif", 8.25, false}, A::Left, "", "", "", true},
         {"Text27", K::TextBox, 2268, 1440, 1542, 255, {"MS Sans Serif", 9.75, true}, A::Right, "", "finpit", "", true},
         {"Label44", K::Label, 3900, 1440, 1368, 255, {"MS Sans Serif", 9.75, true}, A::Left, "mm", "", "", true},
         {"Label6", K::Label, 5669, 1440, 2509, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, "TD", "", "", true},

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace tav {
 
 namespace {
@@ -110,7 +112,12 @@ void paintReport(QPainter& painter, const ReportLayout& layout, const ReportReco
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPaintDevice* device = painter.device();
-    painter.scale(device->logicalDpiX() / kTwipsPerInch, device->logicalDpiY() / kTwipsPerInch);
+    const double unitsX = device->logicalDpiX() / kTwipsPerInch;
+    const double unitsY = device->logicalDpiY() / kTwipsPerInch;
+    // The page is designed for A4; on a smaller sheet (Letter) it shrinks to fit, never grows.
+    const double fit = std::min({1.0, device->width() / unitsX / layout.pageWidth,
+                                 device->height() / unitsY / layout.height()});
+    painter.scale(unitsX * fit, unitsY * fit);
     for (const ReportSection& section : layout.sections)
         for (const ReportControl& control : section.controls)
             if (control.visible)

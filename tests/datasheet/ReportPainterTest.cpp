@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -258,6 +259,29 @@ TEST_F(ReportPdf, ModelPictureIsPrintedAndAMissingOneLeavesItOut) {
     const QString without = write(prepare(missing, m_folder.path()), QStringLiteral("without.pdf"));
     EXPECT_EQ(test::pdfImageCount(without), 0);
     EXPECT_TRUE(test::pdfText(without).contains(QStringLiteral("TAV1-040-2-34E-Kx-DT")));
+}
+
+TEST_F(ReportPdf, LetterPaperShrinksThePageToFit) {
+    const PreparedReport report = prepare(test::evaporatorReport());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString letter = m_folder.filePath(QStringLiteral("letter.pdf"));
+    printer.setOutputFileName(letter);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(25, 25, 25, 25), QPageLayout::Point));
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    paintReport(painter, report.layout, report.record, test::english());
+    painter.end();
+    // The last row of the page, the weight, ends inside the bottom margin of the sheet.
+    const QString boxes = test::runPdfTool(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-bbox"), letter, QStringLiteral("-")});
+    const QRegularExpressionMatch kg =
+        QRegularExpression(QStringLiteral("yMax=\"([0-9.]+)\">Kg<")).match(boxes);
+    ASSERT_TRUE(kg.hasMatch()) << boxes.toStdString();
+    const double letterHeight = 792;  // points
+    const double margin = report.layout.margin / 20.0;
+    EXPECT_LE(kg.captured(1).toDouble(), letterHeight - margin);
 }
 
 TEST_F(ReportPdf, UnwritableFileIsReported) {
