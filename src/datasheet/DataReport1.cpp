@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -26,6 +29,21 @@ QString askForPdfFile(QWidget* parent, const QString& suggestedFileName) {
 DataReport1::PdfFileChooser& pdfFileChooser() {
     static DataReport1::PdfFileChooser chooser = askForPdfFile;
     return chooser;
+}
+
+// Tall enough to read the whole page at once, wide enough for every tool button, centred on the
+// screen of the sheet.
+void placePreview(QWidget& dialog, QWidget* parent) {
+    QScreen* screen = parent != nullptr ? parent->screen() : dialog.screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int height = area.height() * 9 / 10;
+    const auto* toolBar = dialog.findChild<QToolBar*>();
+    const int tools = toolBar != nullptr ? toolBar->sizeHint().width() + 40 : 0;
+    const int width = std::min(area.width() * 9 / 10, std::max(height * 5 / 6, tools));
+    dialog.resize(width, height);
+    dialog.move(area.center() - QPoint(width / 2, height / 2));
 }
 
 }  // namespace
@@ -92,6 +110,7 @@ void DataReport1::showModal(QWidget* parent) {
                          paintReport(painter, m_report.layout, m_report.record, m_locale);
                      });
     addExportAction(dialog);
+    placePreview(dialog, parent);
     dialog.exec();
 }
 
