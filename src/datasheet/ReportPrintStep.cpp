@@ -77,10 +77,10 @@ void adaptToCondenser(ReportLayout& layout) {
 
 // The klixon line follows "Heater Klixon" alone, so the printed accessories agree with the
 // model code's "-Kx"; the drain tray line needs the option and a drain tray for the model.
-void adaptAccessories(ReportLayout& layout, const ReportInputs& inputs) {
+void adaptAccessories(ReportLayout& layout, const ReportInputs& inputs, const QLocale& locale) {
     setVisible(layout, "lblklixon", inputs.evaporator.Check2);
     const bool drainTray =
-        inputs.evaporator.Check1 && lenientNumber(inputs.list.Doubletray, QLocale::c()) != 0;
+        inputs.evaporator.Check1 && lenientNumber(inputs.list.Doubletray, locale) != 0;
     setVisible(layout, "lbldoubletray", drainTray);
 }
 
@@ -115,7 +115,7 @@ PreparedReport prepareReport(const ReportInputs& inputs, const QDateTime& now,
     adaptPriceUnit(layout, inputs.sheet.OptNotShowPrice);
     if (inputs.isEvaporatorPath()) {
         adaptDefrost(layout, inputs);
-        adaptAccessories(layout, inputs);
+        adaptAccessories(layout, inputs, locale);
     }
     if (inputs.isCondenserPath())
         adaptToCondenser(layout);
