@@ -354,3 +354,7 @@ INSERT INTO Condenser (Model, CAPACITY, FanCurrent, fan_speed, Fan_Speed60Hz, PR
   ('TRK-804-71-3', 59.3, '3Ph-400V-50Hz', 680, 0, 4640, 4965, 213.4, 4, 710, 34100, 2.5, 16.4, '42 mm', '35 mm', 1.3, 720, 226.4, 44.8, 950, 3950, 980),
   ('TRK-806-80-3', 121.7, '3Ph-400V-50Hz', 680, 0, 8605, 9205, 438, 6, 800, 55300, 2.5, 33.7, '54 mm', '42 mm', 1.73, 960, 404, 49.2, 2020, 3400, 1030),
   ('TRK-808-80-4', 181.7, '3Ph-400V-50Hz', 680, 0, 12255, 13115, 654.2, 8, 800, 71800, 2.5, 50.3, '64 mm', '42 mm', 1.73, 960, 565.4, 50.2, 2020, 4400, 1080);
+-- Indexes for the lookups of one model
+CREATE INDEX EvaporatorModel ON Evaporator (MODEL COLLATE NOCASE);
+CREATE INDEX CondenserModel ON Condenser (Model COLLATE NOCASE);
+

@@ -7,12 +7,15 @@ set -euo pipefail
 # poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests.
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
+# The Debian package: dpkg-dev (dpkg-shlibdeps) and file compute its dependencies;
+# desktop-file-utils and appstream validate its desktop entry and metainfo.
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
   poppler-utils
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

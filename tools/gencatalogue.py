@@ -75,6 +75,14 @@ CREATE TABLE Condenser (
 );
 """
 
+# The single-unit and data sheet queries look a model up with LIKE and a bound model code; an
+# index in LIKE's own case-insensitive collation lets SQLite find it without reading the whole
+# table. The selection queries cannot use an index (bounds on expressions, a leading wildcard).
+INDEXES = """\
+CREATE INDEX EvaporatorModel ON Evaporator (MODEL COLLATE NOCASE);
+CREATE INDEX CondenserModel ON Condenser (Model COLLATE NOCASE);
+"""
+
 SUPPLY_1PH_50 = "1Ph-230V-50Hz"
 SUPPLY_3PH_50 = "3Ph-400V-50Hz"
 SUPPLY_1PH_60 = "1Ph-220V-60Hz"
@@ -408,6 +416,8 @@ def main():
     for series, rows in series_groups(cond, lambda r: r["Model"][:3]).items():
         out.append("-- Condensers, series %s" % series)
         out.append(insert_statement("Condenser", COND_COLUMNS, rows))
+    out.append("-- Indexes for the lookups of one model")
+    out.append(INDEXES)
     print("\n".join(out))
 
 

@@ -1,8 +1,11 @@
 // Draws the neutral pictures and documents of the program folder:
 //   tav-makepictures PICTURE_DIR PDF_DIR
 // Every picture name the model rules can produce for the catalogue gets a schematic drawing
-// (JPEG), and every document the program opens gets a one-page leaflet (PDF). Nothing is copied
-// from anywhere.
+// (JPEG), and every document the program can open by a fixed name (the catalogue board, the
+// Disclaimer entry, the data sheet's model rule) gets a one-page leaflet (PDF) titled with its
+// name. Nothing is copied from anywhere.
+
+#include "DocumentNames.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -338,8 +341,7 @@ bool writePicture(const QString& folder, const Picture& picture) {
 // ---- the documents ----------------------------------------------------------------------------
 
 struct Document {
-    QString name;
-    QString title;
+    QString name;  // also the title on the page and in the file's properties
     QStringList lines;
 };
 
@@ -353,54 +355,48 @@ QStringList seriesLines(const QString& series, const QString& supply) {
             QStringLiteral("This document is a neutral placeholder for the maker's catalogue.")};
 }
 
-std::vector<Document> documents() {
+// The body of each document the program can open; a name without one here gets a plain notice.
+QStringList documentLines(const QString& name) {
     const QString hz50 = QStringLiteral("50 Hz motors");
     const QString hz60 = QStringLiteral("60 Hz motors");
-    return {
-        {QStringLiteral("OVERVIEW"),
-         QStringLiteral("Product overview"),
-         {QStringLiteral(
-              "Unit coolers: TAV, TOB, TUR, TIZ, TEM, TEP, TEG, TEMC, GAF, GOS, TIN, GOLE."),
-          QStringLiteral("Air-cooled condensers: TRO, TRA, TRI, TRE, TRK."),
-          QStringLiteral("Each series is described in its own leaflet in this folder."),
-          QStringLiteral("This document is a neutral placeholder for the maker's catalogue.")}},
-        {QStringLiteral("Disclaimer"),
-         QStringLiteral("Disclaimer"),
-         {QStringLiteral(
-              "The selection results are calculated from catalogue ratings and correction"),
-          QStringLiteral(
-              "tables. They are a guide for the engineer and do not replace a check of the"),
-          QStringLiteral("installation. Data are subject to change without notice.")}},
-        {QStringLiteral("TAV1"), QStringLiteral("TAV1 unit coolers"),
-         seriesLines(QStringLiteral("TAV1"), hz50)},
-        {QStringLiteral("TRO"), QStringLiteral("TRO air-cooled condensers"),
-         seriesLines(QStringLiteral("TRO"), hz50)},
-        {QStringLiteral("TIN"), QStringLiteral("TIN industrial unit coolers"),
-         seriesLines(QStringLiteral("TIN"), hz50)},
-        {QStringLiteral("TOB1"), QStringLiteral("TOB1 unit coolers"),
-         seriesLines(QStringLiteral("TOB1"), hz50)},
-        {QStringLiteral("TAV1 60Hz"), QStringLiteral("TAV1 unit coolers, 60 Hz version"),
-         seriesLines(QStringLiteral("TAV1"), hz60)},
-        {QStringLiteral("TRO 60Hz"), QStringLiteral("TRO air-cooled condensers, 60 Hz version"),
-         seriesLines(QStringLiteral("TRO"), hz60)},
-        {QStringLiteral("TOB1 60Hz"), QStringLiteral("TOB1 unit coolers, 60 Hz version"),
-         seriesLines(QStringLiteral("TOB1"), hz60)},
-        {QStringLiteral("TAV Catalogue 025-030"),
-         QStringLiteral("TAV unit coolers, fan sizes 250 and 300 mm"),
-         seriesLines(QStringLiteral("TAV size 025-030"), hz50)},
-        {QStringLiteral("TAV Catalogue 040-050"),
-         QStringLiteral("TAV unit coolers, fan sizes 400 and 500 mm"),
-         seriesLines(QStringLiteral("TAV size 040-050"), hz50)},
-        {QStringLiteral("TAV"), QStringLiteral("TAV unit coolers"),
-         seriesLines(QStringLiteral("TAV"), hz50)},
-    };
+    if (name == QStringLiteral("OVERVIEW")) {
+        return {
+            QStringLiteral(
+                "Unit coolers: TAV, TOB, TUR, TIZ, TEM, TEP, TEG, TEMC, GAF, GOS, TIN, GOLE."),
+            QStringLiteral("Air-cooled condensers: TRO, TRA, TRI, TRE, TRK."),
+            QStringLiteral("Each series is described in its own leaflet in this folder."),
+            QStringLiteral("This document is a neutral placeholder for the maker's catalogue.")};
+    }
+    if (name == QStringLiteral("Disclaimer")) {
+        return {QStringLiteral(
+                    "The selection results are calculated from catalogue ratings and correction"),
+                QStringLiteral(
+                    "tables. They are a guide for the engineer and do not replace a check of the"),
+                QStringLiteral("installation. Data are subject to change without notice.")};
+    }
+    if (name == QStringLiteral("TAV Catalogue 025-030"))
+        return seriesLines(QStringLiteral("TAV fan sizes 250 and 300 mm"), hz50);
+    if (name == QStringLiteral("TAV Catalogue 040-050"))
+        return seriesLines(QStringLiteral("TAV fan sizes 400 and 500 mm"), hz50);
+    if (name.endsWith(QStringLiteral(" 60Hz")))
+        return seriesLines(name.chopped(5), hz60);
+    if (!name.contains(u' '))
+        return seriesLines(name, hz50);
+    return {QStringLiteral("This document is a neutral placeholder for the maker's document.")};
+}
+
+std::vector<Document> documents() {
+    std::vector<Document> list;
+    for (const QString& name : tav::openableDocumentNames())
+        list.push_back({name, documentLines(name)});
+    return list;
 }
 
 bool writeDocument(const QString& folder, const Document& document) {
     QPdfWriter writer(folder + u'/' + document.name + QStringLiteral(".pdf"));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(300);
-    writer.setTitle(document.title);
+    writer.setTitle(document.name);
     writer.setCreator(QStringLiteral("tav-makepictures"));
     QPainter painter;
     if (!painter.begin(&writer))
@@ -410,7 +406,7 @@ bool writeDocument(const QString& folder, const Document& document) {
     font.setPointSize(20);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QPoint(margin, margin + 100), document.title);
+    painter.drawText(QPoint(margin, margin + 100), document.name);
     painter.setPen(QPen(kInk, 6));
     painter.drawLine(margin, margin + 160, writer.width() - margin, margin + 160);
     font.setPointSize(11);

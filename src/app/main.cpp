@@ -1,25 +1,111 @@
 // The desktop program: starts on the main menu; every other screen is opened from there.
+//
+//   tav [--database FILE]   FILE is read in place of TAV1.db in the program folder
+//   tav --help | --version  prints and ends without opening a window
 
 #include "CondenserScreens.h"
 #include "DatasheetScreens.h"
 #include "EvaporatorScreens.h"
 #include "FormLayout.h"
 #include "MessageBoxSink.h"
+#include "ProductDatabase.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "ShellScreens.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QIcon>
 
 #include <clocale>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A usage error ends with 1, as the command-line parser's own errors; an unusable database
+// with 3, as in the command-line tool.
+enum ExitStatus { kUsage = 1, kDatabase = 3 };
+
+const QString kDatabaseOption = QStringLiteral("database");
+
+void describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Coil selection for unit coolers and air-cooled condensers."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kDatabaseOption,
+        QStringLiteral("Read the product database FILE in place of TAV1.db in the program folder."),
+        QStringLiteral("FILE")));
+}
+
+QStringList rawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// --help and --version only print: they need no display, so they get a core application, and
+// `tav --version` works on a machine without one.
+std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[]) {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.parse(rawArguments(argc, argv));
+    const bool printsOnly = parser.isSet(QStringLiteral("help")) ||
+                            parser.isSet(QStringLiteral("help-all")) ||
+                            parser.isSet(QStringLiteral("version"));
+    if (printsOnly)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+void printError(const QString& text) {
+    std::fputs(QStringLiteral("tav: %1\n").arg(text).toLocal8Bit().constData(), stderr);
+}
+
+// Reads the command line: prints help or the version and ends there, or takes --database. An
+// unusable database file named on the command line ends the program before any window opens.
+std::optional<int> applyCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app);
+    if (!parser.positionalArguments().isEmpty()) {
+        printError(QStringLiteral("unexpected argument \"%1\"; --help lists the options")
+                       .arg(parser.positionalArguments().constFirst()));
+        return kUsage;
+    }
+    if (parser.isSet(kDatabaseOption)) {
+        const QString path = QFileInfo(parser.value(kDatabaseOption)).absoluteFilePath();
+        try {
+            const tav::ProductDatabase probe(path);
+        } catch (const tav::ProductDbError& error) {
+            printError(error.text());
+            return kDatabase;
+        }
+        tav::ProductDatabase::setDefaultPath(path);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
     // Creating the application switches the C library to the user's numeric locale; regional
     // text is read and written through QLocale only.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setOrganizationName(QStringLiteral("TAV"));
-    QApplication::setApplicationName(QStringLiteral("TAV"));
+    QCoreApplication::setOrganizationName(QStringLiteral("TAV"));
+    QCoreApplication::setApplicationName(QStringLiteral("TAV"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
+    if (const std::optional<int> status = applyCommandLine(*app))
+        return *status;
+
+    // The desktop entry and the icon the package installs.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tav"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tav")));
     // Screens stay loaded hidden while others are shown; the main menu decides when we end.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::ui::installFontSubstitutes();

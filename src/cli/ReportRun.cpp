@@ -9,27 +9,6 @@
 
 namespace tav::cli {
 
-void addPrintOptions(QCommandLineParser& parser) {
-    parser.addOption(QCommandLineOption(QStringLiteral("pdf"),
-                                        QStringLiteral("Print the data sheet into a PDF file."),
-                                        QStringLiteral("FILE")));
-    parser.addOption(QCommandLineOption(QStringLiteral("project"),
-                                        QStringLiteral("Project on the printed sheet."),
-                                        QStringLiteral("TEXT")));
-    parser.addOption(QCommandLineOption(QStringLiteral("customer"),
-                                        QStringLiteral("Customer on the printed sheet."),
-                                        QStringLiteral("TEXT")));
-    parser.addOption(QCommandLineOption(QStringLiteral("extra"),
-                                        QStringLiteral("Extra text on the printed sheet."),
-                                        QStringLiteral("TEXT")));
-    parser.addOption(QCommandLineOption(QStringLiteral("discount"),
-                                        QStringLiteral("Discount on the list price in percent."),
-                                        QStringLiteral("PERCENT")));
-    parser.addOption(QCommandLineOption(QStringLiteral("own-price"),
-                                        QStringLiteral("Key in your own price (may be empty)."),
-                                        QStringLiteral("TEXT")));
-}
-
 PrintOptions printOptions(const QCommandLineParser& parser) {
     PrintOptions options;
     const auto value = [&parser](const char* name) -> std::optional<QString> {

@@ -20,7 +20,7 @@ struct PrintOptions {
     ProjectDetails project;
 };
 
-void addPrintOptions(QCommandLineParser& parser);
+// The printing options of a parsed evaporator or condenser command line.
 PrintOptions printOptions(const QCommandLineParser& parser);
 
 // True when the arguments ask for a PDF, which needs the offscreen window system for its fonts.

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace tav::cli {
 
@@ -18,9 +20,11 @@ QJsonArray toJsonArray(const QStringList& texts) {
     return array;
 }
 
-QJsonObject listToJson(const ListReport& list) {
+QJsonObject listToJson(const ListReport& list, bool withRows) {
     QJsonArray rows;
-    for (const QStringList& row : list.rows) rows.append(toJsonArray(row));
+    if (withRows) {
+        for (const QStringList& row : list.rows) rows.append(toJsonArray(row));
+    }
     return QJsonObject{
         {QStringLiteral("SQLCOM"), list.sqlcom},
         {QStringLiteral("columns"), toJsonArray(list.columns)},
@@ -43,27 +47,7 @@ QJsonObject datasheetToJson(const sheet::DataSheet& datasheet) {
                        {QStringLiteral("AirFactor"), numberToText(datasheet.AirFactor)}};
 }
 
-QString alignedTable(const QStringList& headings, const QList<QStringList>& rows) {
-    QList<qsizetype> widths;
-    for (const QString& heading : headings) widths.append(heading.size());
-    for (const QStringList& row : rows) {
-        for (qsizetype i = 0; i < row.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    }
-    const auto line = [&widths](const QStringList& cells) -> QString {
-        QStringList padded;
-        for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i)
-            padded.append(cells[i].leftJustified(widths[i]));
-        return padded.join(QStringLiteral("  ")).trimmed() + u'\n';
-    };
-    QString text = line(headings);
-    for (const QStringList& row : rows) text += line(row);
-    return text;
-}
-
-}  // namespace
-
-QString toJson(const SelectionReport& report) {
+QJsonObject rootObject(const SelectionReport& report, bool withRows) {
     QJsonObject published;
     for (const auto& [name, value] : report.published) published.insert(name, value);
     QJsonObject root{
@@ -71,45 +55,261 @@ QString toJson(const SelectionReport& report) {
         {QStringLiteral("messages"), toJsonArray(report.messages)},
         {QStringLiteral("published"), published},
         {QStringLiteral("handover"), report.handover},
-        {QStringLiteral("list"),
-         report.list ? QJsonValue(listToJson(*report.list)) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("list"), report.list ? QJsonValue(listToJson(*report.list, withRows))
+                                             : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("datasheet"), report.datasheet
                                           ? QJsonValue(datasheetToJson(*report.datasheet))
                                           : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("report"),
          report.printed ? QJsonValue(*report.printed) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("ended"),
+         report.ended.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report.ended)},
     };
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return root;
 }
 
-QString toText(const SelectionReport& report) {
-    QString text = QStringLiteral("Capacity factor: %1\nCapacity window: %2 .. %3 kW\n")
-                       .arg(report.factor, report.windowMin, report.windowMax);
+// Collects output text in UTF-8 and hands it to the file in large pieces, so that a long list is
+// written as it is formatted, never held whole; without a file it keeps everything.
+class Output final {
+public:
+    explicit Output(std::FILE* file) : m_file(file) { m_bytes.reserve(kChunk + 4096); }
+    ~Output() { flush(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    Output& operator<<(const char* text) {
+        m_bytes.append(text);
+        return flushIfFull();
+    }
+    Output& operator<<(char c) {
+        m_bytes.append(c);
+        return flushIfFull();
+    }
+    Output& operator<<(const QByteArray& bytes) {
+        m_bytes.append(bytes);
+        return flushIfFull();
+    }
+    Output& operator<<(QStringView text) {
+        m_bytes.append(text.toUtf8());
+        return flushIfFull();
+    }
+    void indent(int level) { m_bytes.append(4 * level, ' '); }
+    // The buffer itself, for writers that append character by character; they call flushIfFull.
+    QByteArray& bytes() { return m_bytes; }
+    Output& flushIfFull() {
+        if (m_bytes.size() >= kChunk)
+            flush();
+        return *this;
+    }
+
+    QByteArray takeAll() { return std::exchange(m_bytes, {}); }
+
+    void flush() {
+        if (m_file && !m_bytes.isEmpty()) {
+            std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(m_bytes.size()), m_file);
+            m_bytes.resize(0);  // keeps the buffer for the next piece
+        }
+    }
+
+private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+
+    std::FILE* m_file;
+    QByteArray m_bytes;
+};
+
+// A JSON string as QJsonDocument writes it: quotes, backslashes and control characters escaped,
+// everything else in UTF-8, a lone surrogate as a \u escape.
+void writeString(Output& out, QStringView text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    QByteArray& bytes = out.bytes();
+    bytes.append('"');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x80) {
+            const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() &&
+                              QChar::isLowSurrogate(text[i + 1].unicode());
+            if (pair) {
+                bytes.append(text.mid(i, 2).toUtf8());
+                ++i;
+            } else if (QChar::isSurrogate(u)) {
+                bytes.append("\\u").append(kHex[u >> 12]).append(kHex[(u >> 8) & 0xf]);
+                bytes.append(kHex[(u >> 4) & 0xf]).append(kHex[u & 0xf]);
+            } else {
+                bytes.append(text.mid(i, 1).toUtf8());
+            }
+            continue;
+        }
+        switch (u) {
+            case u'"':
+                bytes.append("\\\"");
+                break;
+            case u'\\':
+                bytes.append("\\\\");
+                break;
+            case u'\b':
+                bytes.append("\\b");
+                break;
+            case u'\f':
+                bytes.append("\\f");
+                break;
+            case u'\n':
+                bytes.append("\\n");
+                break;
+            case u'\r':
+                bytes.append("\\r");
+                break;
+            case u'\t':
+                bytes.append("\\t");
+                break;
+            default:
+                if (u < 0x20)
+                    bytes.append("\\u00").append(kHex[u >> 4]).append(kHex[u & 0xf]);
+                else
+                    bytes.append(static_cast<char>(u));
+        }
+    }
+    bytes.append('"');
+    out.flushIfFull();
+}
+
+// A JSON array of texts as QJsonDocument::Indented lays it out: four blanks a level, one item a
+// line, an empty array as "[" and "]" on two lines.
+void writeStrings(Output& out, int level, const QStringList& texts) {
+    out << "[\n";
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        out.indent(level + 1);
+        writeString(out, texts[i]);
+        out << (i + 1 < texts.size() ? ",\n" : "\n");
+    }
+    out.indent(level);
+    out << ']';
+}
+
+// The list's rows where the document has its empty rows array (root, list object, rows array:
+// the items sit on the third level).
+void writeRows(Output& out, const QList<QStringList>& rows) {
+    constexpr int kLevel = 3;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        out.indent(kLevel);
+        writeStrings(out, kLevel, rows[r]);
+        out << (r + 1 < rows.size() ? ",\n" : "\n");
+    }
+}
+
+// Everything but the rows comes from the JSON document of the report without them; the rows, the
+// bulk of a long list, are written one by one in the place of the empty rows array, so that the
+// output text is never held whole.
+void writeJsonTo(Output& out, const SelectionReport& report) {
+    const QByteArray document =
+        QJsonDocument(rootObject(report, false)).toJson(QJsonDocument::Indented);
+    // Texts cannot hold a line break unescaped: this occurs once, in the list object.
+    static const QByteArray emptyRowsOpen = QByteArrayLiteral("\n        \"rows\": [\n");
+    static const QByteArray emptyRowsClose = QByteArrayLiteral("        ]");
+    const qsizetype rowsAt =
+        report.list ? document.indexOf(QByteArray(emptyRowsOpen + emptyRowsClose)) : -1;
+    if (rowsAt < 0) {
+        out << document;
+        return;
+    }
+    const qsizetype openEnd = rowsAt + emptyRowsOpen.size();
+    out << document.left(openEnd);
+    writeRows(out, report.list->rows);
+    out << document.mid(openEnd);
+}
+
+// The aligned table of the list, the hidden drain-tray column of the unit-cooler grid left out as
+// on the screen; each line ends without trailing blanks.
+void writeAlignedTable(Output& out, const QStringList& headings, const QList<QStringList>& rows) {
+    const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
+    QList<qsizetype> widths;
+    for (const QString& heading : headings) widths.append(heading.size());
+    for (const QStringList& row : rows) {
+        for (qsizetype i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    }
+    QString line;
+    const auto writeLine = [&](const QStringList& cells) {
+        line.clear();
+        bool first = true;
+        for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i) {
+            if (i == hidden)
+                continue;
+            if (!first)
+                line += QLatin1String("  ");
+            first = false;
+            line += cells[i].leftJustified(widths[i]);
+        }
+        out << QStringView(line).trimmed() << '\n';
+    };
+    writeLine(headings);
+    for (const QStringList& row : rows) writeLine(row);
+}
+
+void writeTextTo(Output& out, const SelectionReport& report) {
+    out << QStringLiteral("Capacity factor: %1\nCapacity window: %2 .. %3 kW\n")
+               .arg(report.factor, report.windowMin, report.windowMax);
     if (!report.list) {
-        text += QStringLiteral("No hand-over: the input screen stays.\n");
-        return text;
+        out << "No hand-over: the input screen stays.\n";
+        return;
     }
     const ListReport& list = *report.list;
     if (list.rows.isEmpty()) {
-        text += QStringLiteral("No model listed.\n");
-        return text;
+        out << "No model listed.\n";
+        return;
     }
-    // The hidden drain-tray column of the unit-cooler grid is left out, as on the screen.
-    QStringList headings = list.columns;
-    QList<QStringList> rows = list.rows;
-    const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
-    if (hidden >= 0) {
-        headings.removeAt(hidden);
-        for (QStringList& row : rows) row.removeAt(hidden);
-    }
-    text += alignedTable(headings, rows);
-    text += QStringLiteral("Current row %1: %2 (picture %3), capacity %4 kW\n")
-                .arg(list.current)
-                .arg(list.pdf, list.pic, list.capacityget);
+    writeAlignedTable(out, list.columns, list.rows);
+    out << QStringLiteral("Current row %1: %2 (picture %3), capacity %4 kW\n")
+               .arg(list.current)
+               .arg(list.pdf, list.pic, list.capacityget);
     if (report.datasheet) {
-        text += QStringLiteral("\nData sheet:\n");
-        for (const QString& line : report.datasheet->textLines()) text += line + u'\n';
+        out << "\nData sheet:\n";
+        for (const QString& line : report.datasheet->textLines()) out << line << '\n';
     }
+}
+
+}  // namespace
+
+QJsonObject toJsonObject(const SelectionReport& report) {
+    return rootObject(report, true);
+}
+
+void writeJson(const SelectionReport& report, std::FILE* file) {
+    Output out(file);
+    writeJsonTo(out, report);
+}
+
+void writeText(const SelectionReport& report, std::FILE* file) {
+    Output out(file);
+    writeTextTo(out, report);
+}
+
+QString toJson(const SelectionReport& report) {
+    Output out(nullptr);
+    writeJsonTo(out, report);
+    return QString::fromUtf8(out.takeAll());
+}
+
+QString toText(const SelectionReport& report) {
+    Output out(nullptr);
+    writeTextTo(out, report);
+    return QString::fromUtf8(out.takeAll());
+}
+
+QString messagesText(const SelectionReport& report) {
+    QString text;
+    const QStringList& messages = report.messages;
+    for (qsizetype first = 0; first < messages.size();) {
+        qsizetype next = first + 1;
+        while (next < messages.size() && messages[next] == messages[first]) ++next;
+        text += messages[first];
+        if (next - first > 1)
+            text += QStringLiteral(" (%1 times)").arg(next - first);
+        text += u'\n';
+        first = next;
+    }
+    if (!report.ended.isEmpty())
+        text += report.ended + u'\n';
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 namespace tav::cli {
@@ -37,14 +38,26 @@ struct SelectionReport {
     std::optional<sheet::SheetInputs> sheetInputs;  // what the data sheet read when it opened
     QueryResult rsSheet;                            // the data sheet's rows of the model
     std::optional<QJsonObject> printed;             // the printed sheet's record and controls
+    QString ended;  // why Calculate ended without a message of its own; empty when it did not
 
-    // For the human-readable summary.
+    // For the human-readable and the batch summaries.
+    QString capacity;  // the required capacity as read; empty when it could not be read
     QString factor;
     QString windowMin;
     QString windowMax;
 };
 
+// The report as one JSON object: the object itself, and its text as QJsonDocument::Indented
+// gives it; and the human-readable summary with the list as an aligned table. The write
+// functions stream the text to the file as it is formatted, in UTF-8.
+QJsonObject toJsonObject(const SelectionReport& report);
+void writeJson(const SelectionReport& report, std::FILE* file);
+void writeText(const SelectionReport& report, std::FILE* file);
 QString toJson(const SelectionReport& report);
 QString toText(const SelectionReport& report);
+
+// The messages for standard error: one line each, a run of identical messages printed once with
+// its count, then why Calculate ended when it ended without a message of its own.
+QString messagesText(const SelectionReport& report);
 
 }  // namespace tav::cli

@@ -4,6 +4,7 @@
 #include "CondenserQuery.h"
 #include "CondenserSingleUnitQueries.h"
 #include "DataSheet.h"
+#include "Errors.h"
 #include "EvaporatorCalculation.h"
 #include "EvaporatorMessages.h"
 #include "EvaporatorQuery.h"
@@ -15,17 +16,34 @@
 #include "SingleUnitQueries.h"
 #include "TdDisplay.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tav::cli {
 
 namespace {
 
 const QString kNoUnit = QStringLiteral("No unit in the range.");
 
+// SQLite refuses LIKE patterns longer than this many bytes (its default limit).
+constexpr qsizetype kLikePatternBytes = 50000;
+
 void requireItem(const QString& option, const QString& value, const QStringList& allowed) {
     if (!allowed.contains(value)) {
-        throw UsageError(QStringLiteral("%1 \"%2\" is not offered; choose one of: %3")
-                             .arg(option, value, allowed.join(QStringLiteral(", "))));
+        throw UsageError(QStringLiteral("%1 %2 is not offered; choose one of: %3")
+                             .arg(option, quotedValue(value), allowed.join(QStringLiteral(", "))));
     }
+}
+
+void requireBoxCapacity(const QString& option, const QString& value) {
+    if (value.size() > kBoxCapacity) {
+        throw UsageError(QStringLiteral("%1 %2 is longer than its box holds (%3 characters)")
+                             .arg(option, quotedValue(value), QString::number(kBoxCapacity)));
+    }
+}
+
+void requireTypedTexts(const QList<QPair<QString, QString>>& texts) {
+    for (const auto& [option, value] : texts) requireBoxCapacity(option, value);
 }
 
 QStringList firstColumn(const QueryResult& result) {
@@ -37,7 +55,68 @@ QStringList firstColumn(const QueryResult& result) {
 
 // The value of a drop-down list filled from the database: only its items are accepted.
 void requireModel(const QString& model, const QStringList& models) {
+    if (models.isEmpty()) {
+        throw UsageError(QStringLiteral("--model %1 is not offered: the product database lists no "
+                                        "models")
+                             .arg(quotedValue(model)));
+    }
     requireItem(QStringLiteral("--model"), model, models);
+}
+
+// The typed supply becomes a LIKE pattern; one the database engine would refuse as too long
+// cannot match a power supply text.
+void requireSupplyPattern(const QString& supply) {
+    if (supply.toUtf8().size() > kLikePatternBytes) {
+        throw UsageError(QStringLiteral("--supply %1 is too long to match a power supply")
+                             .arg(quotedValue(supply)));
+    }
+}
+
+bool readable(const QString& text) {
+    try {
+        strictNumber(text);
+        return true;
+    } catch (const RuntimeFailure&) {
+        return false;
+    }
+}
+
+bool fitsCurrency(double value) {
+    try {
+        Currency::fromDouble(value);
+        return true;
+    } catch (const RuntimeFailure&) {
+        return false;
+    }
+}
+
+// Why the unit-cooler Calculate ended without a message: the first value, in the order
+// Calculate reads them, that it could not read or that lies beyond the range of Currency.
+QString quietEndReason(const evaporator::CalculationInput& in) {
+    const auto notANumber = [](const QString& what, const QString& text) {
+        return QStringLiteral("Calculate ended: %1 %2 is not a number.")
+            .arg(what, quotedValue(text));
+    };
+    const auto outOfRange = [](const QString& what, const QString& text) {
+        return QStringLiteral("Calculate ended: %1 %2 is out of range.")
+            .arg(what, quotedValue(text));
+    };
+    const QString airInlet = QStringLiteral("the air-inlet temperature");
+    if (in.AIRDEFROST && !readable(in.TxtRTemp))
+        return notANumber(airInlet, in.TxtRTemp);
+    if (in.ComRef == QStringLiteral("R134a") && !readable(in.TxtTDE))
+        return notANumber(QStringLiteral("the TD"), in.TxtTDE);
+    if (!fitsCurrency(lenientNumber(in.TxtConTemp)))
+        return outOfRange(QStringLiteral("the condensing temperature"), in.TxtConTemp);
+    const double capacity = lenientNumber(in.TxtCapacity);
+    if (!fitsCurrency(capacity) || !fitsCurrency(capacity * 1.2))
+        return outOfRange(QStringLiteral("the capacity"), in.TxtCapacity);
+    if (!readable(in.TxtEvpTemp))
+        return notANumber(QStringLiteral("the evaporating temperature"), in.TxtEvpTemp);
+    if (!readable(in.TxtRTemp))
+        return notANumber(airInlet, in.TxtRTemp);
+    return QStringLiteral(
+        "Calculate ended: the temperature difference is beyond the range of the calculation.");
 }
 
 QString currencyText(const std::optional<Currency>& value) {
@@ -46,7 +125,7 @@ QString currencyText(const std::optional<Currency>& value) {
 
 // Runs the list's load step: the query (when one is built), the "No unit in the range."
 // message, the first row's drain-tray message, then the row the user moves to.
-ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDatabase& database,
+ListReport loadList(const std::optional<SelectionQuery>& query, DatabaseSession& session,
                     std::optional<int> row, MessageSink& sink) {
     ListReport report;
     if (!query) {
@@ -56,7 +135,7 @@ ListReport loadList(const std::optional<SelectionQuery>& query, const ProductDat
     report.sqlcom = query->sql;
     report.doubletray = query->drainTrayTerm;
     SelectionList list;
-    list.run(database, *query);
+    list.run(session.database(), *query);
     if (list.isEmpty()) {
         sink.show(kNoUnit);
     } else if (const std::optional<QString> message = list.drainTrayMessage()) {
@@ -104,9 +183,9 @@ void readList(const ListReport& list, sheet::SheetInputs& in) {
 }
 
 // The sheet, with what it read and its rows, which the print step reads again.
-void openSheet(const sheet::SheetInputs& inputs, const ProductDatabase& database, MessageSink& sink,
+void openSheet(const sheet::SheetInputs& inputs, DatabaseSession& session, MessageSink& sink,
                SelectionReport& report) {
-    sheet::SheetLoad load = sheet::loadSheet(inputs, database);
+    sheet::SheetLoad load = sheet::loadSheet(inputs, session.database());
     if (!load.sheet)
         sink.show(load.failure);
     report.datasheet = std::move(load.sheet);
@@ -114,40 +193,73 @@ void openSheet(const sheet::SheetInputs& inputs, const ProductDatabase& database
     report.rsSheet = std::move(load.rsSheet);
 }
 
-// The TD display and the drain-tray advice as the user types a temperature over the default:
-// every prefix of the new text is one change of the box.
+// The TD display and the drain-tray advice as the user enters the temperatures over the
+// defaults: every text the box holds on the way is one change of the box.
 struct TypedTemperatures {
     QString evaporating;
     QString airInlet;
     QString td;
 };
 
+// The texts a box holds, one per change, while the user enters text over its default. A short
+// text is typed one character at a time; a longer one is pasted in one change, since typing it
+// would read every prefix again (quadratic in its length) and nobody types a temperature that
+// long.
+QStringList boxTextsWhileEntering(const QString& text, const QString& defaultText) {
+    constexpr qsizetype kTypedLength = 64;
+    if (text == defaultText)
+        return {};
+    if (text.isEmpty() || text.size() > kTypedLength)
+        return {text};
+    QStringList texts;
+    for (qsizetype n = 1; n <= text.size(); ++n) texts.append(text.left(n));
+    return texts;
+}
+
 TypedTemperatures typeTemperatures(const EvaporatorOptions& options, MessageSink& sink) {
     using evaporator::TemperatureBox;
     const EvaporatorOptions defaults = EvaporatorOptions::defaults();
     TypedTemperatures t{defaults.evaporating, defaults.airInlet, QString()};
     t.td = evaporator::tdDisplayAtLoad(t.evaporating, t.airInlet, QStringLiteral("TD"));
-    if (options.evaporating != t.evaporating) {
-        for (qsizetype n = options.evaporating.isEmpty() ? 0 : 1; n <= options.evaporating.size();
-             ++n) {
-            t.evaporating = options.evaporating.left(n);
-            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::Evaporating, t.evaporating,
-                                                    t.airInlet, t.td);
-        }
+    for (const QString& text : boxTextsWhileEntering(options.evaporating, t.evaporating)) {
+        t.evaporating = text;
+        t.td = evaporator::tdDisplayAfterChange(TemperatureBox::Evaporating, t.evaporating,
+                                                t.airInlet, t.td);
     }
-    if (options.airInlet != t.airInlet) {
-        for (qsizetype n = options.airInlet.isEmpty() ? 0 : 1; n <= options.airInlet.size(); ++n) {
-            t.airInlet = options.airInlet.left(n);
-            t.td = evaporator::tdDisplayAfterChange(TemperatureBox::AirInlet, t.evaporating,
-                                                    t.airInlet, t.td);
-            if (evaporator::drainTrayAdvised(t.airInlet))
-                sink.show(evaporator::text::drainTrayAdvice());
-        }
+    for (const QString& text : boxTextsWhileEntering(options.airInlet, t.airInlet)) {
+        t.airInlet = text;
+        t.td = evaporator::tdDisplayAfterChange(TemperatureBox::AirInlet, t.evaporating, t.airInlet,
+                                                t.td);
+        if (evaporator::drainTrayAdvised(t.airInlet))
+            sink.show(evaporator::text::drainTrayAdvice());
     }
     return t;
 }
 
 }  // namespace
+
+QString quotedValue(const QString& value) {
+    constexpr qsizetype kShown = 40;
+    if (value.size() <= kShown)
+        return u'"' + value + u'"';
+    return QStringLiteral("\"%1...\" (%2 characters)")
+        .arg(value.left(kShown), QString::number(value.size()));
+}
+
+DatabaseSession::DatabaseSession(QString path) : m_path(std::move(path)) {}
+
+const ProductDatabase& DatabaseSession::database() {
+    if (!m_database) {
+        const QFileInfo file(m_path);
+        if (file.isDir()) {
+            throw ProductDbError(
+                QStringLiteral("The product database %1 is a folder, not a database file.")
+                    .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+        }
+        m_database.emplace(m_path);
+    }
+    return *m_database;
+}
 
 EvaporatorOptions EvaporatorOptions::defaults() {
     EvaporatorOptions o;
@@ -178,6 +290,11 @@ QStringList evaporatorRefrigerants() {
             QStringLiteral("R404a")};
 }
 
+QStringList evaporatorFins() {
+    return {QStringLiteral("Aluminium Fin"), QStringLiteral("Blue Coated Fin"),
+            QStringLiteral("Copper Fin")};
+}
+
 QStringList condenserRefrigerants() {
     return {QStringLiteral("R134a"), QStringLiteral("R507"), QStringLiteral("R22"),
             QStringLiteral("R404A"), QStringLiteral("R407C")};
@@ -203,7 +320,14 @@ QStringList altitudes() {
             QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("500")};
 }
 
-SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databasePath) {
+SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& session) {
+    requireTypedTexts({{QStringLiteral("--capacity"), o.capacity},
+                       {QStringLiteral("--fin"), o.fin},
+                       {QStringLiteral("--evaporating"), o.evaporating},
+                       {QStringLiteral("--air-inlet"), o.airInlet},
+                       {QStringLiteral("--condensing"), o.condensing},
+                       {QStringLiteral("--model"), o.model.value_or(QString())},
+                       {QStringLiteral("--supply"), o.supply.value_or(QString())}});
     requireItem(QStringLiteral("--refrigerant"), o.refrigerant, evaporatorRefrigerants());
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
     if (o.klixon && o.defrost != Defrost::Electric)
@@ -217,19 +341,21 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
     MessageLog log;
     const TypedTemperatures typed = typeTemperatures(o, log);
 
-    std::optional<ProductDatabase> database;
+    if (o.supply)
+        requireSupplyPattern(*o.supply);
     int modeltest = 0;
     QString supply;
     if (o.model) {
-        database.emplace(databasePath);
         const BoundQuery models = evaporator::modelListQuery();
-        requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
+        requireModel(*o.model,
+                     firstColumn(session.database().query(models.sql, models.parameters)));
         modeltest = 1;
         if (o.supply) {
             supply = *o.supply;
         } else {
             const BoundQuery supplies = evaporator::fanSupplyQuery(*o.model, o.power);
-            supply = firstColumn(database->query(supplies.sql, supplies.parameters)).value(0);
+            supply =
+                firstColumn(session.database().query(supplies.sql, supplies.parameters)).value(0);
         }
     }
 
@@ -268,10 +394,11 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
     report.factor = currencyText(r.ChooseFactor);
     report.windowMin = currencyText(r.ReMin);
     report.windowMax = currencyText(r.ReMax);
+    report.capacity = r.Result ? numberToText(*r.Result) : QString();
+    if (r.end == evaporator::CalculationEnd::EndedByRuntimeFailure)
+        report.ended = quietEndReason(input);
 
     if (handedOver) {
-        if (!database)
-            database.emplace(databasePath);
         EvaporatorQuery query;
         query.evaporatingTemperature = typed.evaporating;
         query.chooseFactor = r.ChooseFactor.value_or(Currency());
@@ -285,7 +412,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
         query.heaterKlixon = o.klixon;
         query.singleUnit = modeltest == 1;
         query.model = o.model.value_or(QString());
-        report.list = loadList(query.build(), *database, o.row, log);
+        report.list = loadList(query.build(), session, o.row, log);
         if (sheetOpens(modeltest == 1, o.select, *report.list)) {
             sheet::SheetInputs in;
             in.path = SelectionPath::Evaporator;
@@ -310,14 +437,18 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, const QString& databas
             in.model = o.model.value_or(QString());
             in.fanCurrent = supply;
             readList(*report.list, in);
-            openSheet(in, *database, log, report);
+            openSheet(in, session, log, report);
         }
     }
     report.messages = log.texts();
     return report;
 }
 
-SelectionReport runCondenser(const CondenserOptions& o, const QString& databasePath) {
+SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session) {
+    requireTypedTexts({{QStringLiteral("--capacity"), o.capacity},
+                       {QStringLiteral("--condensing"), o.condensing},
+                       {QStringLiteral("--model"), o.model.value_or(QString())},
+                       {QStringLiteral("--supply"), o.supply.value_or(QString())}});
     requireItem(QStringLiteral("--ambient"), o.ambient, ambientTemperatures());
     requireItem(QStringLiteral("--altitude"), o.altitude, altitudes());
     requireItem(QStringLiteral("--refrigerant"), o.refrigerant, condenserRefrigerants());
@@ -337,19 +468,19 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
     condenser::TdDisplay td = condenser::refreshTd({}, defaults.ambient, defaults.condensing);
     td = condenser::refreshTd(td, o.ambient, o.condensing);
 
-    std::optional<ProductDatabase> database;
     int modeltest = 0;
     QString supply;
     if (o.model) {
-        database.emplace(databasePath);
+        const ProductDatabase& database = session.database();
         const BoundQuery models = condenser::modelListQuery();
-        requireModel(*o.model, firstColumn(database->query(models.sql, models.parameters)));
+        requireModel(*o.model, firstColumn(database.query(models.sql, models.parameters)));
         modeltest = 1;
         if (o.supply) {
+            requireSupplyPattern(*o.supply);
             supply = *o.supply;
         } else {
             const BoundQuery supplies = condenser::powerSupplyQuery(*o.model, o.power);
-            supply = firstColumn(database->query(supplies.sql, supplies.parameters)).value(0);
+            supply = firstColumn(database.query(supplies.sql, supplies.parameters)).value(0);
         }
     }
 
@@ -384,10 +515,10 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
     report.factor = numberToText(r.heatResult);
     report.windowMin = numberToText(r.heatMin);
     report.windowMax = numberToText(r.heatMax);
+    if (r.capacityRead)
+        report.capacity = numberToText(strictNumber(o.capacity));
 
     if (handedOver) {
-        if (!database)
-            database.emplace(databasePath);
         CondenserQuery query;
         query.heatResult = r.heatResult;
         query.heatMax = r.heatMax;
@@ -397,7 +528,7 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
         query.singleUnit = modeltest == 1;
         query.model = o.model.value_or(QString());
         query.current = supply;
-        report.list = loadList(query.build(), *database, o.row, log);
+        report.list = loadList(query.build(), session, o.row, log);
         if (sheetOpens(modeltest == 1, o.select, *report.list)) {
             sheet::SheetInputs in;
             in.path = SelectionPath::Condenser;
@@ -413,7 +544,7 @@ SelectionReport runCondenser(const CondenserOptions& o, const QString& databaseP
             in.power = o.power;
             in.model = o.model.value_or(QString());
             readList(*report.list, in);
-            openSheet(in, *database, log, report);
+            openSheet(in, session, log, report);
         }
     }
     report.messages = log.texts();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProductDatabase.h"
 #include "SelectionReport.h"
 
 #include <QString>
@@ -15,6 +16,30 @@ public:
     explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()) {}
     QString text() const { return QString::fromStdString(what()); }
 };
+
+// The product database of one run of the tool, opened on first use and kept for every later
+// duty (a batch opens it once). A duty that stays on the input screen never opens it.
+class DatabaseSession final {
+public:
+    explicit DatabaseSession(QString path);
+    DatabaseSession(const DatabaseSession&) = delete;
+    DatabaseSession& operator=(const DatabaseSession&) = delete;
+
+    // Throws ProductDbError when the file cannot be opened as a product database.
+    const ProductDatabase& database();
+
+private:
+    QString m_path;
+    std::optional<ProductDatabase> m_database;
+};
+
+// The most characters a text box or an editable list box of the screens holds; a longer text
+// cannot be typed there, so the tool refuses it as a usage error.
+inline constexpr qsizetype kBoxCapacity = 32767;
+
+// A value as a message quotes it: in double quotes, a long one cut short with its length given,
+// so that a message stays readable whatever was typed.
+QString quotedValue(const QString& value);
 
 enum class Defrost { Air, Electric, HotGas };
 
@@ -57,14 +82,15 @@ struct CondenserOptions {
 };
 
 // Each runs Calculate and, when it hands over, the selection list, and the data sheet when it
-// opens (single-unit mode, or select on a list with rows), on the given database file.
-// Throws UsageError for a value no drop-down list offers, ProductDbError when the database
-// cannot be opened or read.
-SelectionReport runEvaporator(const EvaporatorOptions& options, const QString& databasePath);
-SelectionReport runCondenser(const CondenserOptions& options, const QString& databasePath);
+// opens (single-unit mode, or select on a list with rows), on the session's database.
+// Throws UsageError for a value no drop-down list offers or a text longer than its box holds,
+// ProductDbError when the database cannot be opened or read.
+SelectionReport runEvaporator(const EvaporatorOptions& options, DatabaseSession& database);
+SelectionReport runCondenser(const CondenserOptions& options, DatabaseSession& database);
 
 // The items the screens' drop-down lists offer.
 QStringList evaporatorRefrigerants();
+QStringList evaporatorFins();
 QStringList condenserRefrigerants();
 QStringList condenserFins();
 QStringList powerSupplies();

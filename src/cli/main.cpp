@@ -2,11 +2,17 @@
 //
 //   tav-cli evaporator [options]
 //   tav-cli condenser  [options]
+//   tav-cli batch FILE [options]
+//   tav-cli help [COMMAND]
 //
 // It runs the same Calculate, selection query and picture rules as the screens, so both always
 // agree. Exit status: 0 when Calculate handed over (also to an empty list), 1 when it stayed on
-// the input screen, 2 for a usage error, 3 when the product database cannot be opened or read.
+// the input screen, 2 for a usage error, 3 when the product database cannot be opened or read,
+// 4 when the data sheet was to be printed but nothing was printed.
 
+#include "Batch.h"
+#include "CommandLine.h"
+#include "Duty.h"
 #include "ProductDatabase.h"
 #include "ReportRun.h"
 #include "SelectionReport.h"
@@ -27,180 +33,138 @@ enum ExitStatus { kHandedOver = 0, kStayed = 1, kUsage = 2, kDatabase = 3, kNotP
 
 using tav::cli::UsageError;
 
+const QString kHelp = QStringLiteral("help");
+const QString kBatch = QStringLiteral("batch");
+
 void print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-void addCommonOptions(QCommandLineParser& parser) {
-    parser.addOption(QCommandLineOption(QStringLiteral("row"),
-                                        QStringLiteral("Make row N (from 0) of the list current."),
-                                        QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("select"),
-        QStringLiteral("SELECT on the list: open the data sheet of the current row.")));
-    parser.addOption(QCommandLineOption(QStringLiteral("database"),
-                                        QStringLiteral("Use another product database file."),
-                                        QStringLiteral("FILE")));
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print one JSON object.")));
-    parser.addOption(QCommandLineOption(QStringLiteral("model"),
-                                        QStringLiteral("Single-unit mode: the model."),
-                                        QStringLiteral("M")));
-    parser.addOption(QCommandLineOption(QStringLiteral("supply"),
-                                        QStringLiteral("Single-unit mode: the power supply."),
-                                        QStringLiteral("S")));
-    parser.addOption(QCommandLineOption(QStringLiteral("capacity"),
-                                        QStringLiteral("Required capacity in kW."),
-                                        QStringLiteral("KW")));
-    parser.addOption(QCommandLineOption(QStringLiteral("refrigerant"),
-                                        QStringLiteral("Refrigerant."), QStringLiteral("R")));
-    parser.addOption(QCommandLineOption(QStringLiteral("fin"), QStringLiteral("Fin material."),
-                                        QStringLiteral("FIN")));
-    parser.addOption(QCommandLineOption(QStringLiteral("condensing"),
-                                        QStringLiteral("Condensing temperature in degC."),
-                                        QStringLiteral("T")));
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("power"), QStringLiteral("\"50 Hz\" or \"60 Hz\"."), QStringLiteral("P")));
+bool helpAsked(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
 }
 
-void addEvaporatorOptions(QCommandLineParser& parser) {
-    parser.addOption(QCommandLineOption(QStringLiteral("evaporating"),
-                                        QStringLiteral("Evaporating temperature in degC."),
-                                        QStringLiteral("T")));
-    parser.addOption(QCommandLineOption(QStringLiteral("air-inlet"),
-                                        QStringLiteral("Air-inlet temperature in degC."),
-                                        QStringLiteral("T")));
-    parser.addOption(QCommandLineOption(QStringLiteral("defrost"),
-                                        QStringLiteral("air, electric or hotgas."),
-                                        QStringLiteral("D")));
-    parser.addOption(QCommandLineOption(QStringLiteral("drain-tray"),
-                                        QStringLiteral("Double insulated drain tray.")));
-    parser.addOption(QCommandLineOption(QStringLiteral("klixon"),
-                                        QStringLiteral("Heater Klixon (with electric defrost).")));
-}
-
-void addCondenserOptions(QCommandLineParser& parser) {
-    parser.addOption(QCommandLineOption(QStringLiteral("ambient"),
-                                        QStringLiteral("Ambient temperature, 25 to 50 degC."),
-                                        QStringLiteral("T")));
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("altitude"), QStringLiteral("Altitude in metres."), QStringLiteral("M")));
-}
-
-QString valueOr(const QCommandLineParser& parser, const QString& name, const QString& fallback) {
-    return parser.isSet(name) ? parser.value(name) : fallback;
-}
-
-std::optional<QString> optionalValue(const QCommandLineParser& parser, const QString& name) {
-    return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
-}
-
-std::optional<int> rowOption(const QCommandLineParser& parser) {
-    if (!parser.isSet(QStringLiteral("row")))
-        return std::nullopt;
-    bool ok = false;
-    const int row = parser.value(QStringLiteral("row")).toInt(&ok);
-    if (!ok || row < 0)
-        throw UsageError(QStringLiteral("--row takes a row number from 0"));
-    return row;
-}
-
-tav::cli::Defrost defrostOption(const QCommandLineParser& parser) {
-    const QString value = valueOr(parser, QStringLiteral("defrost"), QStringLiteral("air"));
-    if (value == QLatin1String("air"))
-        return tav::cli::Defrost::Air;
-    if (value == QLatin1String("electric"))
-        return tav::cli::Defrost::Electric;
-    if (value == QLatin1String("hotgas"))
-        return tav::cli::Defrost::HotGas;
-    throw UsageError(
-        QStringLiteral("--defrost \"%1\" is not offered; choose one of: air, electric, hotgas")
-            .arg(value));
-}
-
-tav::cli::SelectionReport runEvaporator(const QCommandLineParser& parser, const QString& database) {
-    tav::cli::EvaporatorOptions o = tav::cli::EvaporatorOptions::defaults();
-    o.capacity = valueOr(parser, QStringLiteral("capacity"), o.capacity);
-    o.refrigerant = valueOr(parser, QStringLiteral("refrigerant"), o.refrigerant);
-    o.fin = valueOr(parser, QStringLiteral("fin"), o.fin);
-    o.evaporating = valueOr(parser, QStringLiteral("evaporating"), o.evaporating);
-    o.airInlet = valueOr(parser, QStringLiteral("air-inlet"), o.airInlet);
-    o.condensing = valueOr(parser, QStringLiteral("condensing"), o.condensing);
-    o.power = valueOr(parser, QStringLiteral("power"), o.power);
-    o.defrost = defrostOption(parser);
-    o.drainTray = parser.isSet(QStringLiteral("drain-tray"));
-    o.klixon = parser.isSet(QStringLiteral("klixon"));
-    o.model = optionalValue(parser, QStringLiteral("model"));
-    o.supply = optionalValue(parser, QStringLiteral("supply"));
-    o.row = rowOption(parser);
-    o.select = parser.isSet(QStringLiteral("select"));
-    return tav::cli::runEvaporator(o, database);
-}
-
-tav::cli::SelectionReport runCondenser(const QCommandLineParser& parser, const QString& database) {
-    tav::cli::CondenserOptions o = tav::cli::CondenserOptions::defaults();
-    o.capacity = valueOr(parser, QStringLiteral("capacity"), o.capacity);
-    o.condensing = valueOr(parser, QStringLiteral("condensing"), o.condensing);
-    o.ambient = valueOr(parser, QStringLiteral("ambient"), o.ambient);
-    o.altitude = valueOr(parser, QStringLiteral("altitude"), o.altitude);
-    o.refrigerant = valueOr(parser, QStringLiteral("refrigerant"), o.refrigerant);
-    o.fin = valueOr(parser, QStringLiteral("fin"), o.fin);
-    o.power = valueOr(parser, QStringLiteral("power"), o.power);
-    o.model = optionalValue(parser, QStringLiteral("model"));
-    o.supply = optionalValue(parser, QStringLiteral("supply"));
-    o.row = rowOption(parser);
-    o.select = parser.isSet(QStringLiteral("select"));
-    return tav::cli::runCondenser(o, database);
-}
-
-int run(const QStringList& arguments) {
-    const QString path = arguments.value(1);
-    const bool evaporator = path == QLatin1String("evaporator");
-    if (!evaporator && path != QLatin1String("condenser"))
-        throw UsageError(QStringLiteral("the first argument is evaporator or condenser"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Coil selection: tav-cli evaporator|condenser [options]"));
-    parser.addHelpOption();
-    addCommonOptions(parser);
-    tav::cli::addPrintOptions(parser);
-    evaporator ? addEvaporatorOptions(parser) : addCondenserOptions(parser);
-    QStringList rest = arguments;
-    rest.removeAt(1);
-    if (!parser.parse(rest))
-        throw UsageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        print(stdout, parser.helpText());
-        return kHandedOver;
-    }
-    if (!parser.positionalArguments().isEmpty())
+void requirePositionals(const QCommandLineParser& parser, qsizetype count) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > count)
         throw UsageError(
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+            QStringLiteral("unexpected argument %1").arg(tav::cli::quotedValue(positional[count])));
+}
 
+int runSingle(const QCommandLineParser& parser, const QString& path) {
+    requirePositionals(parser, 1);
     const tav::cli::PrintOptions printing = tav::cli::printOptions(parser);
     if (printing.requested && !parser.isSet(QStringLiteral("select")) &&
         !parser.isSet(QStringLiteral("model")))
         throw UsageError(
             QStringLiteral("--pdf and the project and price options print the data sheet: add "
                            "--select or --model"));
-
-    const QString database =
-        valueOr(parser, QStringLiteral("database"), tav::ProductDatabase::defaultPath());
+    tav::cli::DatabaseSession database(tav::cli::databaseOption(parser));
     tav::cli::SelectionReport report =
-        evaporator ? runEvaporator(parser, database) : runCondenser(parser, database);
+        tav::cli::runDuty(tav::cli::dutyFromCommandLine(parser, path), database);
     const bool printed = printing.requested && report.datasheet &&
                          tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
-
     if (parser.isSet(QStringLiteral("json"))) {
-        print(stdout, tav::cli::toJson(report));
+        tav::cli::writeJson(report, stdout);
     } else {
-        for (const QString& message : report.messages) print(stderr, message + u'\n');
-        print(stdout, tav::cli::toText(report));
+        print(stderr, tav::cli::messagesText(report));
+        tav::cli::writeText(report, stdout);
     }
     if (report.handover == QLatin1String("none"))
         return kStayed;
     return printing.requested && !printed ? kNotPrinted : kHandedOver;
+}
+
+int runBatch(const QCommandLineParser& parser) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2)
+        throw UsageError(QStringLiteral("batch needs the CSV file (\"-\" for standard input)"));
+    requirePositionals(parser, 2);
+    tav::cli::BatchOptions options;
+    options.file = positional[1];
+    options.summaryFile = parser.value(QStringLiteral("summary"));
+    if (parser.isSet(QStringLiteral("summary")) && options.summaryFile.isEmpty())
+        throw UsageError(QStringLiteral("--summary needs a file name"));
+    options.database = tav::cli::databaseOption(parser);
+    return tav::cli::runBatch(options, stdout, stderr);
+}
+
+// "tav-cli help" and "tav-cli help COMMAND".
+int runHelp(const QStringList& positional) {
+    if (positional.size() > 2)
+        throw UsageError(
+            QStringLiteral("unexpected argument %1").arg(tav::cli::quotedValue(positional[2])));
+    const QString topic = positional.value(1);
+    if (topic.isEmpty()) {
+        print(stdout, tav::cli::overviewText());
+        return kHandedOver;
+    }
+    QCommandLineParser probe;
+    if (!tav::cli::addCommandOptions(probe, topic))
+        throw UsageError(
+            QStringLiteral("there is no command %1").arg(tav::cli::quotedValue(topic)));
+    print(stdout, tav::cli::commandHelp(topic));
+    return kHandedOver;
+}
+
+// The subcommand pattern of QCommandLineParser: a first parse finds the command, whose options
+// are then added for the second parse.
+int run(const QStringList& arguments, QString& command) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("evaporator, condenser, batch or help"));
+    parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const bool known = parser.parse(arguments);  // the command's options are not known yet
+    command = parser.positionalArguments().value(0);
+
+    if (command.isEmpty()) {
+        if (arguments.size() <= 1) {
+            print(stderr, tav::cli::overviewText());
+            return kUsage;
+        }
+        if (!known)
+            throw UsageError(parser.errorText());
+        if (parser.isSet(version)) {
+            print(stdout,
+                  QStringLiteral("tav-cli %1\n").arg(QCoreApplication::applicationVersion()));
+            return kHandedOver;
+        }
+        print(stdout, tav::cli::overviewText());  // --help or --help-all
+        return kHandedOver;
+    }
+    if (command == kHelp)
+        return runHelp(parser.positionalArguments());
+
+    parser.clearPositionalArguments();
+    if (!tav::cli::addCommandOptions(parser, command)) {
+        const QString unknown = command;
+        command.clear();
+        throw UsageError(QStringLiteral("there is no command %1; the commands are evaporator, "
+                                        "condenser, batch and help")
+                             .arg(tav::cli::quotedValue(unknown)));
+    }
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+    if (helpAsked(parser)) {
+        print(stdout, tav::cli::commandHelp(command));
+        return kHandedOver;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("tav-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        return kHandedOver;
+    }
+    return command == kBatch ? runBatch(parser) : runSingle(parser, command);
+}
+
+QString usageHint(const QString& command) {
+    QCommandLineParser probe;
+    if (!command.isEmpty() && command != kHelp && tav::cli::addCommandOptions(probe, command)) {
+        return QStringLiteral("%1; \"tav-cli help %2\" lists the options.")
+            .arg(tav::cli::usageLine(command), command);
+    }
+    return tav::cli::usageLine(QString()) +
+           QStringLiteral("; \"tav-cli --help\" lists the commands.");
 }
 
 // A PDF needs fonts, which need the (offscreen) window system; everything else runs without it.
@@ -221,14 +185,12 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("TAV"));
     QCoreApplication::setApplicationName(QStringLiteral("TAV"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
+    QString command;
     try {
-        return run(QCoreApplication::arguments());
+        return run(QCoreApplication::arguments(), command);
     } catch (const UsageError& error) {
-        print(
-            stderr,
-            QStringLiteral(
-                "tav-cli: %1\nUsage: tav-cli evaporator|condenser [options]; --help lists them.\n")
-                .arg(error.text()));
+        print(stderr, QStringLiteral("tav-cli: %1\n%2\n").arg(error.text(), usageHint(command)));
         return kUsage;
     } catch (const tav::ProductDbError& error) {
         print(stderr, QStringLiteral("tav-cli: %1\n").arg(error.text()));

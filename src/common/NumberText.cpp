@@ -2,7 +2,13 @@
 
 #include "Errors.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace tav {
 
@@ -12,53 +18,99 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+constexpr int kSignificantDigits = 15;
+
+// |value| rounded to 15 significant digits: d.dddddddddddddd x 10^exponent.
+struct RoundedDigits {
+    std::array<char, kSignificantDigits> digits{};
+    int exponent = 0;
+};
+
+// The slow, always exact path: the engine's own 15-digit scientific form.
+RoundedDigits roundedByScientificText(double magnitude) {
+    const QByteArray scientific = QByteArray::number(magnitude, 'e', kSignificantDigits - 1);
+    RoundedDigits out;
+    out.digits[0] = scientific[0];
+    for (int i = 1; i < kSignificantDigits; ++i) out.digits[i] = scientific[i + 1];
+    out.exponent = std::atoi(scientific.constData() + kSignificantDigits + 2);
+    return out;
+}
+
+// The 17 correctly rounded digits of the shortest conversion decide the 15-digit rounding
+// unless they end in "50", where only the exact value can tell a tie (rare: the slow path).
+RoundedDigits roundedDigits(double magnitude) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                            std::chars_format::scientific, 16);
+    if (error != std::errc() || (buffer[16] == '5' && buffer[17] == '0'))
+        return roundedByScientificText(magnitude);
+    RoundedDigits out;
+    out.digits[0] = buffer[0];
+    for (int i = 1; i < kSignificantDigits; ++i) out.digits[i] = buffer[i + 1];
+    std::from_chars(buffer.data() + 19 + (buffer[19] == '+' ? 1 : 0), end, out.exponent);
+    if (buffer[16] >= '5') {
+        int i = kSignificantDigits - 1;
+        for (; i >= 0 && out.digits[i] == '9'; --i) out.digits[i] = '0';
+        if (i >= 0) {
+            ++out.digits[i];
+        } else {
+            out.digits[0] = '1';
+            ++out.exponent;
+        }
+    }
+    return out;
+}
+
 // The decimal digits of |value| rounded to 15 significant digits, split at the decimal point.
+// Short digit strings stay inside the string object: no allocation for the usual figures.
 struct DecimalDigits {
-    QString whole;     // at least one digit
-    QString fraction;  // possibly empty
+    std::string whole;     // at least one digit
+    std::string fraction;  // possibly empty
 };
 
 DecimalDigits decimalDigits(double magnitude) {
-    const QString scientific = QString::number(magnitude, 'e', 14);  // d.dddddddddddddde+XX
-    const qsizetype ePos = scientific.indexOf(u'e');
-    const QString digits = scientific.left(1) + scientific.mid(2, ePos - 2);
-    const int exponent = scientific.mid(ePos + 1).toInt();
+    const RoundedDigits rounded = roundedDigits(magnitude);
+    const std::string_view digits(rounded.digits.data(), kSignificantDigits);
+    const int exponent = rounded.exponent;
     DecimalDigits out;
     if (exponent >= 0) {
-        out.whole = digits.left(exponent + 1).leftJustified(exponent + 1, u'0');
-        out.fraction = digits.mid(exponent + 1);
+        const auto wholeDigits = static_cast<size_t>(exponent) + 1;
+        out.whole = digits.substr(0, wholeDigits);
+        out.whole.resize(wholeDigits, '0');
+        if (wholeDigits < digits.size())
+            out.fraction = digits.substr(wholeDigits);
     } else {
-        out.whole = QStringLiteral("0");
-        out.fraction = QString(-exponent - 1, u'0') + digits;
+        out.whole = "0";
+        out.fraction.assign(static_cast<size_t>(-exponent - 1), '0');
+        out.fraction += digits;
     }
     return out;
 }
 
 // Adds one unit in the last place of a digit string; returns true when it carried out.
-bool incrementDigits(QString& digits) {
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] == u'9') {
-            digits[i] = u'0';
+bool incrementDigits(std::string& digits) {
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
         } else {
-            digits[i] = QChar(digits[i].unicode() + 1);
+            ++digits[i];
             return false;
         }
     }
     return true;
 }
 
-QString stripLeadingZeros(const QString& digits, qsizetype keep) {
-    qsizetype start = 0;
-    while (start < digits.size() - keep && digits[start] == u'0') ++start;
-    return digits.mid(start);
+std::string_view withoutLeadingZeros(std::string_view digits) {
+    const size_t start = digits.find_first_not_of('0');
+    return start == std::string_view::npos ? std::string_view() : digits.substr(start);
 }
 
-QString groupDigits(const QString& digits, const QString& separator) {
+QString groupDigits(std::string_view digits, const QString& separator) {
     QString out;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
+    for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             out += separator;
-        out += digits[i];
+        out += QLatin1Char(digits[i]);
     }
     return out;
 }
@@ -107,13 +159,37 @@ Currency strictCurrency(const QString& text, const QLocale& locale) {
 QString numberToText(double value, const QLocale& locale) {
     if (value == 0.0 || !std::isfinite(value))
         return QStringLiteral("0");
-    const DecimalDigits d = decimalDigits(std::fabs(value));
-    QString fraction = d.fraction;
-    while (fraction.endsWith(u'0')) fraction.chop(1);
-    QString text = value < 0 ? QStringLiteral("-") : QString();
-    text += stripLeadingZeros(d.whole, 1);
-    if (!fraction.isEmpty())
-        text += locale.decimalPoint() + fraction;
+    RoundedDigits rounded = roundedDigits(std::fabs(value));
+    // Rounded to 15 digits the largest doubles pass the largest double; their text is cut
+    // instead, so that it still reads back.
+    constexpr std::string_view largestDigits = "179769313486231";
+    const std::string_view digits(rounded.digits.data(), kSignificantDigits);
+    if (rounded.exponent > 308 || (rounded.exponent == 308 && digits > largestDigits)) {
+        std::copy(largestDigits.begin(), largestDigits.end(), rounded.digits.begin());
+        rounded.exponent = 308;
+    }
+    int significant = kSignificantDigits;
+    while (rounded.digits[significant - 1] == '0') --significant;
+    const int exponent = rounded.exponent;
+    const int wholeDigits = std::max(exponent + 1, 1);
+    const int fractionDigits = std::max(significant - exponent - 1, 0);
+
+    QString text;
+    text.reserve(1 + wholeDigits + 1 + fractionDigits);
+    if (value < 0)
+        text += u'-';
+    const auto digitAt = [&rounded](int index) {
+        return QChar(u'0' + (rounded.digits[index] - '0'));
+    };
+    for (int i = 0; i < wholeDigits; ++i)
+        text += (exponent >= 0 && i < significant) ? digitAt(i) : QChar(u'0');
+    if (fractionDigits > 0) {
+        text += locale.decimalPoint();
+        for (int i = 0; i < fractionDigits; ++i) {
+            const int index = exponent + 1 + i;  // the digit of 10^-(i+1)
+            text += index >= 0 ? digitAt(index) : QChar(u'0');
+        }
+    }
     return text;
 }
 
@@ -125,34 +201,42 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
     if (!std::isfinite(value))
         return locale.toString(value);
     const qsizetype pointPos = pattern.indexOf(u'.');
-    const QString wholePattern = pointPos < 0 ? pattern : pattern.left(pointPos);
-    const QString fractionPattern = pointPos < 0 ? QString() : pattern.mid(pointPos + 1);
-    const qsizetype minWhole = wholePattern.count(u'0');
+    const QStringView wholePattern =
+        pointPos < 0 ? QStringView(pattern) : QStringView(pattern).left(pointPos);
+    const QStringView fractionPattern =
+        pointPos < 0 ? QStringView() : QStringView(pattern).mid(pointPos + 1);
+    const auto minWhole = static_cast<size_t>(wholePattern.count(u'0'));
     const bool grouped = wholePattern.contains(u',');
-    const qsizetype maxFraction = fractionPattern.count(u'0') + fractionPattern.count(u'#');
-    const qsizetype minFraction = fractionPattern.lastIndexOf(u'0') + 1;
+    const auto maxFraction =
+        static_cast<size_t>(fractionPattern.count(u'0') + fractionPattern.count(u'#'));
+    const auto minFraction = static_cast<size_t>(fractionPattern.lastIndexOf(u'0') + 1);
 
     DecimalDigits d = decimalDigits(std::fabs(value));
     if (d.fraction.size() > maxFraction) {
-        const bool roundUp = d.fraction[maxFraction] >= u'5';
-        d.fraction.truncate(maxFraction);
+        const bool roundUp = d.fraction[maxFraction] >= '5';
+        d.fraction.resize(maxFraction);
         if (roundUp && incrementDigits(d.fraction) && incrementDigits(d.whole))
-            d.whole.prepend(u'1');
+            d.whole.insert(d.whole.begin(), '1');
     }
-    while (d.fraction.size() > minFraction && d.fraction.endsWith(u'0')) d.fraction.chop(1);
-    while (d.fraction.size() < minFraction) d.fraction += u'0';
+    while (d.fraction.size() > minFraction && d.fraction.back() == '0') d.fraction.pop_back();
+    d.fraction.resize(std::max(d.fraction.size(), minFraction), '0');
 
-    QString whole = stripLeadingZeros(d.whole, 0);
-    while (whole.size() < minWhole) whole.prepend(u'0');
-    if (grouped)
-        whole = groupDigits(whole, locale.groupSeparator());
+    const std::string_view significantWhole = withoutLeadingZeros(d.whole);
+    std::string whole(minWhole > significantWhole.size() ? minWhole - significantWhole.size() : 0,
+                      '0');
+    whole += significantWhole;
 
-    const bool isZero =
-        QString(d.whole + d.fraction).count(u'0') == d.whole.size() + d.fraction.size();
+    const bool isZero = d.whole.find_first_not_of('0') == std::string::npos &&
+                        d.fraction.find_first_not_of('0') == std::string::npos;
     QString text = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
-    text += whole;
-    if (!d.fraction.isEmpty())
-        text += locale.decimalPoint() + d.fraction;
+    if (grouped)
+        text += groupDigits(whole, locale.groupSeparator());
+    else
+        text += QLatin1String(whole.data(), static_cast<qsizetype>(whole.size()));
+    if (!d.fraction.empty()) {
+        text += locale.decimalPoint();
+        text += QLatin1String(d.fraction.data(), static_cast<qsizetype>(d.fraction.size()));
+    }
     return text;
 }
 

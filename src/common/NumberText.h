@@ -22,7 +22,9 @@ double strictNumber(const QString& text, const QLocale& locale = QLocale());
 Currency strictCurrency(const QString& text, const QLocale& locale = QLocale());
 
 // Number to text: the shortest decimal form with at most 15 significant digits, the regional
-// decimal separator, no digit grouping and no exponent.
+// decimal separator, no digit grouping and no exponent. Every text reads back with strictNumber:
+// the largest doubles, whose 15-digit rounding would pass the largest double, are cut to
+// 1.79769313486231e308 instead of rounded up.
 QString numberToText(double value, const QLocale& locale = QLocale());
 QString numberToText(Currency value, const QLocale& locale = QLocale());
 

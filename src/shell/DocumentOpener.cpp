@@ -1,9 +1,12 @@
 #include "DocumentOpener.h"
 
 #include "DesktopDocumentOpener.h"
+#include "DocumentNames.h"
+#include "Messages.h"
 #include "ProductDatabase.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tav {
 
@@ -32,8 +35,15 @@ QString documentPath(const QString& name) {
            QStringLiteral(".pdf");
 }
 
-void openDocument(const QString& name) {
+bool OpenDocument(const QString& name) {
+    // A missing document would otherwise do nothing at all, and its button would seem broken.
+    if (!isPlainDocumentName(name) || !QFileInfo(documentPath(name)).isFile()) {
+        showMessage(QStringLiteral("The document ") + name +
+                    QStringLiteral(".pdf is not installed."));
+        return false;
+    }
     documentOpener().open(documentPath(name));
+    return true;
 }
 
 }  // namespace tav

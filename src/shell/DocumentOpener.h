@@ -4,9 +4,8 @@
 
 namespace tav {
 
-// Opens one of the maker's documents (a PDF file in the PDF folder beside the program) in the
-// program the desktop associates with it. The outcome is not examined: a missing document, a
-// missing folder or no program for PDF files simply shows nothing.
+// Hands a document file to the desktop, which opens it in the program associated with its type.
+// Its outcome is not examined: once the file is there, whatever the desktop does is its own.
 class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;
@@ -21,7 +20,10 @@ void setDocumentOpener(DocumentOpener* opener);
 // The file of a named document: the program folder, the PDF folder, the name and ".pdf".
 QString documentPath(const QString& name);
 
-// Opens the named document through the current opener.
-void openDocument(const QString& name);
+// Opens one of the maker's documents (a PDF file in the PDF folder beside the program) by name,
+// through the current opener. A name that would lead out of the PDF folder, or a document that
+// is not there, is not handed on: the user is told "The document <name>.pdf is not installed."
+// Returns whether the document was handed to the opener.
+bool OpenDocument(const QString& name);
 
 }  // namespace tav

@@ -149,7 +149,7 @@ void Form1::openCatalogue() {
 }
 
 void Form1::openDisclaimer() {
-    openDocument(QStringLiteral("Disclaimer"));
+    OpenDocument(QStringLiteral("Disclaimer"));
 }
 
 void Form1::openAbout() {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <vector>
 
 using tav::test::english;
 using tav::test::german;
@@ -88,6 +92,67 @@ TEST(NumberToText, CurrencyGivesAtMostFourDecimals) {
               QStringLiteral("0.8043"));
     EXPECT_EQ(tav::numberToText(tav::Currency::fromDouble(1.03), german()), QStringLiteral("1,03"));
     EXPECT_EQ(tav::numberToText(tav::Currency::fromInt(35), english()), QStringLiteral("35"));
+}
+
+// The text the 15-digit scientific form gives, trailing zeros dropped: the reference the fast
+// conversion must match character for character.
+QString fifteenDigitReference(double value, const QLocale& locale) {
+    if (value == 0.0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    const QString scientific = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype ePos = scientific.indexOf(u'e');
+    const QString digits = scientific.left(1) + scientific.mid(2, ePos - 2);
+    const int exponent = scientific.mid(ePos + 1).toInt();
+    QString whole = exponent >= 0 ? digits.left(exponent + 1).leftJustified(exponent + 1, u'0')
+                                  : QStringLiteral("0");
+    QString fraction =
+        exponent >= 0 ? digits.mid(exponent + 1) : QString(-exponent - 1, u'0') + digits;
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    QString text = value < 0 ? QStringLiteral("-") + whole : whole;
+    if (!fraction.isEmpty())
+        text += locale.decimalPoint() + fraction;
+    return text;
+}
+
+TEST(NumberToText, MatchesTheFifteenDigitFormAcrossMagnitudes) {
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::vector<double> values{
+        0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0, 999999999999999.5, 9.999999999999995,
+        // Exact ties at the 16th digit, where rounding half up decides.
+        1234567890123455.0, 0.5, 2.5e-15, 1.000000000000005, 9007199254740993.0,
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::epsilon()};
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        values.push_back(i % 2 == 0 ? value : -value);
+        values.push_back(std::round(value * 100) / 100);  // catalogue-like figures
+    }
+    for (const double value : values) {
+        ASSERT_EQ(tav::numberToText(value, english()), fifteenDigitReference(value, english()))
+            << std::setprecision(17) << value;
+        ASSERT_EQ(tav::numberToText(value, german()), fifteenDigitReference(value, german()))
+            << std::setprecision(17) << value;
+    }
+}
+
+// Rounded to 15 digits the largest doubles would pass the largest double and read as an
+// overflow; their text is cut to 1.79769313486231e308 so that it reads back.
+TEST(NumberToText, LargestDoublesStayReadable) {
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value :
+         {largest, -largest, std::nextafter(largest, 0.0), 1.797693134862315e308}) {
+        for (const QLocale& locale : {english(), german()}) {
+            const QString text = tav::numberToText(value, locale);
+            EXPECT_FALSE(text.contains(u'e')) << text.toStdString();
+            double read = 0;
+            ASSERT_NO_THROW(read = tav::strictNumber(text, locale)) << text.left(20).toStdString();
+            EXPECT_EQ(read, std::copysign(1.79769313486231e308, value));
+        }
+    }
+    EXPECT_EQ(tav::numberToText(1.79769313486231e308, english()),
+              QStringLiteral("179769313486231") + QString(294, u'0'));
 }
 
 struct PatternCase {

@@ -3,11 +3,14 @@
 #include "RecordingDocumentOpener.h"
 #include "ScreenRegistry.h"
 #include "ShellScreens.h"
+#include "TestSupport.h"
 
 #include "NeutralPictures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,6 +210,9 @@ TEST_F(MainMenuTest, AboutFloatsOverTheMenuAndExistsOnce) {
 }
 
 TEST_F(MainMenuTest, DisclaimerOpensItsDocumentAndTheMenuStays) {
+    ASSERT_TRUE(QDir(programFolder.path()).mkpath(QStringLiteral("PDF")));
+    QFile document(programFolder.filePath(QStringLiteral("PDF/Disclaimer.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     give({Gesture::ChooseMenuItem, "Disclaimer"});
     give({Gesture::ChooseMenuItem, "Disclaimer"});
     const QString expected = programFolder.path() + QStringLiteral("/PDF/Disclaimer.pdf");
@@ -214,6 +220,15 @@ TEST_F(MainMenuTest, DisclaimerOpensItsDocumentAndTheMenuStays) {
     EXPECT_EQ(registry.state(kMainMenu), State::Visible);
     for (const QString& name : kOtherScreens)
         EXPECT_EQ(registry.state(name), State::NotLoaded) << name.toStdString();
+}
+
+TEST_F(MainMenuTest, AMissingDisclaimerIsReportedAndTheMenuStays) {
+    test::CollectedMessages messages;
+    give({Gesture::ChooseMenuItem, "Disclaimer"});
+    EXPECT_TRUE(opener.paths().isEmpty());
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("The document Disclaimer.pdf is not installed.")});
+    EXPECT_EQ(registry.state(kMainMenu), State::Visible);
 }
 
 TEST_F(MainMenuTest, ClosingTheCatalogueReturnsToTheMenu) {

@@ -1,0 +1,280 @@
+#include "Batch.h"
+
+#include "CsvReader.h"
+#include "Duty.h"
+#include "NumberText.h"
+#include "SelectionRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace tav::cli {
+
+namespace {
+
+const QString kPathColumn = QStringLiteral("path");
+const QString kIdColumn = QStringLiteral("id");
+
+QString shownName(const QString& file) {
+    return file == QLatin1String("-") ? QStringLiteral("standard input")
+                                      : QDir::toNativeSeparators(file);
+}
+
+QByteArray readBatchFile(const QString& file) {
+    QFile in;
+    if (file == QLatin1String("-")) {
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            throw UsageError(QStringLiteral("standard input cannot be read"));
+        return in.readAll();
+    }
+    const QFileInfo info(file);
+    if (!info.exists())
+        throw UsageError(QStringLiteral("the batch file %1 does not exist").arg(shownName(file)));
+    if (info.isDir())
+        throw UsageError(
+            QStringLiteral("the batch file %1 is a folder, not a CSV file").arg(shownName(file)));
+    in.setFileName(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        throw UsageError(QStringLiteral("the batch file %1 cannot be read: %2")
+                             .arg(shownName(file), in.errorString()));
+    }
+    return in.readAll();
+}
+
+// Which column of the file holds what.
+struct Columns {
+    qsizetype count = 0;
+    qsizetype path = -1;
+    qsizetype id = -1;
+    QList<QPair<qsizetype, QString>> options;  // column, option name
+};
+
+Columns readHeader(const CsvRecord& header) {
+    if (!header.fault.isEmpty())
+        throw UsageError(header.fault);
+    Columns columns;
+    columns.count = header.cells.size();
+    const QStringList known = allDutyOptionNames();
+    QStringList seen;
+    for (qsizetype i = 0; i < header.cells.size(); ++i) {
+        const QString name = header.cells[i].trimmed();
+        if (seen.contains(name))
+            throw UsageError(QStringLiteral("the column %1 appears twice").arg(quotedValue(name)));
+        seen.append(name);
+        if (name == kPathColumn) {
+            columns.path = i;
+        } else if (name == kIdColumn) {
+            columns.id = i;
+        } else if (known.contains(name)) {
+            columns.options.append({i, name});
+        } else {
+            throw UsageError(QStringLiteral("unknown column %1; the columns are path, id, %2")
+                                 .arg(quotedValue(name), known.join(QStringLiteral(", "))));
+        }
+    }
+    if (columns.path < 0)
+        throw UsageError(
+            QStringLiteral("the header has no column \"path\" (evaporator or "
+                           "condenser)"));
+    return columns;
+}
+
+// A check box of the input screen in a cell: 1 or 0, yes or no, true or false.
+bool switchCell(const QString& option, const QString& text) {
+    const QString value = text.trimmed().toLower();
+    if (value == QLatin1String("1") || value == QLatin1String("yes") ||
+        value == QLatin1String("true"))
+        return true;
+    if (value == QLatin1String("0") || value == QLatin1String("no") ||
+        value == QLatin1String("false"))
+        return false;
+    throw UsageError(QStringLiteral("%1 %2 is not a switch; write 1 or 0 (yes or no)")
+                         .arg(option, quotedValue(text)));
+}
+
+Duty dutyOf(const CsvRecord& record, const Columns& columns) {
+    if (!record.fault.isEmpty())
+        throw UsageError(record.fault);
+    if (record.cells.size() > columns.count) {
+        throw UsageError(QStringLiteral("the row has %1 cells, the header %2")
+                             .arg(record.cells.size())
+                             .arg(columns.count));
+    }
+    Duty duty;
+    duty.path = record.cells.value(columns.path).trimmed();
+    if (!isPath(duty.path)) {
+        throw UsageError(QStringLiteral("the path %1 is neither evaporator nor condenser")
+                             .arg(quotedValue(duty.path)));
+    }
+    const QStringList own = dutyOptionNames(duty.path);
+    for (const auto& [column, option] : columns.options) {
+        const QString text = record.cells.value(column);
+        if (text.isEmpty())
+            continue;
+        if (!own.contains(option)) {
+            throw UsageError(
+                QStringLiteral("%1 is not an option of the %2 path").arg(option, duty.path));
+        }
+        if (!isFlag(option))
+            duty.values.insert(option, text);
+        else if (switchCell(option, text))
+            duty.values.insert(option, QStringLiteral("1"));
+    }
+    return duty;
+}
+
+void writeLine(std::FILE* stream, const QByteArray& line) {
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stream);
+    std::fputc('\n', stream);
+}
+
+// The summary CSV: one line per duty, with the separator of the batch file and numbers as the
+// screens show them.
+class Summary final {
+public:
+    Summary(const QString& fileName, char separator) : m_file(fileName), m_separator(separator) {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            throw UsageError(QStringLiteral("the summary %1 cannot be written: %2")
+                                 .arg(QDir::toNativeSeparators(fileName), m_file.errorString()));
+        }
+        write({QStringLiteral("id"), QStringLiteral("line"), QStringLiteral("path"),
+               QStringLiteral("capacity"), QStringLiteral("factor"), QStringLiteral("window_min"),
+               QStringLiteral("window_max"), QStringLiteral("models"), QStringLiteral("model"),
+               QStringLiteral("model_capacity"), QStringLiteral("reserve"), QStringLiteral("price"),
+               QStringLiteral("error")});
+    }
+
+    void add(const QString& id, int line, const SelectionReport& report) {
+        QStringList cells{id,
+                          QString::number(line),
+                          report.path,
+                          report.capacity,
+                          report.factor,
+                          report.windowMin,
+                          report.windowMax};
+        const ListReport* list = report.list ? &*report.list : nullptr;
+        cells << (list ? QString::number(list->rows.size()) : QStringLiteral("0"));
+        if (list && list->current >= 0) {
+            cells << list->pdf << list->capacityget << reserve(report.capacity, list->capacityget)
+                  << price(*list);
+        } else {
+            cells << QString() << QString() << QString() << QString();
+        }
+        cells << QString();
+        write(cells);
+    }
+
+    void addError(const QString& id, int line, const QString& path, const QString& error) {
+        QStringList cells{id, QString::number(line), path};
+        for (int i = 0; i < 9; ++i) cells << QString();
+        cells << error;
+        write(cells);
+    }
+
+private:
+    // The capacity reserve in percent, formatted as the data sheet shows it.
+    static QString reserve(const QString& required, const QString& capacity) {
+        try {
+            const double requiredKw = strictNumber(required);
+            if (requiredKw == 0)
+                return {};
+            return formatNumber(100 * strictNumber(capacity) / requiredKw - 100,
+                                QStringLiteral("##0.##"));
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+    // The current row's price cell, as the grid shows it.
+    static QString price(const ListReport& list) {
+        for (qsizetype c = 0; c < list.columns.size(); ++c) {
+            if (list.columns[c].startsWith(QStringLiteral("price"), Qt::CaseInsensitive))
+                return list.rows.value(list.current).value(c);
+        }
+        return {};
+    }
+
+    void write(const QStringList& cells) {
+        QStringList quoted;
+        for (const QString& cell : cells) quoted.append(csvCell(cell, m_separator));
+        m_file.write(quoted.join(QLatin1Char(m_separator)).toUtf8() + "\r\n");
+    }
+
+    QFile m_file;
+    char m_separator;
+};
+
+struct Tally {
+    bool usageErrors = false;
+    bool stayed = false;
+
+    int exitStatus() const { return usageErrors ? 2 : stayed ? 1 : 0; }
+};
+
+QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
+    const QString id = columns.id >= 0 ? record.cells.value(columns.id) : QString();
+    return id.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(id);
+}
+
+}  // namespace
+
+int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
+    const QString name = shownName(options.file);
+    const CsvReader reader(readBatchFile(options.file));
+    if (reader.records().empty())
+        throw UsageError(QStringLiteral("the batch file %1 is empty; its first line names the "
+                                        "columns")
+                             .arg(name));
+    Columns columns;
+    try {
+        columns = readHeader(reader.records().front());
+    } catch (const UsageError& error) {
+        throw UsageError(
+            QStringLiteral("%1 line %2: %3")
+                .arg(name, QString::number(reader.records().front().line), error.text()));
+    }
+    std::optional<Summary> summary;
+    if (!options.summaryFile.isEmpty())
+        summary.emplace(options.summaryFile, reader.separator());
+
+    DatabaseSession database(options.database);
+    Tally tally;
+    for (size_t i = 1; i < reader.records().size(); ++i) {
+        const CsvRecord& record = reader.records()[i];
+        const QJsonValue id = idValue(record, columns);
+        try {
+            const SelectionReport report = runDuty(dutyOf(record, columns), database);
+            QJsonObject object = toJsonObject(report);
+            object.insert(QStringLiteral("id"), id);
+            object.insert(QStringLiteral("line"), record.line);
+            writeLine(out, QJsonDocument(object).toJson(QJsonDocument::Compact));
+            tally.stayed = tally.stayed || report.handover == QLatin1String("none");
+            if (summary)
+                summary->add(id.toString(), record.line, report);
+        } catch (const UsageError& error) {
+            tally.usageErrors = true;
+            const QString path = record.cells.value(columns.path).trimmed();
+            QJsonObject object{{QStringLiteral("id"), id},
+                               {QStringLiteral("line"), record.line},
+                               {QStringLiteral("error"), error.text()}};
+            if (isPath(path))
+                object.insert(QStringLiteral("path"), path);
+            writeLine(out, QJsonDocument(object).toJson(QJsonDocument::Compact));
+            const QString shown = QStringLiteral("tav-cli: %1 line %2: %3\n")
+                                      .arg(name, QString::number(record.line), error.text());
+            std::fputs(shown.toLocal8Bit().constData(), err);
+            if (summary)
+                summary->addError(id.toString(), record.line, isPath(path) ? path : QString(),
+                                  error.text());
+        }
+        std::fflush(out);
+    }
+    return tally.exitStatus();
+}
+
+}  // namespace tav::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+namespace tav::cli {
+
+struct BatchOptions {
+    QString file;         // the CSV file; "-" for standard input
+    QString summaryFile;  // empty: no summary
+    QString database;     // the product database file
+};
+
+// Runs every duty of a CSV file on one product database session: one JSON object per row on out
+// (JSON Lines), each row's usage error also on err, and the summary CSV when asked for. Returns
+// the exit status: 0 when every duty was handed over, 1 when some stayed on the input screen, 2
+// when some rows had usage errors. Throws UsageError when the file cannot be read as a batch
+// (the message names the file and the line), ProductDbError when the database fails, which
+// stops the batch.
+int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
+
+}  // namespace tav::cli

@@ -1,0 +1,306 @@
+#include "CommandLine.h"
+
+#include "ProductDatabase.h"
+#include "SelectionRun.h"
+
+#include <QCommandLineOption>
+#include <QLocale>
+
+namespace tav::cli {
+
+namespace {
+
+const QString kEvaporator = QStringLiteral("evaporator");
+const QString kCondenser = QStringLiteral("condenser");
+const QString kBatch = QStringLiteral("batch");
+
+QString listed(const QStringList& items) {
+    return items.join(QStringLiteral(", "));
+}
+
+// "a number (decimal separator ",")": numbers are read in the user's regional format.
+QString aNumber() {
+    return QStringLiteral("a number (decimal separator \"%1\")").arg(QLocale().decimalPoint());
+}
+
+QString described(const QString& what, const QString& allowed, const QString& fallback) {
+    return QStringLiteral("%1: %2. Default: %3.").arg(what, allowed, fallback);
+}
+
+struct OptionHelp {
+    QString valueName;  // empty for a flag
+    QString description;
+};
+
+OptionHelp evaporatorHelp(const QString& option) {
+    const EvaporatorOptions d = EvaporatorOptions::defaults();
+    const QString temperature = aNumber() + QStringLiteral(
+                                                ", typed over the default as on the "
+                                                "screen");
+    if (option == QLatin1String("capacity"))
+        return {QStringLiteral("KW"),
+                described(QStringLiteral("Required capacity in kW"), aNumber(), d.capacity)};
+    if (option == QLatin1String("refrigerant"))
+        return {QStringLiteral("R"), described(QStringLiteral("Refrigerant"),
+                                               listed(evaporatorRefrigerants()), d.refrigerant)};
+    if (option == QLatin1String("fin"))
+        return {QStringLiteral("FIN"),
+                described(QStringLiteral("Fin material"),
+                          listed(evaporatorFins()) + QStringLiteral(" or any other text"), d.fin)};
+    if (option == QLatin1String("evaporating"))
+        return {QStringLiteral("T"), described(QStringLiteral("Evaporating temperature in degC"),
+                                               temperature, d.evaporating)};
+    if (option == QLatin1String("air-inlet"))
+        return {QStringLiteral("T"), described(QStringLiteral("Air-inlet temperature in degC"),
+                                               temperature, d.airInlet)};
+    if (option == QLatin1String("condensing"))
+        return {
+            QStringLiteral("T"),
+            described(QStringLiteral("Condensing temperature in degC"),
+                      aNumber() + QStringLiteral("; Calculate accepts 30 to 55"), d.condensing)};
+    if (option == QLatin1String("power"))
+        return {QStringLiteral("P"), described(QStringLiteral("Power supply frequency"),
+                                               listed(powerSupplies()), d.power)};
+    if (option == QLatin1String("defrost"))
+        return {QStringLiteral("D"),
+                described(QStringLiteral("Defrost"), QStringLiteral("air, electric, hotgas"),
+                          QStringLiteral("air"))};
+    if (option == QLatin1String("drain-tray"))
+        return {QString(), described(QStringLiteral("Double insulated drain tray"),
+                                     QStringLiteral("on when given"), QStringLiteral("off"))};
+    if (option == QLatin1String("klixon"))
+        return {QString(), described(QStringLiteral("Heater Klixon"),
+                                     QStringLiteral("on when given, with --defrost electric only"),
+                                     QStringLiteral("off"))};
+    return {};
+}
+
+OptionHelp condenserHelp(const QString& option) {
+    const CondenserOptions d = CondenserOptions::defaults();
+    if (option == QLatin1String("capacity"))
+        return {QStringLiteral("KW"),
+                described(QStringLiteral("Required capacity in kW"), aNumber(), d.capacity)};
+    if (option == QLatin1String("refrigerant"))
+        return {QStringLiteral("R"), described(QStringLiteral("Refrigerant"),
+                                               listed(condenserRefrigerants()), d.refrigerant)};
+    if (option == QLatin1String("fin"))
+        return {QStringLiteral("FIN"),
+                described(QStringLiteral("Fin material"), listed(condenserFins()), d.fin)};
+    if (option == QLatin1String("condensing"))
+        return {QStringLiteral("T"), described(QStringLiteral("Condensing temperature in degC"),
+                                               aNumber(), d.condensing)};
+    if (option == QLatin1String("ambient"))
+        return {QStringLiteral("T"),
+                described(QStringLiteral("Ambient temperature in degC"),
+                          ambientTemperatures().constFirst() + QStringLiteral(" to ") +
+                              ambientTemperatures().constLast(),
+                          d.ambient)};
+    if (option == QLatin1String("altitude"))
+        return {QStringLiteral("M"),
+                described(QStringLiteral("Altitude in metres"), listed(altitudes()), d.altitude)};
+    if (option == QLatin1String("power"))
+        return {QStringLiteral("P"), described(QStringLiteral("Power supply frequency"),
+                                               listed(powerSupplies()), d.power)};
+    return {};
+}
+
+// The options both paths share: single-unit mode and the current row.
+OptionHelp commonHelp(const QString& option) {
+    if (option == QLatin1String("model"))
+        return {QStringLiteral("M"), described(QStringLiteral("Single-unit mode with this model"),
+                                               QStringLiteral("a model of the product database"),
+                                               QStringLiteral("off, a capacity window is listed"))};
+    if (option == QLatin1String("supply"))
+        return {QStringLiteral("S"),
+                described(QStringLiteral("Single-unit mode: the power supply, with --model only"),
+                          QStringLiteral("any text, \"%\" matches any characters"),
+                          QStringLiteral("the model's first supply at the frequency"))};
+    if (option == QLatin1String("row"))
+        return {QStringLiteral("N"), described(QStringLiteral("The current row of the list"),
+                                               QStringLiteral("0 up to the number of rows less 1"),
+                                               QStringLiteral("0"))};
+    if (option == QLatin1String("select"))
+        return {QString(), described(QStringLiteral("SELECT on the list: open the data sheet of "
+                                                    "the current row"),
+                                     QStringLiteral("on when given"), QStringLiteral("off"))};
+    return {};
+}
+
+OptionHelp dutyOptionHelp(const QString& path, const QString& option) {
+    OptionHelp help = path == kEvaporator ? evaporatorHelp(option) : condenserHelp(option);
+    return help.description.isEmpty() ? commonHelp(option) : help;
+}
+
+void addOption(QCommandLineParser& parser, const QString& name, const OptionHelp& help) {
+    parser.addOption(QCommandLineOption(name, help.description, help.valueName));
+}
+
+void addDatabaseOption(QCommandLineParser& parser) {
+    addOption(parser, QStringLiteral("database"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("The product database"), QStringLiteral("a file name"),
+                         QStringLiteral("TAV1.db in the program folder"))});
+}
+
+// Printing the data sheet, with --select or --model.
+void addPrintOptions(QCommandLineParser& parser) {
+    const QString withSheet = QStringLiteral(", with --select or --model");
+    const QString anyText = QStringLiteral("any text");
+    addOption(parser, QStringLiteral("pdf"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Print the data sheet into a PDF file") + withSheet,
+                         QStringLiteral("a file name"), QStringLiteral("no PDF"))});
+    addOption(parser, QStringLiteral("project"),
+              {QStringLiteral("TEXT"), described(QStringLiteral("Project on the printed sheet"),
+                                                 anyText, QStringLiteral("empty"))});
+    addOption(parser, QStringLiteral("customer"),
+              {QStringLiteral("TEXT"), described(QStringLiteral("Customer on the printed sheet"),
+                                                 anyText, QStringLiteral("empty"))});
+    addOption(parser, QStringLiteral("extra"),
+              {QStringLiteral("TEXT"), described(QStringLiteral("Extra text on the printed sheet"),
+                                                 anyText, QStringLiteral("empty"))});
+    addOption(parser, QStringLiteral("discount"),
+              {QStringLiteral("PERCENT"),
+               described(QStringLiteral("Discount on the list price in percent"),
+                         aNumber() + QStringLiteral("; empty counts as 0"), QStringLiteral("0"))});
+    addOption(
+        parser, QStringLiteral("own-price"),
+        {QStringLiteral("TEXT"),
+         described(QStringLiteral("Key in Your Own Price: print this text as the price"),
+                   QStringLiteral("any text, empty allowed"), QStringLiteral("the list price"))});
+}
+
+void addDutyOptions(QCommandLineParser& parser, const QString& path) {
+    for (const QString& option : dutyOptionNames(path))
+        addOption(parser, option, dutyOptionHelp(path, option));
+    addPrintOptions(parser);
+    addDatabaseOption(parser);
+    addOption(parser, QStringLiteral("json"),
+              {QString(), described(QStringLiteral("Print one JSON object (see the README) in "
+                                                   "place of the table"),
+                                    QStringLiteral("on when given"), QStringLiteral("off"))});
+}
+
+void addBatchOptions(QCommandLineParser& parser) {
+    addDatabaseOption(parser);
+    addOption(parser, QStringLiteral("summary"),
+              {QStringLiteral("FILE.csv"),
+               described(QStringLiteral("Also write a CSV with one line per duty"),
+                         QStringLiteral("a file name"), QStringLiteral("none"))});
+}
+
+// Qt prints the description as it stands: break it into lines of at most 79 characters.
+QString wrapped(const QString& text) {
+    constexpr qsizetype kWidth = 79;
+    QString out;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > kWidth) {
+            out += u'\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            out += u' ';
+            ++lineLength;
+        }
+        out += word;
+        lineLength += word.size();
+    }
+    return out;
+}
+
+QString commandDescription(const QString& command) {
+    if (command == kEvaporator)
+        return QStringLiteral(
+            "Selects unit coolers for one duty, as the evaporator input screen "
+            "and the selection list do.");
+    if (command == kCondenser)
+        return QStringLiteral(
+            "Selects air-cooled condensers for one duty, as the condenser input "
+            "screen and the selection list do.");
+    return QStringLiteral(
+               "Runs one duty per row of a CSV file (\"-\" reads standard input) and prints one "
+               "JSON object per row. The header row names the columns: path (evaporator or "
+               "condenser), an optional id, and any of the options of the two paths without "
+               "dashes: %1. An empty cell keeps the default; a switch takes 1 or 0 (yes or no). "
+               "Cells are separated by \",\" or \";\". Exit status: 0 when every duty was handed "
+               "over, 1 when some stayed on the input screen, 2 when some rows had usage errors, "
+               "3 for a database error.")
+        .arg(listed(allDutyOptionNames()));
+}
+
+}  // namespace
+
+QString overviewText() {
+    return QStringLiteral(
+        "Usage: tav-cli COMMAND [options]\n"
+        "Coil selection from the command line, with the desktop program's own Calculate,\n"
+        "selection list and picture rules.\n"
+        "\n"
+        "Commands:\n"
+        "  evaporator [options]  Select unit coolers for one duty.\n"
+        "  condenser [options]   Select air-cooled condensers for one duty.\n"
+        "  batch FILE [options]  Select for every duty of a CSV file, one JSON object a row.\n"
+        "  help [COMMAND]        Show this overview, or a command's options with their\n"
+        "                        allowed values and defaults.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help            Show this overview.\n"
+        "  -v, --version         Show the version.\n"
+        "\n"
+        "The JSON output (--json and batch) is described in README.md, section\n"
+        "\"The command-line tool\".\n"
+        "Exit status: 0 handed over to the list or the data sheet, 1 stayed on the input\n"
+        "screen, 2 usage error, 3 product database error, 4 the data sheet was to be\n"
+        "printed (--pdf and the other printing options) but nothing was printed.\n");
+}
+
+bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
+    if (command == kEvaporator || command == kCondenser) {
+        addDutyOptions(parser, command);
+    } else if (command == kBatch) {
+        addBatchOptions(parser);
+    } else {
+        return false;
+    }
+    parser.setApplicationDescription(wrapped(commandDescription(command)));
+    return true;
+}
+
+QString commandHelp(const QString& command) {
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    addCommandOptions(parser, command);
+    // Qt's usage line names the program by the path it was started with.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(u'\n'), usageLine(command));
+    return text;
+}
+
+QString usageLine(const QString& command) {
+    if (command == kBatch)
+        return QStringLiteral("Usage: tav-cli batch FILE [options]");
+    if (command == kEvaporator || command == kCondenser)
+        return QStringLiteral("Usage: tav-cli %1 [options]").arg(command);
+    return QStringLiteral("Usage: tav-cli COMMAND [options]");
+}
+
+Duty dutyFromCommandLine(const QCommandLineParser& parser, const QString& path) {
+    Duty duty;
+    duty.path = path;
+    for (const QString& option : dutyOptionNames(path)) {
+        if (parser.isSet(option))
+            duty.values.insert(option, isFlag(option) ? QStringLiteral("1") : parser.value(option));
+    }
+    return duty;
+}
+
+QString databaseOption(const QCommandLineParser& parser) {
+    if (!parser.isSet(QStringLiteral("database")))
+        return ProductDatabase::defaultPath();
+    const QString file = parser.value(QStringLiteral("database"));
+    if (file.isEmpty())
+        throw UsageError(QStringLiteral("--database needs a file name"));
+    return file;
+}
+
+}  // namespace tav::cli

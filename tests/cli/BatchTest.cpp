@@ -1,0 +1,242 @@
+// tav-cli batch: each row of a CSV file gives the object a single --json run of the same duty
+// gives, plus its id and line; usage errors stay in their row; the summary CSV; the exit status.
+
+#include "TestSupport.h"
+#include "ToolRun.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tav::test::runTool;
+using tav::test::ToolRun;
+
+QString str(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The duties of the tests: both paths, defaults by empty cells, quoted cells.
+const char* const kHeader =
+    "id,path,capacity,evaporating,air-inlet,refrigerant,drain-tray,ambient,model";
+struct Row {
+    const char* csv;
+    QStringList single;  // the same duty as single-run options
+};
+
+const Row kRows[] = {
+    {"room 1,evaporator,12.5,,,,,,", {str("evaporator"), str("--capacity"), str("12.5")}},
+    {"\"store, \"\"north\"\"\",evaporator,,-25,-18,R507,1,,",
+     {str("evaporator"), str("--evaporating"), str("-25"), str("--air-inlet"), str("-18"),
+      str("--refrigerant"), str("R507"), str("--drain-tray")}},
+    {"\"bad\nrow\",evaporator,,,,R12,,,", {}},  // a usage error in the middle
+    {"roof,condenser,85,,,,,40,",
+     {str("condenser"), str("--capacity"), str("85"), str("--ambient"), str("40")}},
+    {",condenser,,,,,,,", {str("condenser")}},
+};
+
+class BatchTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+
+    QString write(const char* name, const QByteArray& bytes) const {
+        const QString path = m_folder.filePath(str(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray rowsCsv() {
+        QByteArray csv = QByteArray(kHeader) + "\n";
+        for (const Row& row : kRows) csv += QByteArray(row.csv) + "\n";
+        return csv;
+    }
+
+    static QStringList withDatabase(QStringList arguments) {
+        return arguments << str("--database") << tav::test::sampleDatabase();
+    }
+
+    // The object of the batch row without the two fields a single run does not have.
+    static QJsonObject withoutRowFields(QJsonObject object) {
+        object.remove(str("id"));
+        object.remove(str("line"));
+        return object;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(BatchTest, EachRowGivesTheObjectOfASingleRunWithItsIdAndLine) {
+    const ToolRun batch = runTool(withDatabase({str("batch"), write("rooms.csv", rowsCsv())}));
+    EXPECT_EQ(batch.exitCode, 2) << batch.err.constData();  // one row has a usage error
+    const QList<QJsonObject> objects = batch.jsonLines();
+    ASSERT_EQ(objects.size(), 5);
+
+    const int lines[] = {2, 3, 4, 6, 7};  // the third row's id holds a line break
+    const QJsonValue ids[] = {str("room 1"), str("store, \"north\""), str("bad\nrow"), str("roof"),
+                              QJsonValue(QJsonValue::Null)};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(objects[i][str("line")].toInt(), lines[i]) << i;
+        EXPECT_EQ(objects[i][str("id")], ids[i]) << i;
+        if (kRows[i].single.isEmpty())
+            continue;
+        const ToolRun single = runTool(withDatabase(QStringList(kRows[i].single) << str("--json")));
+        EXPECT_EQ(withoutRowFields(objects[i]), single.json()) << i;
+    }
+    EXPECT_EQ(objects[1][str("list")].toObject()[str("SQLCOM")].toString().contains(str("DTPRICE")),
+              true);
+    EXPECT_TRUE(objects[2][str("error")].toString().contains(str("--refrigerant \"R12\"")));
+    EXPECT_EQ(objects[2][str("path")].toString(), str("evaporator"));
+    EXPECT_TRUE(batch.err.contains("rooms.csv line 4: --refrigerant \"R12\" is not offered"))
+        << batch.err.constData();
+}
+
+TEST_F(BatchTest, SemicolonFileWithDecimalCommasUnderAGermanLocale) {
+    const QByteArray csv =
+        "\xEF\xBB\xBFid;path;capacity;air-inlet\r\n"
+        "k1;evaporator;12,5;2,5\r\n"
+        "k2;condenser;85,5;\r\n";
+    const QString de = str("de_DE.UTF-8");
+    const ToolRun batch = runTool(withDatabase({str("batch"), write("de.csv", csv)}), de);
+    EXPECT_EQ(batch.exitCode, 0) << batch.err.constData();
+    const QList<QJsonObject> objects = batch.jsonLines();
+    ASSERT_EQ(objects.size(), 2);
+    const ToolRun first = runTool(withDatabase({str("evaporator"), str("--json"), str("--capacity"),
+                                                str("12,5"), str("--air-inlet"), str("2,5")}),
+                                  de);
+    const ToolRun second = runTool(
+        withDatabase({str("condenser"), str("--json"), str("--capacity"), str("85,5")}), de);
+    EXPECT_EQ(withoutRowFields(objects[0]), first.json());
+    EXPECT_EQ(withoutRowFields(objects[1]), second.json());
+    EXPECT_EQ(objects[0][str("published")].toObject()[str("Result")].toString(), str("12,5"));
+}
+
+TEST_F(BatchTest, StandardInputAndExitStatusOfStayingDuties) {
+    const QByteArray csv = "path,condensing\nevaporator,\nevaporator,60\n";
+    const ToolRun batch = runTool(withDatabase({str("batch"), str("-")}), str("en_US.UTF-8"), csv);
+    EXPECT_EQ(batch.exitCode, 1) << batch.err.constData();  // the second duty stays
+    const QList<QJsonObject> objects = batch.jsonLines();
+    ASSERT_EQ(objects.size(), 2);
+    EXPECT_EQ(objects[0][str("handover")].toString(), str("Form6"));
+    EXPECT_EQ(objects[1][str("handover")].toString(), str("none"));
+    EXPECT_EQ(objects[1][str("messages")].toArray(),
+              QJsonArray{str("Condenser Tempeture limit 30 to 55")});
+
+    const ToolRun allHandedOver = runTool(withDatabase({str("batch"), str("-")}),
+                                          str("en_US.UTF-8"), "path\nevaporator\ncondenser\n");
+    EXPECT_EQ(allHandedOver.exitCode, 0) << allHandedOver.err.constData();
+}
+
+TEST_F(BatchTest, DatabaseErrorStopsTheBatch) {
+    const QByteArray csv = "path\nevaporator\nevaporator\n";
+    const ToolRun batch = runTool({str("batch"), write("two.csv", csv), str("--database"),
+                                   m_folder.filePath(str("none.db"))});
+    EXPECT_EQ(batch.exitCode, 3);
+    EXPECT_TRUE(batch.out.isEmpty());
+    EXPECT_TRUE(batch.err.contains("none.db")) << batch.err.constData();
+}
+
+TEST_F(BatchTest, SummaryHasOneLinePerDutyWithTheCurrentRow) {
+    const QString summaryPath = m_folder.filePath(str("summary.csv"));
+    const ToolRun batch = runTool(
+        withDatabase({str("batch"), write("rooms.csv", rowsCsv()), str("--summary"), summaryPath}));
+    EXPECT_EQ(batch.exitCode, 2);
+    QFile file(summaryPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(str("\r\n"));
+    ASSERT_EQ(lines.size(), 7);  // header, five duties, the empty text after the last line end
+    EXPECT_EQ(lines[0], str("id,line,path,capacity,factor,window_min,window_max,models,model,"
+                            "model_capacity,reserve,price,error"));
+
+    const QJsonObject single =
+        runTool(withDatabase({str("evaporator"), str("--json"), str("--capacity"), str("12.5")}))
+            .json();
+    const QJsonObject list = single[str("list")].toObject();
+    const QJsonObject published = single[str("published")].toObject();
+    const QStringList cells = lines[1].split(u',');
+    ASSERT_EQ(cells.size(), 13) << lines[1].toStdString();
+    EXPECT_EQ(cells[0], str("room 1"));
+    EXPECT_EQ(cells[1], str("2"));
+    EXPECT_EQ(cells[2], str("evaporator"));
+    EXPECT_EQ(cells[3], str("12.5"));
+    EXPECT_EQ(cells[4], published[str("ChooseFactor")].toString());
+    EXPECT_EQ(cells[5], published[str("ReMin")].toString());
+    EXPECT_EQ(cells[6], published[str("ReMax")].toString());
+    EXPECT_EQ(cells[7], QString::number(list[str("rows")].toArray().size()));
+    EXPECT_EQ(cells[8], list[str("PDF")].toString());
+    EXPECT_EQ(cells[9], list[str("Capacityget")].toString());
+    const double reserve = 100 * list[str("Capacityget")].toString().toDouble() / 12.5 - 100;
+    EXPECT_NEAR(cells[10].toDouble(), reserve, 0.005);
+    EXPECT_EQ(cells[11], list[str("rows")].toArray()[0].toArray()[10].toString());
+    EXPECT_TRUE(cells[12].isEmpty());
+
+    EXPECT_TRUE(
+        lines[3].startsWith(str("\"bad\nrow\",4,evaporator,,,,,,,,,,\"--refrigerant "
+                                "\"\"R12\"\" is not offered")))
+        << lines[3].toStdString();
+}
+
+// Files a user may hand over by mistake: each gets a message naming the file and the line, no
+// crash, and exit status 2; a fault of one row gives that row's error object.
+struct BadInputCase {
+    const char* name;
+    QByteArray bytes;  // written to bad.csv; "<none>" names a file that does not exist
+    const char* message;
+    bool rowLevel;  // the row's own error object, the batch goes on
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BatchBadInputTest : public BatchTest, public ::testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(BatchBadInputTest, NamesTheFileAndLineAndExitsWithTwo) {
+    const BadInputCase& c = GetParam();
+    QString file = m_folder.filePath(str("bad.csv"));
+    if (c.bytes == "<none>")
+        file = m_folder.filePath(str("missing.csv"));
+    else if (c.bytes == "<folder>")
+        file = m_folder.path();
+    else
+        write("bad.csv", c.bytes);
+    const ToolRun run = runTool(withDatabase({str("batch"), file}));
+    EXPECT_EQ(run.exitCode, 2) << run.err.constData();
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.left(400).constData();
+    EXPECT_TRUE(run.err.contains(QFileInfo(file).fileName().toUtf8())) << run.err.constData();
+    EXPECT_LT(run.err.size(), 2000) << "a message quotes a long value in full";
+    if (c.rowLevel) {
+        const QList<QJsonObject> objects = run.jsonLines();
+        ASSERT_EQ(objects.size(), 2);
+        EXPECT_EQ(objects[0][str("line")].toInt(), 2);
+        EXPECT_TRUE(objects[0][str("error")].toString().contains(
+            str(c.message).section(u':', -1).trimmed()))
+            << objects[0][str("error")].toString().toStdString();
+        EXPECT_EQ(objects[1][str("handover")].toString(), str("Form6"));  // the batch went on
+    } else {
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+const BadInputCase kBadInputCases[] = {
+    {"MissingFile", "<none>", "does not exist", false},
+    {"Folder", "<folder>", "is a folder, not a CSV file", false},
+    {"EmptyFile", "", "is empty", false},
+    {"HeaderWithoutPath", "capacity\n12\n", "line 1: the header has no column \"path\"", false},
+    {"UnknownColumn", "path,colour\nevaporator,red\n", "line 1: unknown column \"colour\"", false},
+    {"TooManyCells", "path,capacity\nevaporator,12,5\ncondenser,\n",
+     "line 2: the row has 3 cells, the header 2", true},
+    {"HugeCell", "path,capacity\nevaporator," + QByteArray(100000, '7') + "\ncondenser,\n",
+     "line 2: --capacity \"7777", true},
+    {"InvalidUtf8", "path,fin\nevaporator,\xC3\x28\xFF\ncondenser,\n",
+     "line 2: cell 2 is not valid UTF-8 text", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BatchBadInputTest, ::testing::ValuesIn(kBadInputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build, unpacks it into a temporary root and checks
+# it as an installation: file list and permissions, the desktop entry and the metainfo, the
+# manual pages, and both programs run through their /usr/bin links on the bundled catalogue.
+#
+#   check-package.sh CPACK BUILD_DIR VERSION
+#
+# Exit status 77 (skipped) only where dpkg-deb is missing.
+set -euo pipefail
+
+cpack=$1
+build_dir=$2
+version=$3
+
+if ! command -v dpkg-deb >/dev/null; then
+  echo "SKIPPED: dpkg-deb is not installed, so the Debian package cannot be built or unpacked" \
+    "(scripts/install-deps.sh installs it)."
+  exit 77
+fi
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+note() { echo "-- $*"; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The package: cpack on the finished build, into a folder of our own.
+if ! "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack could not build the package"
+  exit 1
+fi
+deb="$work/out/tav_${version}_$(dpkg --print-architecture).deb"
+if [ ! -f "$deb" ]; then
+  ls -l "$work/out"
+  echo "FAIL: no package named $(basename "$deb")"
+  exit 1
+fi
+note "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+# Control fields: the version from the project, dependencies found by dpkg-shlibdeps (the Qt
+# libraries the programs link) plus the SQL driver plugin.
+[ "$(dpkg-deb -f "$deb" Package)" = tav ] || fail "Package is not tav"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+note "Depends: $depends"
+for dependency in libc6 libqt6core6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite; do
+  grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
+done
+
+# File list and permissions, from the package's own listing (mode, owner, size, date, time, path).
+dpkg-deb -c "$deb" >"$work/listing"
+listing_line() { awk -v path="./$1" '$6 == path' "$work/listing"; }
+expect() { # expect PATH MODE
+  local line
+  line=$(listing_line "$1")
+  if [ -z "$line" ]; then
+    fail "the package lacks /$1"
+  elif [ "$(awk '{print $1}' <<<"$line")" != "$2" ]; then
+    fail "/$1 has mode $(awk '{print $1}' <<<"$line"), not $2"
+  fi
+}
+expect opt/tav/ drwxr-xr-x
+expect opt/tav/tav -rwxr-xr-x
+expect opt/tav/tav-cli -rwxr-xr-x
+expect opt/tav/TAV1.db -rw-r--r--
+expect opt/tav/PICTURE/ drwxr-xr-x
+expect opt/tav/PICTURE/no_pic.jpg -rw-r--r--
+expect opt/tav/PDF/ drwxr-xr-x
+expect usr/bin/tav lrwxrwxrwx
+expect usr/bin/tav-cli lrwxrwxrwx
+expect usr/share/applications/tav.desktop -rw-r--r--
+expect usr/share/metainfo/tav.metainfo.xml -rw-r--r--
+expect usr/share/icons/hicolor/scalable/apps/tav.svg -rw-r--r--
+for size in 16 22 24 32 48 64 128 256; do
+  expect "usr/share/icons/hicolor/${size}x${size}/apps/tav.png" -rw-r--r--
+done
+expect usr/share/man/man1/tav-cli.1.gz -rw-r--r--
+expect usr/share/man/man1/tav.1.gz -rw-r--r--
+
+# The program folder holds the programs and their data, nothing of the build.
+top_level=$(awk '{print $6}' "$work/listing" | sed -n 's|^\./opt/tav/\([^/][^/]*\)/\{0,1\}$|\1|p' | sort | tr '\n' ' ')
+[ "$top_level" = "PDF PICTURE TAV1.db tav tav-cli " ] || fail "/opt/tav holds: $top_level"
+# Nothing outside the program folder and the desktop's places.
+outside=$(awk '{print $6}' "$work/listing" |
+  grep -Ev '^\./(|opt/|opt/tav/.*|usr/|usr/bin/|usr/bin/tav(-cli)?|usr/share/|usr/share/(applications|metainfo|icons|man)/.*)$' || true)
+[ -z "$outside" ] || fail "unexpected entries: $outside"
+# Owned by root, nothing writable by others, only the two programs executable.
+not_root=$(awk '$2 != "root/root" {print $6}' "$work/listing")
+[ -z "$not_root" ] || fail "not owned by root: $not_root"
+writable=$(awk '$1 !~ /^l/ && (substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w") {print $6}' "$work/listing")
+[ -z "$writable" ] || fail "writable by group or others: $writable"
+executables=$(awk '$1 ~ /^-..x/ {print $6}' "$work/listing" | sort | tr '\n' ' ')
+[ "$executables" = "./opt/tav/tav ./opt/tav/tav-cli " ] || fail "executable files: $executables"
+
+# Unpacked into a temporary root, as dpkg would install it.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+
+for program in tav tav-cli; do
+  [ "$(readlink "$root/usr/bin/$program")" = "../../opt/tav/$program" ] ||
+    fail "/usr/bin/$program links to $(readlink "$root/usr/bin/$program")"
+done
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root/usr/share/applications/tav.desktop" || fail "desktop-file-validate"
+else
+  note "desktop-file-validate is not installed: the desktop entry is not validated"
+fi
+for key in Exec=tav Icon=tav Type=Application; do
+  grep -qx "$key" "$root/usr/share/applications/tav.desktop" || fail "tav.desktop lacks $key"
+done
+
+if command -v appstreamcli >/dev/null; then
+  # The component id is the program's name, as the desktop entry's; appstream would rather have
+  # a reverse domain name, which this program does not have.
+  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+    "$root/usr/share/metainfo/tav.metainfo.xml" || fail "appstreamcli validate"
+else
+  note "appstreamcli is not installed: the metainfo is not validated"
+fi
+
+for size in 16 22 24 32 48 64 128 256; do
+  file "$root/usr/share/icons/hicolor/${size}x${size}/apps/tav.png" |
+    grep -q "PNG image data, $size x $size," || fail "the ${size} pixel icon is not a ${size}x${size} PNG"
+done
+grep -q '<svg ' "$root/usr/share/icons/hicolor/scalable/apps/tav.svg" || fail "tav.svg is not SVG"
+
+for page in tav-cli tav; do
+  text=$(gzip -dc "$root/usr/share/man/man1/$page.1.gz")
+  grep -q "^\.TH ${page^^}" <<<"${text//\\-/-}" || fail "$page.1 has no title line"
+done
+gzip -dc "$root/usr/share/man/man1/tav-cli.1.gz" | grep -q 'evaporator' ||
+  fail "the manual page of tav-cli does not describe the evaporator path"
+gzip -dc "$root/usr/share/man/man1/tav.1.gz" | grep -q 'database' ||
+  fail "the manual page of tav does not describe --database"
+
+# The programs through their links, from another folder: they find the program folder behind
+# the link, the only place under the temporary root with TAV1.db and PICTURE/.
+cd /
+if output=$("$root/usr/bin/tav-cli" evaporator --json 2>"$work/cli.err"); then
+  compact=$(tr -d ' \n' <<<"$output")
+  grep -q '"handover":"Form6"' <<<"$compact" || fail "tav-cli did not hand over to the list: $output"
+  grep -q '"rows":\[\["' <<<"$compact" || fail "tav-cli listed no model of the bundled catalogue"
+else
+  fail "tav-cli through /usr/bin/tav-cli failed: $(cat "$work/cli.err")"
+fi
+
+version_text=$("$root/usr/bin/tav" --version) || fail "tav --version failed"
+grep -q "$version" <<<"$version_text" || fail "tav --version printed: $version_text"
+help_text=$("$root/usr/bin/tav" --help) || fail "tav --help failed"
+for option in --database --version --help; do
+  grep -q -- "$option" <<<"$help_text" || fail "tav --help does not list $option"
+done
+if "$root/usr/bin/tav" --database "$work/missing.db" 2>"$work/tav.err"; then
+  fail "tav started on a missing --database file"
+else
+  grep -q "missing.db" "$work/tav.err" || fail "tav did not name the missing database: $(cat "$work/tav.err")"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "The package passed every check."
