@@ -183,6 +183,16 @@ void addDutyOptions(QCommandLineParser& parser, const QString& path) {
 
 void addBatchOptions(QCommandLineParser& parser) {
     addDatabaseOption(parser);
+    addOption(parser, QStringLiteral("select"),
+              {QString(), described(QStringLiteral("SELECT on every duty's list: open the data "
+                                                   "sheet of the current row"),
+                                    QStringLiteral("on when given"), QStringLiteral("off"))});
+    addOption(parser, QStringLiteral("pdf-dir"),
+              {QStringLiteral("DIR"),
+               described(QStringLiteral("With --select, print each duty's data sheet into a PDF "
+                                        "in this folder, named from its id (or line) and the "
+                                        "model code"),
+                         QStringLiteral("a folder, made when missing"), QStringLiteral("none"))});
     addOption(parser, QStringLiteral("summary"),
               {QStringLiteral("FILE.csv"),
                described(QStringLiteral("Also write a CSV with one line per duty"),
@@ -224,7 +234,8 @@ QString commandDescription(const QString& command) {
                "dashes: %1. An empty cell keeps the default; a switch takes 1 or 0 (yes or no). "
                "Cells are separated by \",\" or \";\". Exit status: 0 when every duty was handed "
                "over, 1 when some stayed on the input screen, 2 when some rows had usage errors, "
-               "3 for a database error.")
+               "3 for a database error, 4 (before 1) when some duty's data sheet PDF was not "
+               "written.")
         .arg(listed(allDutyOptionNames()));
 }
 

@@ -32,7 +32,8 @@ PrintOptions printOptions(const QCommandLineParser& parser) {
 
 bool asksForPdf(const QStringList& arguments) {
     for (const QString& argument : arguments)
-        if (argument == u"--pdf" || argument.startsWith(u"--pdf="))
+        if (argument == u"--pdf" || argument.startsWith(u"--pdf=") || argument == u"--pdf-dir" ||
+            argument.startsWith(u"--pdf-dir="))
             return true;
     return false;
 }

@@ -86,6 +86,10 @@ int runBatch(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("summary")) && options.summaryFile.isEmpty())
         throw UsageError(QStringLiteral("--summary needs a file name"));
     options.database = tav::cli::databaseOption(parser);
+    options.select = parser.isSet(QStringLiteral("select"));
+    options.pdfDir = parser.value(QStringLiteral("pdf-dir"));
+    if (parser.isSet(QStringLiteral("pdf-dir")) && (options.pdfDir.isEmpty() || !options.select))
+        throw UsageError(QStringLiteral("--pdf-dir needs a folder name and --select"));
     return tav::cli::runBatch(options, stdout, stderr);
 }
 
