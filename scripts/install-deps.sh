@@ -4,6 +4,7 @@ set -euo pipefail
 
 # qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libqt6sql6-sqlite is the SQLite
 # driver; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
+# poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests.
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
 # The Debian package: dpkg-dev (dpkg-shlibdeps) and file compute its dependencies;
@@ -16,6 +17,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
+  poppler-utils
   dpkg-dev file desktop-file-utils appstream
   clang libclang-rt-14-dev llvm
 )
