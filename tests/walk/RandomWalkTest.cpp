@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -539,9 +540,14 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
                 walk.eventsDone(), walk.starts(), walk.messageBoxes(),
                 qPrintable(walk.windowsSeen().join(QStringLiteral(", "))));
     EXPECT_FALSE(walk.failed());
-    EXPECT_TRUE(
-        QDir(m_scratch.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        << "the walk left files in the working folder";
+    // The print preview's Export PDF and printing to a file write where the user points them;
+    // any other file left in the working folder is something the program should not write.
+    const QStringList leftOver =
+        QDir(m_scratch.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+            .filter(QRegularExpression(QStringLiteral("^(?!.*\\.pdf$)")));
+    EXPECT_TRUE(leftOver.isEmpty()) << "the walk left files in the working folder: "
+                                    << qPrintable(leftOver.join(QStringLiteral(", ")));
 }
 
 }  // namespace
