@@ -4,16 +4,22 @@ set -euo pipefail
 
 # qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libqt6sql6-sqlite is the SQLite
 # driver; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
+# poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests.
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
 # The Debian package: dpkg-dev (dpkg-shlibdeps) and file compute its dependencies;
 # desktop-file-utils and appstream validate its desktop entry and metainfo.
+# The sanitizer build and the fuzz targets use clang with its sanitizer and libFuzzer runtimes
+# (libclang-rt-14-dev); llvm brings llvm-symbolizer, which turns the sanitizers' reports into
+# file and line.
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
+  poppler-utils
   dpkg-dev file desktop-file-utils appstream
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

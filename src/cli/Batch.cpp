@@ -3,8 +3,10 @@
 #include "CsvReader.h"
 #include "Duty.h"
 #include "NumberText.h"
+#include "ReportRun.h"
 #include "SelectionRun.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -211,10 +213,36 @@ private:
 
 struct Tally {
     bool usageErrors = false;
+    bool notPrinted = false;
     bool stayed = false;
 
-    int exitStatus() const { return usageErrors ? 2 : stayed ? 1 : 0; }
+    int exitStatus() const { return usageErrors ? 2 : notPrinted ? 4 : stayed ? 1 : 0; }
 };
+
+// The data sheet PDF of a duty: named from its id (or its line) and the model code. Any character
+// but letters, digits, "-", "_" and "." becomes "_", and a leading "." too, so that a cell cannot
+// lead the file out of the folder or hide it.
+QString pdfFileName(const QString& id, int line, const QString& model) {
+    QString name = (id.isEmpty() ? QStringLiteral("line-%1").arg(line) : id) + u'_' + model;
+    for (QChar& c : name) {
+        if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.'))
+            c = u'_';
+    }
+    if (name.startsWith(u'.'))
+        name[0] = u'_';
+    return name + QStringLiteral(".pdf");
+}
+
+// Prints the data sheet of a duty into the PDF folder, as --pdf does for a single run; false when
+// the sheet did not open or the file could not be written (the messages say why).
+bool printIntoFolder(SelectionReport& report, const QString& folder, const QString& id, int line) {
+    if (!report.datasheet || !report.list)
+        return false;
+    PrintOptions printing;
+    printing.requested = true;
+    printing.pdf = QDir(folder).filePath(pdfFileName(id, line, report.list->pdf));
+    return printDataSheet(report, printing, QDateTime::currentDateTime());
+}
 
 QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
     const QString id = columns.id >= 0 ? record.cells.value(columns.id) : QString();
@@ -242,13 +270,23 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (!options.summaryFile.isEmpty())
         summary.emplace(options.summaryFile, reader.separator());
 
+    if (!options.pdfDir.isEmpty() && !QDir().mkpath(options.pdfDir))
+        throw UsageError(QStringLiteral("the PDF folder %1 cannot be made")
+                             .arg(QDir::toNativeSeparators(options.pdfDir)));
+
     DatabaseSession database(options.database);
     Tally tally;
     for (size_t i = 1; i < reader.records().size(); ++i) {
         const CsvRecord& record = reader.records()[i];
         const QJsonValue id = idValue(record, columns);
         try {
-            const SelectionReport report = runDuty(dutyOf(record, columns), database);
+            Duty duty = dutyOf(record, columns);
+            if (options.select)
+                duty.values.insert(QStringLiteral("select"), QStringLiteral("1"));
+            SelectionReport report = runDuty(duty, database);
+            if (!options.pdfDir.isEmpty() && report.handover != QLatin1String("none") &&
+                !printIntoFolder(report, options.pdfDir, id.toString(), record.line))
+                tally.notPrinted = true;
             QJsonObject object = toJsonObject(report);
             object.insert(QStringLiteral("id"), id);
             object.insert(QStringLiteral("line"), record.line);

@@ -142,9 +142,38 @@ void addDatabaseOption(QCommandLineParser& parser) {
                          QStringLiteral("TAV1.db in the program folder"))});
 }
 
+// Printing the data sheet, with --select or --model.
+void addPrintOptions(QCommandLineParser& parser) {
+    const QString withSheet = QStringLiteral(", with --select or --model");
+    const QString anyText = QStringLiteral("any text");
+    addOption(parser, QStringLiteral("pdf"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Print the data sheet into a PDF file") + withSheet,
+                         QStringLiteral("a file name"), QStringLiteral("no PDF"))});
+    addOption(parser, QStringLiteral("project"),
+              {QStringLiteral("TEXT"), described(QStringLiteral("Project on the printed sheet"),
+                                                 anyText, QStringLiteral("empty"))});
+    addOption(parser, QStringLiteral("customer"),
+              {QStringLiteral("TEXT"), described(QStringLiteral("Customer on the printed sheet"),
+                                                 anyText, QStringLiteral("empty"))});
+    addOption(parser, QStringLiteral("extra"),
+              {QStringLiteral("TEXT"), described(QStringLiteral("Extra text on the printed sheet"),
+                                                 anyText, QStringLiteral("empty"))});
+    addOption(parser, QStringLiteral("discount"),
+              {QStringLiteral("PERCENT"),
+               described(QStringLiteral("Discount on the list price in percent"),
+                         aNumber() + QStringLiteral("; empty counts as 0"), QStringLiteral("0"))});
+    addOption(
+        parser, QStringLiteral("own-price"),
+        {QStringLiteral("TEXT"),
+         described(QStringLiteral("Key in Your Own Price: print this text as the price"),
+                   QStringLiteral("any text, empty allowed"), QStringLiteral("the list price"))});
+}
+
 void addDutyOptions(QCommandLineParser& parser, const QString& path) {
     for (const QString& option : dutyOptionNames(path))
         addOption(parser, option, dutyOptionHelp(path, option));
+    addPrintOptions(parser);
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("json"),
               {QString(), described(QStringLiteral("Print one JSON object (see the README) in "
@@ -154,6 +183,16 @@ void addDutyOptions(QCommandLineParser& parser, const QString& path) {
 
 void addBatchOptions(QCommandLineParser& parser) {
     addDatabaseOption(parser);
+    addOption(parser, QStringLiteral("select"),
+              {QString(), described(QStringLiteral("SELECT on every duty's list: open the data "
+                                                   "sheet of the current row"),
+                                    QStringLiteral("on when given"), QStringLiteral("off"))});
+    addOption(parser, QStringLiteral("pdf-dir"),
+              {QStringLiteral("DIR"),
+               described(QStringLiteral("With --select, print each duty's data sheet into a PDF "
+                                        "in this folder, named from its id (or line) and the "
+                                        "model code"),
+                         QStringLiteral("a folder, made when missing"), QStringLiteral("none"))});
     addOption(parser, QStringLiteral("summary"),
               {QStringLiteral("FILE.csv"),
                described(QStringLiteral("Also write a CSV with one line per duty"),
@@ -195,7 +234,8 @@ QString commandDescription(const QString& command) {
                "dashes: %1. An empty cell keeps the default; a switch takes 1 or 0 (yes or no). "
                "Cells are separated by \",\" or \";\". Exit status: 0 when every duty was handed "
                "over, 1 when some stayed on the input screen, 2 when some rows had usage errors, "
-               "3 for a database error.")
+               "3 for a database error, 4 (before 1) when some duty's data sheet PDF was not "
+               "written.")
         .arg(listed(allDutyOptionNames()));
 }
 
@@ -221,7 +261,8 @@ QString overviewText() {
         "The JSON output (--json and batch) is described in README.md, section\n"
         "\"The command-line tool\".\n"
         "Exit status: 0 handed over to the list or the data sheet, 1 stayed on the input\n"
-        "screen, 2 usage error, 3 product database error.\n");
+        "screen, 2 usage error, 3 product database error, 4 the data sheet was to be\n"
+        "printed (--pdf and the other printing options) but nothing was printed.\n");
 }
 
 bool addCommandOptions(QCommandLineParser& parser, const QString& command) {

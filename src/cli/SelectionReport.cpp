@@ -60,6 +60,8 @@ QJsonObject rootObject(const SelectionReport& report, bool withRows) {
         {QStringLiteral("datasheet"), report.datasheet
                                           ? QJsonValue(datasheetToJson(*report.datasheet))
                                           : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("report"),
+         report.printed ? QJsonValue(*report.printed) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("ended"),
          report.ended.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report.ended)},
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSheet.h"
+#include "ProductDatabase.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -28,12 +29,15 @@ struct ListReport {
 // Everything one run of the tool found: the messages the screens would show, the input
 // screen's published values after Calculate, where Calculate handed over, and the list.
 struct SelectionReport {
-    QString path;                               // "evaporator" or "condenser"
-    QStringList messages;                       // in the order the screens show them
-    QList<QPair<QString, QString>> published;   // name, number-to-text form
-    QString handover = QStringLiteral("none");  // "Form6", "Form5" or "none"
-    std::optional<ListReport> list;             // only when Calculate handed over
-    std::optional<sheet::DataSheet> datasheet;  // only when the data sheet opened
+    QString path;                                   // "evaporator" or "condenser"
+    QStringList messages;                           // in the order the screens show them
+    QList<QPair<QString, QString>> published;       // name, number-to-text form
+    QString handover = QStringLiteral("none");      // "Form6", "Form5" or "none"
+    std::optional<ListReport> list;                 // only when Calculate handed over
+    std::optional<sheet::DataSheet> datasheet;      // only when the data sheet opened
+    std::optional<sheet::SheetInputs> sheetInputs;  // what the data sheet read when it opened
+    QueryResult rsSheet;                            // the data sheet's rows of the model
+    std::optional<QJsonObject> printed;             // the printed sheet's record and controls
     QString ended;  // why Calculate ended without a message of its own; empty when it did not
 
     // For the human-readable and the batch summaries.

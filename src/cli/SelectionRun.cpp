@@ -182,12 +182,15 @@ void readList(const ListReport& list, sheet::SheetInputs& in) {
         in.gridRow = list.rows.at(list.current);
 }
 
-std::optional<sheet::DataSheet> openSheet(const sheet::SheetInputs& inputs,
-                                          DatabaseSession& session, MessageSink& sink) {
+// The sheet, with what it read and its rows, which the print step reads again.
+void openSheet(const sheet::SheetInputs& inputs, DatabaseSession& session, MessageSink& sink,
+               SelectionReport& report) {
     sheet::SheetLoad load = sheet::loadSheet(inputs, session.database());
     if (!load.sheet)
         sink.show(load.failure);
-    return std::move(load.sheet);
+    report.datasheet = std::move(load.sheet);
+    report.sheetInputs = inputs;
+    report.rsSheet = std::move(load.rsSheet);
 }
 
 // The TD display and the drain-tray advice as the user enters the temperatures over the
@@ -430,7 +433,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
             in.model = o.model.value_or(QString());
             in.fanCurrent = supply;
             readList(*report.list, in);
-            report.datasheet = openSheet(in, session, log);
+            openSheet(in, session, log, report);
         }
     }
     report.messages = log.texts();
@@ -537,7 +540,7 @@ SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session
             in.power = o.power;
             in.model = o.model.value_or(QString());
             readList(*report.list, in);
-            report.datasheet = openSheet(in, session, log);
+            openSheet(in, session, log, report);
         }
     }
     report.messages = log.texts();

@@ -7,24 +7,29 @@
 //
 // It runs the same Calculate, selection query and picture rules as the screens, so both always
 // agree. Exit status: 0 when Calculate handed over (also to an empty list), 1 when it stayed on
-// the input screen, 2 for a usage error, 3 when the product database cannot be opened or read.
+// the input screen, 2 for a usage error, 3 when the product database cannot be opened or read,
+// 4 when the data sheet was to be printed but nothing was printed.
 
 #include "Batch.h"
 #include "CommandLine.h"
 #include "Duty.h"
 #include "ProductDatabase.h"
+#include "ReportRun.h"
 #include "SelectionReport.h"
 #include "SelectionRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-enum ExitStatus { kHandedOver = 0, kStayed = 1, kUsage = 2, kDatabase = 3 };
+enum ExitStatus { kHandedOver = 0, kStayed = 1, kUsage = 2, kDatabase = 3, kNotPrinted = 4 };
 
 using tav::cli::UsageError;
 
@@ -48,16 +53,26 @@ void requirePositionals(const QCommandLineParser& parser, qsizetype count) {
 
 int runSingle(const QCommandLineParser& parser, const QString& path) {
     requirePositionals(parser, 1);
+    const tav::cli::PrintOptions printing = tav::cli::printOptions(parser);
+    if (printing.requested && !parser.isSet(QStringLiteral("select")) &&
+        !parser.isSet(QStringLiteral("model")))
+        throw UsageError(
+            QStringLiteral("--pdf and the project and price options print the data sheet: add "
+                           "--select or --model"));
     tav::cli::DatabaseSession database(tav::cli::databaseOption(parser));
-    const tav::cli::SelectionReport report =
+    tav::cli::SelectionReport report =
         tav::cli::runDuty(tav::cli::dutyFromCommandLine(parser, path), database);
+    const bool printed = printing.requested && report.datasheet &&
+                         tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
     if (parser.isSet(QStringLiteral("json"))) {
         tav::cli::writeJson(report, stdout);
     } else {
         print(stderr, tav::cli::messagesText(report));
         tav::cli::writeText(report, stdout);
     }
-    return report.handover == QLatin1String("none") ? kStayed : kHandedOver;
+    if (report.handover == QLatin1String("none"))
+        return kStayed;
+    return printing.requested && !printed ? kNotPrinted : kHandedOver;
 }
 
 int runBatch(const QCommandLineParser& parser) {
@@ -71,6 +86,10 @@ int runBatch(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("summary")) && options.summaryFile.isEmpty())
         throw UsageError(QStringLiteral("--summary needs a file name"));
     options.database = tav::cli::databaseOption(parser);
+    options.select = parser.isSet(QStringLiteral("select"));
+    options.pdfDir = parser.value(QStringLiteral("pdf-dir"));
+    if (parser.isSet(QStringLiteral("pdf-dir")) && (options.pdfDir.isEmpty() || !options.select))
+        throw UsageError(QStringLiteral("--pdf-dir needs a folder name and --select"));
     return tav::cli::runBatch(options, stdout, stderr);
 }
 
@@ -152,10 +171,21 @@ QString usageHint(const QString& command) {
            QStringLiteral("; \"tav-cli --help\" lists the commands.");
 }
 
+// A PDF needs fonts, which need the (offscreen) window system; everything else runs without it.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!tav::cli::asksForPdf(arguments))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("TAV"));
     QCoreApplication::setApplicationName(QStringLiteral("TAV"));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Errors.h"
+
 #include <QMetaType>
 #include <QtGlobal>
 
 #include <compare>
+#include <limits>
 
 namespace tav {
 
@@ -30,11 +33,16 @@ public:
     constexpr qint64 raw() const { return m_raw; }
     double toDouble() const;
 
-    // Exact product rounded to four decimals, ties to even. Throws OverflowError.
+    // Exact product rounded to four decimals, ties to even. Each operator, the negation of the
+    // lowest value included, throws OverflowError when the result leaves the Currency range.
     Currency operator*(Currency other) const;
     Currency operator+(Currency other) const;
     Currency operator-(Currency other) const;
-    constexpr Currency operator-() const { return fromRaw(-m_raw); }
+    constexpr Currency operator-() const {
+        if (m_raw == std::numeric_limits<qint64>::min())
+            throw OverflowError("Overflow");
+        return fromRaw(-m_raw);
+    }
 
     constexpr bool operator==(const Currency&) const = default;
     constexpr auto operator<=>(const Currency&) const = default;

@@ -27,6 +27,15 @@ bool typesNonDigit(const QKeyEvent* event) {
     return typed != kEnter && typed != kBackspace && !(typed >= u'0' && typed <= u'9');
 }
 
+// The text without its last character; a character beyond the basic plane (a pair of UTF-16
+// surrogates) goes whole, so no half of it is left behind.
+QString withoutLastCharacter(const QString& text) {
+    const qsizetype size = text.size();
+    const bool pair =
+        size >= 2 && text[size - 1].isLowSurrogate() && text[size - 2].isHighSurrogate();
+    return text.chopped(pair ? 2 : 1);
+}
+
 }  // namespace
 
 DigitsOnlyLineEdit::DigitsOnlyLineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -42,7 +51,7 @@ void DigitsOnlyLineEdit::keyReleaseEvent(QKeyEvent* event) {
     if (m_flag != -1)
         return;
     if (!text().isEmpty())
-        setText(text().chopped(1));
+        setText(withoutLastCharacter(text()));
     setCursorPosition(static_cast<int>(text().size()));
     m_flag = 0;
 }

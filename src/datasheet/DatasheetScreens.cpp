@@ -1,17 +1,13 @@
 #include "DatasheetScreens.h"
 
 #include "Form5.h"
-#include "PlaceholderScreen.h"
 #include "ScreenRegistry.h"
 
 namespace tav {
 
+// The printed sheet, DataReport1, is no screen: Print Details shows it in its modal preview.
 void registerDatasheetScreens(ScreenRegistry& registry) {
     registry.add(QStringLiteral("Form5"), [] { return new Form5; });
-    registry.add(QStringLiteral("DataReport1"), [] {
-        return new PlaceholderScreen(QStringLiteral("DataReport1"),
-                                     QStringLiteral("TAV PRINT PREVIEW"), 10635, 13000);
-    });
 }
 
 }  // namespace tav

@@ -1,5 +1,7 @@
 #include "Form5.h"
 
+#include "DataReport1.h"
+
 #include "DiscountFilter.h"
 #include "Form6.h"
 #include "FormLayout.h"
@@ -10,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +128,7 @@ Form5::Form5(QWidget* parent) : Screen(kForm5, parent), m_ui(std::make_unique<Ui
     m_sheet = sheet::designSheet();
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form5::back);
     connect(m_ui->txtDiscount, &QLineEdit::textChanged, this, &Form5::filterDiscount);
+    connect(m_ui->Command4, &QPushButton::clicked, this, &Form5::printDetails);
 }
 
 Form5::~Form5() = default;
@@ -223,6 +228,7 @@ void Form5::returnToInputScreen() {
 }
 
 void Form5::unload() {
+    m_report.reset();
     m_rsSheet = QueryResult();
     m_cnData.reset();
     if (!m_abandoned)
@@ -252,6 +258,43 @@ void Form5::filterDiscount() {
         return;
     box->setText(filtered.text);
     box->setCursorPosition(static_cast<int>(filtered.caret));
+}
+
+ProjectDetails Form5::projectDetails() const {
+    ProjectDetails project;
+    project.txtpro = m_ui->txtpro->text();
+    project.txtcus = m_ui->txtcus->text();
+    project.txtExtra = m_ui->txtExtra->text();
+    project.txtDiscount = m_ui->txtDiscount->text();
+    project.OptNotShowPrice = m_ui->OptNotShowPrice->isChecked();
+    project.TxtPrice = m_ui->TxtPrice->text();
+    return project;
+}
+
+// Every print reads the input screens and the list afresh and starts from the designed page. A
+// discount that is not a number prints nothing and leaves the sheet as it was.
+void Form5::printDetails() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString pic = registry().value(kForm6, QStringLiteral("pic")).toString();
+    const ProjectDetails project = projectDetails();
+    try {
+        m_report = prepareReport(reportInputs(sheetInputs(), m_sheet, m_rsSheet, pic, project), now,
+                                 ProductDatabase::programFolder());
+    } catch (const DiscountError&) {
+        showMessage(DiscountError::message());
+        return;
+    }
+    if (project.OptNotShowPrice)
+        m_ui->txtDiscount->setEnabled(true);
+    if (condenserPath())
+        if (auto* unit = control<QWidget>(QStringLiteral("Label64")))
+            unit->hide();
+    QCoreApplication::processEvents();
+
+    DataReport1 report(*m_report);
+    report.showModal(this);
+    raise();
+    activateWindow();
 }
 
 }  // namespace tav

@@ -3,9 +3,12 @@
 #include "Currency.h"
 #include "DataSheet.h"
 #include "ProductDatabase.h"
+#include "ReportFromSheet.h"
+#include "ReportPrintStep.h"
 #include "Screen.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Form5;
@@ -35,6 +38,11 @@ public:
     Currency AirFactor() const { return m_sheet.AirFactor; }
     const sheet::DataSheet& sheet() const { return m_sheet; }
     const QueryResult& rsSheet() const { return m_rsSheet; }
+    // The report of the last print, held until the sheet unloads.
+    const std::optional<PreparedReport>& report() const { return m_report; }
+
+    // Print Details: builds the report record, adapts the page and shows the modal preview.
+    void printDetails();
 
     // A sheet that could not be built is never shown: the user is taken back to the input screen.
     void setVisible(bool visible) override;
@@ -47,12 +55,14 @@ private:
     void returnToInputScreen();
     void back();
     void filterDiscount();
+    ProjectDetails projectDetails() const;
 
     std::unique_ptr<Ui::Form5> m_ui;
     std::unique_ptr<ProductDatabase> m_cnData;
     QueryResult m_rsSheet;
     sheet::DataSheet m_sheet;
     bool m_abandoned = false;
+    std::optional<PreparedReport> m_report;
 };
 
 }  // namespace tav

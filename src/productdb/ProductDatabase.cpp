@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 namespace tav {
 
@@ -113,11 +114,26 @@ ProductDatabase::ProductDatabase(const QString& path)
     }
 }
 
+namespace {
+
+// The file as an SQLite URI opened immutable: the engine then takes no locks and never creates
+// the "-wal", "-shm" or "-journal" files beside it, not even for a file in WAL mode (which a plain
+// read-only connection would leave behind). Changes still waiting in a "-wal" file of another
+// program are not seen; the product database is a finished file that nobody writes while the
+// program runs.
+QString immutableUri(const QString& path) {
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=ro&immutable=1"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+}  // namespace
+
 bool ProductDatabase::openConnection() const {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(m_path);
+    db.setDatabaseName(immutableUri(m_path));
     db.setPassword(passwordSetting());
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     if (!db.open())
         return false;
     // SQLite opens any file lazily, and an empty file reads as an empty database: only a file

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -178,6 +179,39 @@ TEST_F(BatchTest, SummaryHasOneLinePerDutyWithTheCurrentRow) {
         lines[3].startsWith(str("\"bad\nrow\",4,evaporator,,,,,,,,,,\"--refrigerant "
                                 "\"\"R12\"\" is not offered")))
         << lines[3].toStdString();
+}
+
+TEST_F(BatchTest, PdfFolderGetsOneDataSheetPerDutyNamedFromIdAndModel) {
+    // An id that names a path stays inside the folder; a row without id is named by its line.
+    const QByteArray csv = "id,path,capacity\n../up,evaporator,12.5\n,condenser,85\n";
+    const QString folder = m_folder.filePath(str("sheets"));
+    const ToolRun batch = runTool(withDatabase(
+        {str("batch"), write("rooms.csv", csv), str("--select"), str("--pdf-dir"), folder}));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    const QList<QJsonObject> objects = batch.jsonLines();
+    ASSERT_EQ(objects.size(), 2);
+    QStringList expected;
+    for (const QJsonObject& object : objects) {
+        const QString model = object[str("list")].toObject()[str("PDF")].toString();
+        ASSERT_FALSE(model.isEmpty());
+        const QJsonObject record = object[str("report")].toObject()[str("record")].toObject();
+        EXPECT_EQ(record[str("Model")].toString(), model);
+        expected << (object[str("id")].isNull() ? str("line-3_") : str("_._up_")) + model +
+                        str(".pdf");
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{str("rooms.csv")});
+    for (const QString& name : expected) {
+        QFile pdf(QDir(folder).filePath(name));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5) == "%PDF-") << name.toStdString();
+    }
+
+    const ToolRun withoutSelect =
+        runTool(withDatabase({str("batch"), write("rooms.csv", csv), str("--pdf-dir"), folder}));
+    EXPECT_EQ(withoutSelect.exitCode, 2);
+    EXPECT_TRUE(withoutSelect.err.contains("--select")) << withoutSelect.err.constData();
 }
 
 // Files a user may hand over by mistake: each gets a message naming the file and the line, no

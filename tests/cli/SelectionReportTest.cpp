@@ -74,9 +74,19 @@ TEST(SelectionReportJson, StreamedTextEqualsTheJsonDocumentByteForByte) {
     stayed.path = QStringLiteral("condenser");
     stayed.published = {{QStringLiteral("HeatResult"), QStringLiteral("0")}};
     stayed.ended = QStringLiteral("Calculate ended: the capacity \"abc\" is not a number.");
+    // The printed sheet's object sits after the list in the tree.
+    SelectionReport printed = listedReport(3);
+    printed.printed =
+        QJsonObject{{QStringLiteral("record"),
+                     QJsonObject{{QStringLiteral("Model"), kAwkwardTexts[1]},
+                                 {QStringLiteral("drain"), QJsonValue(QJsonValue::Null)}}},
+                    {QStringLiteral("controls"),
+                     QJsonObject{{QStringLiteral("lblPrice"),
+                                  QJsonObject{{QStringLiteral("text"), kAwkwardTexts[3]},
+                                              {QStringLiteral("visible"), false}}}}}};
     // 20,000 rows: the text passes through the writer's buffer many times.
     for (const SelectionReport& report :
-         {stayed, listedReport(0), listedReport(3), listedReport(20000)}) {
+         {stayed, listedReport(0), listedReport(3), printed, listedReport(20000)}) {
         EXPECT_EQ(streamed(&tav::cli::writeJson, report), documentJson(report));
         EXPECT_EQ(tav::cli::toJson(report).toUtf8(), documentJson(report));
     }

@@ -66,6 +66,20 @@ TEST(Currency, OverflowIsReported) {
     EXPECT_THROW(big + big, tav::OverflowError);
 }
 
+// Tables of constants negate at compile time.
+static_assert((-Currency::fromRaw(49000)).raw() == -49000);
+
+TEST(Currency, NegationReportsOverflowOnlyAtTheLowestValue) {
+    const Currency lowest = Currency::fromRaw(std::numeric_limits<qint64>::min());
+    const Currency highest = Currency::fromRaw(std::numeric_limits<qint64>::max());
+    EXPECT_THROW(-lowest, tav::OverflowError);
+    EXPECT_EQ((-highest).raw(), std::numeric_limits<qint64>::min() + 1);
+    EXPECT_EQ((-Currency::fromRaw(std::numeric_limits<qint64>::min() + 1)).raw(),
+              std::numeric_limits<qint64>::max());
+    EXPECT_EQ((-Currency::fromDouble(0.8043)).raw(), -8043);
+    EXPECT_EQ((-Currency()).raw(), 0);
+}
+
 TEST(Currency, ConvertsToDoubleWithoutLoss) {
     EXPECT_DOUBLE_EQ(Currency::fromRaw(8043).toDouble(), 0.8043);
     EXPECT_EQ(Currency::fromDouble(1.013).toDouble(), 1.013);

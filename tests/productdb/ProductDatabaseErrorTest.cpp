@@ -268,3 +268,48 @@ TEST(PasswordSetting, DefaultsToTheProductFilesPasswordAndReachesTheConnection) 
 }
 
 }  // namespace
+
+// Opening and reading the product database leaves its folder as it was, whatever journal mode
+// the file was written in and whatever characters its name holds: no "-wal", "-shm" or
+// "-journal" file appears while it is open or stays behind.
+struct UntouchedFile {
+    const char* name;
+    const char* journalMode;
+    const char* fileName;
+};
+
+void PrintTo(const UntouchedFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+const UntouchedFile kUntouchedFiles[] = {
+    {"RollbackJournal", "DELETE", "TAV1.db"},
+    {"WalMode", "WAL", "TAV1.db"},
+    {"WalModeUnusualName", "WAL", "TAV 1 #?%&=\xC3\xBC.db"},
+};
+
+class OpenedDatabaseFolder : public ::testing::TestWithParam<UntouchedFile> {};
+
+TEST_P(OpenedDatabaseFolder, GainsAndLosesNoFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = tav::test::makeDatabase(
+        folder,
+        QStringLiteral("PRAGMA journal_mode = %1;\n").arg(QLatin1String(GetParam().journalMode)) +
+            kFixture,
+        QString::fromUtf8(GetParam().fileName));
+    const auto before = snapshot(folder.path());
+    ASSERT_EQ(before.size(), 1) << "the fixture left companion files";
+    // Byte 18 of the header: 2 for a file in WAL mode, 1 for a rollback journal.
+    ASSERT_EQ(before.first().at(18),
+              qstrcmp(GetParam().journalMode, "WAL") == 0 ? char(2) : char(1));
+    {
+        ProductDatabase database(path);
+        EXPECT_EQ(database.query(QStringLiteral("Select count(*) From Evaporator")).value(0, 0), 2);
+        EXPECT_EQ(snapshot(folder.path()), before);
+    }
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenedDatabaseFolder, ::testing::ValuesIn(kUntouchedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ReportFromSheet.h"
+#include "SelectionReport.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class QCommandLineParser;
+
+// The print step of the command-line tool: the same record, page and PDF as Print Details on the
+// data sheet, without a display.
+namespace tav::cli {
+
+struct PrintOptions {
+    bool requested = false;      // --pdf or any project or price option
+    std::optional<QString> pdf;  // the file to write
+    ProjectDetails project;
+};
+
+// The printing options of a parsed evaporator or condenser command line.
+PrintOptions printOptions(const QCommandLineParser& parser);
+
+// True when the arguments ask for a PDF, which needs the offscreen window system for its fonts.
+bool asksForPdf(const QStringList& arguments);
+
+// Prints the data sheet of the report: fills report.printed and writes the PDF when asked. The
+// data sheet must have opened. Returns false, with the reason among the messages, when nothing
+// could be printed (a discount that is no number) or the PDF could not be written.
+bool printDataSheet(SelectionReport& report, const PrintOptions& options, const QDateTime& now);
+
+}  // namespace tav::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ReportPrintStep.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace tav {
+
+// The printed data sheet shown in its modal preview "TAV PRINT PREVIEW", from which the user
+// prints on any installed printer or exports the same page as a PDF. The preview, the printer and
+// the PDF all draw through the one report painter.
+class DataReport1 final {
+public:
+    // Asks where to write the PDF; an empty answer cancels. Replaced in tests.
+    using PdfFileChooser =
+        std::function<QString(QWidget* parent, const QString& suggestedFileName)>;
+
+    explicit DataReport1(PreparedReport report, const QLocale& locale = QLocale());
+
+    // Shows the preview modal; returns when the user closes it.
+    void showModal(QWidget* parent);
+
+    // Writes the page as a PDF with the model code as its title; false when it cannot be written.
+    bool exportPdf(const QString& fileName) const;
+
+    // The default file name of the export: the model code, made safe for a file name, + ".pdf".
+    QString suggestedFileName() const;
+
+    const PreparedReport& report() const { return m_report; }
+
+    static void setPdfFileChooser(PdfFileChooser chooser);
+
+private:
+    void addExportAction(QPrintPreviewDialog& dialog) const;
+    void exportFromPreview(QWidget* parent) const;
+
+    PreparedReport m_report;
+    QLocale m_locale;
+};
+
+}  // namespace tav

@@ -1,0 +1,146 @@
+#include "ReportPrintStep.h"
+
+#include "NumberText.h"
+
+#include <QJsonValue>
+
+namespace tav {
+
+namespace {
+
+// The adaptations look their controls up by name; a control that is missing is skipped, so
+// each step that cannot run leaves the page as it was and the next step still runs.
+void setVisible(ReportLayout& layout, const char* name, bool visible) {
+    if (ReportControl* control = layout.control(QString::fromLatin1(name)))
+        control->visible = visible;
+}
+
+void setCaption(ReportLayout& layout, const char* name, const QString& caption) {
+    if (ReportControl* control = layout.control(QString::fromLatin1(name)))
+        control->caption = caption;
+}
+
+void writeProjectDetails(ReportLayout& layout, const DataSheetValues& sheet, const QDateTime& now,
+                         const QLocale& locale) {
+    setCaption(layout, "lblcus", sheet.txtcus);
+    setCaption(layout, "lblpro", sheet.txtpro);
+    setCaption(layout, "lbldetail", sheet.txtExtra);
+    setCaption(layout, "lbldate", reportDate(now.date(), locale));
+    setCaption(layout, "lbltime", reportTime(now.time(), locale));
+}
+
+void adaptToEvaporator(ReportLayout& layout) {
+    setCaption(layout, "lbleva", QStringLiteral("Evaporator"));
+    for (const char* name : {"Label38", "Label47", "Label56"}) setVisible(layout, name, true);
+    for (const char* name : {"lbldef", "lblHeater", "lblkW"}) setVisible(layout, name, false);
+}
+
+void adaptPriceUnit(ReportLayout& layout, bool ownPrice) {
+    setVisible(layout, "lblUSD", !ownPrice);
+}
+
+void adaptDefrost(ReportLayout& layout, const ReportInputs& inputs) {
+    switch (inputs.evaporator.defrost) {
+        case DefrostOption::Electric:
+            for (const char* name : {"lbldef", "lblHeater", "lblkW"})
+                setVisible(layout, name, true);
+            setCaption(layout, "lblHeater", inputs.sheet.Label63);
+            break;
+        case DefrostOption::HotGas:
+            setVisible(layout, "lbldef", true);
+            setVisible(layout, "lblHeater", true);
+            setCaption(layout, "lbldef", QStringLiteral("Hot Gas Defrost"));
+            setVisible(layout, "lblkW", false);
+            break;
+        case DefrostOption::Air:
+            break;
+    }
+}
+
+void adaptToCondenser(ReportLayout& layout) {
+    setVisible(layout, "lblatair", false);
+    setCaption(layout, "Label38", QStringLiteral("Ambient"));
+    setVisible(layout, "Label38", true);
+    setCaption(layout, "Label42", QStringLiteral("Sound Presure Level 10M"));
+    if (ReportSection* pageHeader = layout.sectionAt(1))
+        for (ReportControl& control : pageHeader->controls)
+            if (control.name == u"lbleva")
+                control.caption = QStringLiteral("Condenser");
+    setCaption(layout, "Label37", QStringLiteral("Condensing Temp"));
+    setVisible(layout, "Label15", false);
+    setVisible(layout, "Label6", false);
+    setCaption(layout, "lblAirOutTemp", QStringLiteral("TD"));
+    for (const char* name : {"Label59", "Label60", "Label21", "M", "Label53", "Label54", "lbldef",
+                             "lblHeater", "lblkW", "Text28", "Label48"})
+        setVisible(layout, name, false);
+}
+
+// The klixon line follows "Heater Klixon" alone, so the printed accessories agree with the
+// model code's "-Kx"; the drain tray line needs the option and a drain tray for the model.
+void adaptAccessories(ReportLayout& layout, const ReportInputs& inputs, const QLocale& locale) {
+    setVisible(layout, "lblklixon", inputs.evaporator.Check2);
+    const bool drainTray =
+        inputs.evaporator.Check1 && lenientNumber(inputs.list.Doubletray, locale) != 0;
+    setVisible(layout, "lbldoubletray", drainTray);
+}
+
+}  // namespace
+
+QString reportPicturePath(const QString& programFolder, const QString& pictureName) {
+    return programFolder + u"/PICTURE/" + pictureName + u".jpg";
+}
+
+QString reportDate(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
+QString reportTime(const QTime& time, const QLocale& locale) {
+    // The long format names the time zone ("t"); the printed sheet shows the clock time only.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return locale.toString(time, format.trimmed());
+}
+
+PreparedReport prepareReport(const ReportInputs& inputs, const QDateTime& now,
+                             const QString& programFolder, const QLocale& locale) {
+    PreparedReport report{BuildReportRecord(inputs, locale), ReportLayout::designed(), {}};
+    report.title = report.record.text(ReportRecord::indexOf(QStringLiteral("Model")), locale);
+    ReportLayout& layout = report.layout;
+    writeProjectDetails(layout, inputs.sheet, now, locale);
+    if (ReportControl* picture = layout.control(QStringLiteral("picture")))
+        picture->picturePath = reportPicturePath(programFolder, inputs.list.pic);
+
+    if (inputs.isEvaporatorPath())
+        adaptToEvaporator(layout);
+    adaptPriceUnit(layout, inputs.sheet.OptNotShowPrice);
+    if (inputs.isEvaporatorPath()) {
+        adaptDefrost(layout, inputs);
+        adaptAccessories(layout, inputs, locale);
+    }
+    if (inputs.isCondenserPath())
+        adaptToCondenser(layout);
+    return report;
+}
+
+QJsonObject reportJson(const PreparedReport& report, const QLocale& locale) {
+    QJsonObject record;
+    for (int column = 0; column < ReportRecord::kColumnCount; ++column) {
+        const QString name = QString::fromLatin1(ReportRecord::columns()[column].name);
+        record.insert(name, report.record.isSet(column)
+                                ? QJsonValue(report.record.text(column, locale))
+                                : QJsonValue(QJsonValue::Null));
+    }
+    QJsonObject controls;
+    for (const ReportSection& section : report.layout.sections)
+        for (const ReportControl& control : section.controls) {
+            if (control.kind != ControlKind::Label && control.kind != ControlKind::TextBox)
+                continue;
+            controls.insert(
+                control.name,
+                QJsonObject{{QStringLiteral("text"), printedText(control, report.record, locale)},
+                            {QStringLiteral("visible"), control.visible}});
+        }
+    return QJsonObject{{QStringLiteral("record"), record}, {QStringLiteral("controls"), controls}};
+}
+
+}  // namespace tav

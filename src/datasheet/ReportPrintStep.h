@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ReportLayout.h"
+#include "ReportRecord.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QLocale>
+#include <QString>
+
+// The print step of the data sheet ("Print Details"), without the preview: the report record,
+// the project details, date, time and model picture written into the page, and the adaptations
+// of titles and lines to the path and the accessories. The preview, the printer, the PDF export
+// and the command-line tool all print what it prepares.
+namespace tav {
+
+struct PreparedReport {
+    ReportRecord record;
+    ReportLayout layout;
+    QString title;  // the model code, the document's title and default file name
+};
+
+// The picture file of a picture name: program folder + "/PICTURE/" + name + ".jpg".
+QString reportPicturePath(const QString& programFolder, const QString& pictureName);
+
+// Date in the short and time in the long regional format (the time without its zone name).
+QString reportDate(const QDate& date, const QLocale& locale = QLocale());
+QString reportTime(const QTime& time, const QLocale& locale = QLocale());
+
+// Builds the record and adapts the designed page. Throws DiscountError when the discount box
+// holds a text that is not a number: nothing is printed then.
+PreparedReport prepareReport(const ReportInputs& inputs, const QDateTime& now,
+                             const QString& programFolder, const QLocale& locale = QLocale());
+
+// {"record": {column: text or null, ...}, "controls": {name: {"text", "visible"}, ...}}: every
+// record column and every control that prints text, as printed.
+QJsonObject reportJson(const PreparedReport& report, const QLocale& locale = QLocale());
+
+}  // namespace tav

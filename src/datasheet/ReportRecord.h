@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Currency.h"
+#include "ProductDatabase.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <span>
+
+// The report record: the one row the printed data sheet shows, built fresh on every print from
+// the data sheet, the selection list and the two input screens.
+//
+//   screens --(plain values: ReportInputs)--> BuildReportRecord --> ReportRecord --> report page
+namespace tav {
+
+enum class ReportColumnType { Text, Double, Single, Variant };
+
+struct ReportColumn {
+    const char* name;
+    ReportColumnType type;
+    int size;  // the maximum length of a text column
+};
+
+// One row of 36 named, typed columns; names are found without regard to letter case. A column
+// the path does not set stays null and prints as nothing.
+class ReportRecord final {
+public:
+    static constexpr int kColumnCount = 36;
+
+    // The columns in their order.
+    static std::span<const ReportColumn> columns();
+    // The column's position, -1 when there is no such column.
+    static int indexOf(const QString& name);
+
+    QVariant value(const QString& name) const;
+    QVariant value(int column) const { return m_values.at(static_cast<size_t>(column)); }
+    bool isSet(int column) const { return m_values.at(static_cast<size_t>(column)).isValid(); }
+
+    // Stores the value converted to the column's type: a text column takes the value's text (a
+    // number as number-to-text in the given regional format) cut to the column's size; a number
+    // column takes a number, or a text that reads as one in the regional format, and stays null
+    // for anything else. Throws std::out_of_range for a name that is no column.
+    void setValue(const QString& name, const QVariant& value, const QLocale& locale = QLocale());
+
+    // The column's value as text, null for a null column: numbers in number-to-text form.
+    QString text(int column, const QLocale& locale = QLocale()) const;
+
+private:
+    std::array<QVariant, kColumnCount> m_values;
+};
+
+enum class DefrostOption { Air, Electric, HotGas };
+
+// What the data sheet Form5 shows and holds.
+struct DataSheetValues {
+    QString Label1;       // model
+    QString lblE;         // the model's option suffix
+    QString Label14;      // air outlet temperature
+    QString Label31;      // refrigerant
+    QString Label32;      // fin material
+    QString Label33;      // evaporating temperature (condenser path: ambient)
+    QString Label34;      // air inlet temperature (condenser path: condensing temperature)
+    QString Label63;      // defrost heater power in kW
+    QueryResult rsSheet;  // the chosen model's row (the first row is the one shown)
+
+    // Project details.
+    QString txtcus;
+    QString txtpro;
+    QString txtExtra;
+    QString txtDiscount;
+    QString TxtPrice;
+    bool OptNotShowPrice = false;  // "Key in Your Own Price"
+};
+
+// What the selection list Form6 publishes about its current row.
+struct SelectionListValues {
+    Currency Capacityget;
+    QString pic;
+    QString Doubletray;
+    QStringList currentRow;  // the displayed texts of the current row of DataGrid1, from column 0
+};
+
+// What the evaporator input screen Form2 holds.
+struct EvaporatorScreenValues {
+    int F2 = 0;
+    bool Model = false;  // the "Single Unit Calc" check box
+    QString ComCurrent;
+    QString ComPow;
+    QString TxtTDE;
+    Currency AirthrowFactor;
+    DefrostOption defrost = DefrostOption::Air;
+    bool Check1 = false;  // "Double Insulated Drain Tray"
+    bool Check2 = false;  // "Heater Klixon"
+};
+
+// What the condenser input screen Form3 holds.
+struct CondenserScreenValues {
+    int F2 = 0;
+    QString ComAmbT;
+    QString TxtTD;
+    QString TxtConTemp;
+    QString ComFin;
+};
+
+struct ReportInputs {
+    DataSheetValues sheet;
+    SelectionListValues list;
+    EvaporatorScreenValues evaporator;
+    CondenserScreenValues condenser;
+
+    bool isEvaporatorPath() const { return evaporator.F2 == 1; }
+    bool isCondenserPath() const { return !isEvaporatorPath() && condenser.F2 == 2; }
+};
+
+// The discount box holds a text that is not a number; nothing can be printed.
+class DiscountError final : public std::runtime_error {
+public:
+    DiscountError();
+    static QString message();
+};
+
+// The price text before an own price replaces it: the list price less the discount, "##,##0.00"
+// in the regional format; empty when the price cannot be read. Throws DiscountError.
+QString listPriceText(const ReportInputs& inputs, const QLocale& locale = QLocale());
+
+// Builds the report record of the active path. Throws DiscountError when the discount box does
+// not hold a number and the price depends on it.
+ReportRecord BuildReportRecord(const ReportInputs& inputs, const QLocale& locale = QLocale());
+
+}  // namespace tav

@@ -1,0 +1,303 @@
+// Print Details on the real screens: the record and the page built from the sheet, the list and
+// the input screens, the modal preview and the return to the sheet; a bad discount prints nothing.
+
+#include "CondenserScreens.h"
+#include "DatasheetScreens.h"
+#include "EvaporatorScreens.h"
+#include "Form5.h"
+#include "PdfText.h"
+#include "PlaceholderScreen.h"
+#include "ProductDatabase.h"
+#include "ReportPainter.h"
+#include "ScreenRegistry.h"
+#include "SelectionScreens.h"
+#include "SheetFixture.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tav {
+namespace {
+
+QString str(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+ScreenRegistry& registry() {
+    return ScreenRegistry::instance();
+}
+
+class Form5Print : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        test::makeDatabase(m_folder, test::sheetFixtureSql());
+        ProductDatabase::setProgramFolder(m_folder.path());
+        ScreenRegistry& r = registry();
+        r.add(str("Form1"), [] {
+            return new PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390);
+        });
+        registerEvaporatorScreens(r);
+        registerCondenserScreens(r);
+        registerSelectionScreens(r);
+        registerDatasheetScreens(r);
+    }
+
+    void TearDown() override {
+        registry().reset();
+        ProductDatabase::setProgramFolder(QString());
+    }
+
+    static Form5* sheet() { return registry().get<Form5>(str("Form5")); }
+
+    template <class T>
+    static T* on(const char* screenName, const char* control) {
+        T* widget = registry().screen(str(screenName))->control<T>(str(control));
+        EXPECT_NE(widget, nullptr) << control;
+        return widget;
+    }
+
+    static void click(const char* screenName, const char* button) {
+        QTest::mouseClick(on<QPushButton>(screenName, button), Qt::LeftButton);
+    }
+
+    static void selectRow(const char* input, int row) {
+        registry().show(str(input));
+        click(input, "Command3");
+        auto* grid = on<QTableView>("Form6", "DataGrid1");
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        click("Form6", "CmdSELECT");
+        ASSERT_EQ(registry().state(str("Form5")), ScreenRegistry::State::Visible);
+    }
+
+    // Clicks Print Details; returns the caption of the modal preview it opened (closed as soon
+    // as it shows), or an empty text when none opened.
+    static QString printDetails() {
+        QString caption;
+        bool clicked = false;
+        std::function<void()> closePreview;
+        closePreview = [&] {
+            if (auto* dialog =
+                    qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                caption = dialog->windowTitle();
+                dialog->reject();
+            } else if (!clicked) {
+                QTimer::singleShot(10, closePreview);
+            }
+        };
+        QTimer::singleShot(0, closePreview);
+        click("Form5", "Command4");
+        clicked = true;
+        QTest::qWait(20);  // lets a poll still pending see that nothing opened
+        return caption;
+    }
+
+    static QString column(const char* name) {
+        const PreparedReport& report = *sheet()->report();
+        return report.record.text(ReportRecord::indexOf(str(name)), test::english());
+    }
+
+    static const ReportControl& control(const char* name) {
+        return *sheet()->report()->layout.control(str(name));
+    }
+
+    struct CliRun {
+        int exitCode = -1;
+        QJsonObject json;
+        QString errors;
+    };
+
+    // tav-cli on the fixture database, in the given regional settings.
+    CliRun runCli(QStringList arguments, const char* lang = "en_US.UTF-8") const {
+        arguments << str("--json") << str("--database") << m_folder.filePath(str("TAV1.db"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(str("LANG"), str(lang));
+        env.insert(str("LC_ALL"), str(lang));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(str(TAV_CLI_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(),
+                QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir m_folder;
+    test::CollectedMessages m_messages;
+    test::ScopedLocale m_locale{test::english()};
+};
+
+QJsonObject reportControl(const QJsonObject& json, const char* name) {
+    return json[str("report")][str("controls")][str(name)].toObject();
+}
+
+TEST_F(Form5Print, EvaporatorWithElectricDefrostKlixonAndDrainTray) {
+    registry().show(str("Form2"));
+    on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
+    on<QCheckBox>("Form2", "Check2")->setChecked(true);
+    on<QCheckBox>("Form2", "Check1")->setChecked(true);
+    selectRow("Form2", 1);
+    on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
+    on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("10"));
+
+    EXPECT_EQ(printDetails(), str("TAV PRINT PREVIEW"));
+    ASSERT_TRUE(sheet()->report().has_value());
+    EXPECT_EQ(column("Model"), str("TAV3-035-1-13LE-Kx-DT"));
+    EXPECT_EQ(column("current"), str("1Ph-230V-50Hz"));
+    EXPECT_EQ(column("Fspeed"), str("1350"));
+    EXPECT_EQ(column("AirOutTemp"), str("0.98"));
+    EXPECT_EQ(column("casing"), str("Aluminum powder coated both sides"));
+    EXPECT_FALSE(column("lblPrice").isEmpty());
+    EXPECT_EQ(sheet()->report()->title, str("TAV3-035-1-13LE-Kx-DT"));
+    EXPECT_EQ(control("lblpro").caption, str("Fruit store 2"));
+    EXPECT_EQ(control("lblcus").caption, str("Cold Store Ltd"));
+    EXPECT_EQ(control("lblHeater").caption, str("1.3"));
+    for (const char* name : {"lbldef", "lblHeater", "lblkW", "lblklixon", "lbldoubletray",
+                             "Label38", "Label47", "lblUSD"})
+        EXPECT_TRUE(control(name).visible) << name;
+    EXPECT_TRUE(control("picture").picturePath.endsWith(str("/PICTURE/TAV1F.jpg")));
+    EXPECT_TRUE(sheet()->isVisible());
+    // Only the list's advice at its load; printing adds no message.
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{str("Sorry! No Double Insulated Drain Tray for TAV series")});
+}
+
+TEST_F(Form5Print, PriceIsTheGridPriceLessTheDiscount) {
+    selectRow("Form2", 0);
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("0"));
+    printDetails();
+    const QString undiscounted = column("lblPrice");
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("50"));
+    printDetails();
+    const QLocale english = test::english();
+    EXPECT_NEAR(english.toDouble(column("lblPrice")) * 2, english.toDouble(undiscounted), 0.011);
+    EXPECT_TRUE(undiscounted.endsWith(str("0")));
+}
+
+TEST_F(Form5Print, OwnPriceHidesUsdAndReplacesThePrice) {
+    selectRow("Form2", 0);
+    on<QRadioButton>("Form5", "OptNotShowPrice")->click();
+    on<QLineEdit>("Form5", "TxtPrice")->setText(str("on request"));
+    printDetails();
+    EXPECT_EQ(column("lblPrice"), str("on request"));
+    EXPECT_FALSE(control("lblUSD").visible);
+}
+
+TEST_F(Form5Print, DiscountThatIsNoNumberPrintsNothing) {
+    selectRow("Form2", 0);
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("1.2.3"));
+    EXPECT_EQ(printDetails(), QString());
+    EXPECT_FALSE(sheet()->report().has_value());
+    EXPECT_EQ(m_messages.texts(), QStringList{str("Please enter the discount as a number.")});
+    EXPECT_EQ(on<QLineEdit>("Form5", "txtDiscount")->text(), str("1.2.3"));
+}
+
+TEST_F(Form5Print, CondenserPage) {
+    selectRow("Form3", 0);
+    EXPECT_EQ(printDetails(), str("TAV PRINT PREVIEW"));
+    EXPECT_EQ(column("Model"), str("TRO-412-3"));
+    EXPECT_EQ(column("casing"), str("Zinc Steel Powder Coated"));
+    EXPECT_EQ(column("airthrow"), QString());
+    EXPECT_EQ(control("lbleva").caption, str("Condenser"));
+    EXPECT_EQ(control("Label37").caption, str("Condensing Temp"));
+    for (const char* name : {"Label53", "Label54", "M", "Text28", "Label48", "lbldef"})
+        EXPECT_FALSE(control(name).visible) << name;
+}
+
+TEST_F(Form5Print, TheReportIsHeldUntilTheSheetUnloads) {
+    selectRow("Form2", 0);
+    printDetails();
+    ASSERT_TRUE(sheet()->report().has_value());
+    click("Form5", "Command1");
+    EXPECT_EQ(registry().state(str("Form5")), ScreenRegistry::State::NotLoaded);
+}
+
+TEST_F(Form5Print, CommandLinePdfMatchesTheScreensPdfApartFromDateAndTime) {
+    registry().show(str("Form2"));
+    on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
+    on<QCheckBox>("Form2", "Check2")->setChecked(true);
+    on<QCheckBox>("Form2", "Check1")->setChecked(true);
+    selectRow("Form2", 1);
+    on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
+    on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    on<QLineEdit>("Form5", "txtExtra")->setText(str("Offer 1187"));
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("12.5"));
+    printDetails();
+    const PreparedReport& screen = *sheet()->report();
+    const QString screenPdf = m_folder.filePath(str("screen.pdf"));
+    ASSERT_TRUE(writeReportPdf(screenPdf, screen.title, screen.layout, screen.record));
+
+    const QString cliPdf = m_folder.filePath(str("cli.pdf"));
+    const CliRun cli =
+        runCli({str("evaporator"), str("--defrost"), str("electric"), str("--klixon"),
+                str("--drain-tray"), str("--select"), str("--row"), str("1"), str("--project"),
+                str("Fruit store 2"), str("--customer"), str("Cold Store Ltd"), str("--extra"),
+                str("Offer 1187"), str("--discount"), str("12.5"), str("--pdf"), cliPdf});
+    ASSERT_EQ(cli.exitCode, 0) << cli.errors.toStdString();
+    EXPECT_EQ(test::pdfTitle(cliPdf), screen.title);
+    const QString cliDate = reportControl(cli.json, "lbldate")[str("text")].toString();
+    const QString cliTime = reportControl(cli.json, "lbltime")[str("text")].toString();
+    const QString screenText = test::pdfTextWithoutDateAndTime(
+        screenPdf, {screen.layout.control(str("lbldate"))->caption,
+                    screen.layout.control(str("lbltime"))->caption});
+    EXPECT_TRUE(screenText.contains(str("TAV3-035-1-13LE-Kx-DT")));
+    EXPECT_EQ(test::pdfTextWithoutDateAndTime(cliPdf, {cliDate, cliTime}), screenText);
+    EXPECT_EQ(cli.json[str("report")][str("record")][str("lblPrice")].toString(),
+              screen.record.text(ReportRecord::indexOf(str("lblPrice"))));
+}
+
+TEST_F(Form5Print, CommandLineCondenserReportWithOwnEmptyPriceInGerman) {
+    const CliRun cli =
+        runCli({str("condenser"), str("--select"), str("--own-price"), QString()}, "de_DE.UTF-8");
+    ASSERT_EQ(cli.exitCode, 0) << cli.errors.toStdString();
+    const QJsonObject record = cli.json[str("report")][str("record")].toObject();
+    EXPECT_EQ(record.size(), 36);
+    EXPECT_EQ(record[str("Model")].toString(), str("TRO-412-3"));
+    EXPECT_EQ(record[str("lblPrice")].toString(), QString());
+    EXPECT_FALSE(record[str("lblPrice")].isNull());
+    EXPECT_TRUE(record[str("airthrow")].isNull());
+    EXPECT_EQ(record[str("Capacity1")].toString(), str("65,85"));
+    EXPECT_FALSE(reportControl(cli.json, "lblUSD")[str("visible")].toBool());
+    EXPECT_EQ(reportControl(cli.json, "lbleva")[str("text")].toString(), str("Condenser"));
+    EXPECT_EQ(reportControl(cli.json, "Text9")[str("text")].toString(), str("30.000"));
+    EXPECT_FALSE(reportControl(cli.json, "Label53")[str("visible")].toBool());
+}
+
+TEST_F(Form5Print, CommandLineBadDiscountPrintsNothing) {
+    const QString pdf = m_folder.filePath(str("none.pdf"));
+    const CliRun cli = runCli(
+        {str("evaporator"), str("--select"), str("--discount"), str("-"), str("--pdf"), pdf});
+    EXPECT_EQ(cli.exitCode, 4);
+    EXPECT_TRUE(cli.json[str("report")].isNull());
+    EXPECT_TRUE(cli.json[str("messages")].toVariant().toStringList().contains(
+        str("Please enter the discount as a number.")));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Form5Print, CommandLineWithoutAPrintingOptionHasNoReport) {
+    const CliRun plain = runCli({str("evaporator"), str("--select")});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_TRUE(plain.json[str("report")].isNull());
+    const CliRun noSheet =
+        runCli({str("evaporator"), str("--pdf"), m_folder.filePath(str("x.pdf"))});
+    EXPECT_EQ(noSheet.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,340 @@
+// The report record: its 36 columns, the fill rules of both paths and the price rules.
+
+#include "ReportFixtures.h"
+#include "ReportRecord.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace tav {
+namespace {
+
+using test::condenserReport;
+using test::evaporatorReport;
+
+QString column(const ReportRecord& record, const char* name,
+               const QLocale& locale = test::english()) {
+    const int index = ReportRecord::indexOf(QString::fromLatin1(name));
+    EXPECT_GE(index, 0) << name;
+    return record.text(index, locale);
+}
+
+bool isSet(const ReportRecord& record, const char* name) {
+    return record.isSet(ReportRecord::indexOf(QString::fromLatin1(name)));
+}
+
+TEST(ReportRecordColumns, AreTheThirtySixInTheirOrderFoundWithoutRegardToCase) {
+    const auto columns = ReportRecord::columns();
+    ASSERT_EQ(columns.size(), 36u);
+    EXPECT_STREQ(columns[0].name, "Model");
+    EXPECT_STREQ(columns[1].name, "Capacity1");
+    EXPECT_STREQ(columns[12].name, "outlet");
+    EXPECT_EQ(columns[12].type, ReportColumnType::Variant);
+    EXPECT_EQ(columns[18].type, ReportColumnType::Single);
+    EXPECT_STREQ(columns[31].name, "lblPrice");
+    EXPECT_EQ(columns[31].size, 100);
+    EXPECT_STREQ(columns[35].name, "lblHeater");
+    EXPECT_EQ(ReportRecord::indexOf(QStringLiteral("capacity1")), 1);
+    EXPECT_EQ(ReportRecord::indexOf(QStringLiteral("MODEL")), 0);
+    EXPECT_EQ(ReportRecord::indexOf(QStringLiteral("Label56")), 21);
+    EXPECT_EQ(ReportRecord::indexOf(QStringLiteral("nosuch")), -1);
+}
+
+TEST(ReportRecordColumns, TextIsCutToTheColumnSizeAndNumbersFollowTheRegion) {
+    ReportRecord record;
+    record.setValue(QStringLiteral("td"), QStringLiteral("123456789"), test::english());
+    EXPECT_EQ(column(record, "TD"), QStringLiteral("12345"));
+    record.setValue(QStringLiteral("tube"), 6.5, test::german());
+    EXPECT_EQ(column(record, "tube", test::german()), QStringLiteral("6,5"));
+    record.setValue(QStringLiteral("surface"), QStringLiteral("n/a"), test::english());
+    EXPECT_FALSE(isSet(record, "surface"));
+    EXPECT_THROW(record.setValue(QStringLiteral("nosuch"), 1), std::out_of_range);
+}
+
+// One column of the record built from a fixture.
+struct ColumnCase {
+    const char* name;
+    std::function<ReportInputs()> inputs;
+    const char* column;
+    std::optional<const char*> expected;  // nullopt: the column stays null
+};
+
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+ReportInputs evaporatorWith(const std::function<void(ReportInputs&)>& change) {
+    ReportInputs inputs = evaporatorReport();
+    change(inputs);
+    return inputs;
+}
+
+ReportInputs condenserWith(const std::function<void(ReportInputs&)>& change) {
+    ReportInputs inputs = condenserReport();
+    change(inputs);
+    return inputs;
+}
+
+const ColumnCase kColumnCases[] = {
+    // Evaporator path, from the list, 50 Hz, electric defrost.
+    {"EvaporatorModelWithSuffix", evaporatorReport, "Model", "TAV1-040-2-34E-Kx-DT"},
+    {"EvaporatorCapacity", evaporatorReport, "Capacity1", "7.65"},
+    {"EvaporatorRefrigerant", evaporatorReport, "Ref", "R404a"},
+    {"EvaporatorFin", evaporatorReport, "Fin", "Aluminium Fin"},
+    {"EvaporatorFinPitch", evaporatorReport, "Finpit", "4"},
+    {"EvaporatorCasing", evaporatorReport, "casing", "Aluminum powder coated both sides"},
+    {"EvaporatorEvaporating", evaporatorReport, "Etemp", "-8"},
+    {"EvaporatorAirInlet", evaporatorReport, "Airin", "0"},
+    {"EvaporatorSurface", evaporatorReport, "surface", "45.6"},
+    {"EvaporatorAirFlow", evaporatorReport, "airflow", "12345.6"},
+    {"EvaporatorTube", evaporatorReport, "tube", "6.5"},
+    {"EvaporatorInletIsLiquidConnection", evaporatorReport, "inlet", "12"},
+    {"EvaporatorOutletIsSuctionConnection", evaporatorReport, "outlet", "28"},
+    {"EvaporatorFans", evaporatorReport, "fan", "2"},
+    {"EvaporatorFanBlade", evaporatorReport, "fanb", "400"},
+    {"EvaporatorSupplyFromGrid", evaporatorReport, "current", "1Ph-230V-50Hz"},
+    {"EvaporatorSpeedAt50Hz", evaporatorReport, "Fspeed", "1350"},
+    {"EvaporatorPower", evaporatorReport, "power", "180"},
+    {"EvaporatorMotorCurrent", evaporatorReport, "fcurrent", "0.85"},
+    {"EvaporatorAirThrowTimesFactor", evaporatorReport, "airthrow", "13.2"},
+    {"EvaporatorDrain", evaporatorReport, "drain", "1\""},
+    {"EvaporatorWidth", evaporatorReport, "label56", "550"},
+    {"EvaporatorLength", evaporatorReport, "label57", "1600"},
+    {"EvaporatorHeight", evaporatorReport, "label58", "480"},
+    {"EvaporatorSecondWidth", evaporatorReport, "label59", "550"},
+    {"EvaporatorRowEIsE1", evaporatorReport, "label60", "400"},
+    {"EvaporatorRowE1IsE2", evaporatorReport, "label61", "800"},
+    {"EvaporatorSecondLength", evaporatorReport, "label62", "1600"},
+    {"EvaporatorWeight", evaporatorReport, "label63", "62"},
+    {"EvaporatorM", evaporatorReport, "label64", "200"},
+    {"EvaporatorSound", evaporatorReport, "Sound", "48"},
+    {"EvaporatorPrice", evaporatorReport, "lblPrice", "1,234.50"},
+    {"EvaporatorAirOut", evaporatorReport, "AirOutTemp", "0.98"},
+    {"EvaporatorTd", evaporatorReport, "TD", "8"},
+    {"EvaporatorNoDefrostColumn", evaporatorReport, "lbldef", std::nullopt},
+    {"EvaporatorNoHeaterColumn", evaporatorReport, "lblHeater", std::nullopt},
+    // Evaporator variants.
+    {"EvaporatorSpeedAt60Hz",
+     [] {
+         return evaporatorWith(
+             [](ReportInputs& i) { i.evaporator.ComPow = QStringLiteral("60 Hz"); });
+     },
+     "Fspeed", "1600"},
+    {"EvaporatorSingleUnitSupplyFromInputScreen",
+     [] {
+         return evaporatorWith([](ReportInputs& i) {
+             i.evaporator.Model = true;
+             i.evaporator.ComCurrent = QStringLiteral("3Ph-400V-50Hz");
+         });
+     },
+     "current", "3Ph-400V-50Hz"},
+    {"EvaporatorDiscountTen",
+     [] {
+         return evaporatorWith([](ReportInputs& i) {
+             test::setGridPrice(i, QStringLiteral("1000.0"));
+             i.sheet.txtDiscount = QStringLiteral("10");
+         });
+     },
+     "lblPrice", "900.00"},
+    {"EvaporatorEmptyDiscountCountsAsZero",
+     [] { return evaporatorWith([](ReportInputs& i) { i.sheet.txtDiscount.clear(); }); },
+     "lblPrice", "1,234.50"},
+    {"EvaporatorHotGasSamePrice",
+     [] {
+         return evaporatorWith(
+             [](ReportInputs& i) { i.evaporator.defrost = DefrostOption::HotGas; });
+     },
+     "lblPrice", "1,234.50"},
+    {"EvaporatorAirDefrostSamePrice",
+     [] {
+         return evaporatorWith([](ReportInputs& i) { i.evaporator.defrost = DefrostOption::Air; });
+     },
+     "lblPrice", "1,234.50"},
+    {"EvaporatorOwnPrice",
+     [] {
+         return evaporatorWith([](ReportInputs& i) {
+             i.sheet.OptNotShowPrice = true;
+             i.sheet.TxtPrice = QStringLiteral("EUR 990 net");
+         });
+     },
+     "lblPrice", "EUR 990 net"},
+    {"EvaporatorEmptyOwnPrice",
+     [] { return evaporatorWith([](ReportInputs& i) { i.sheet.OptNotShowPrice = true; }); },
+     "lblPrice", ""},
+    {"EvaporatorOwnPriceIgnoresBadDiscount",
+     [] {
+         return evaporatorWith([](ReportInputs& i) {
+             i.sheet.OptNotShowPrice = true;
+             i.sheet.TxtPrice = QStringLiteral("950");
+             i.sheet.txtDiscount = QStringLiteral("1.2.3");
+         });
+     },
+     "lblPrice", "950"},
+    {"EvaporatorEmptyGridPricePrintsNothing",
+     [] { return evaporatorWith([](ReportInputs& i) { test::setGridPrice(i, QString()); }); },
+     "lblPrice", std::nullopt},
+    {"EvaporatorUnreadableGridPricePrintsNothing",
+     [] {
+         return evaporatorWith(
+             [](ReportInputs& i) { test::setGridPrice(i, QStringLiteral("n/a")); });
+     },
+     "lblPrice", std::nullopt},
+    {"EvaporatorMissingSpeedStaysEmpty",
+     [] { return evaporatorWith([](ReportInputs& i) { i.sheet.rsSheet = QueryResult(); }); },
+     "Fspeed", std::nullopt},
+    // Condenser path.
+    {"CondenserModelWithoutSuffix", condenserReport, "Model", "TRO-714-3"},
+    {"CondenserCasingZinc", condenserReport, "casing", "Zinc Steel Powder Coated"},
+    {"CondenserEtempIsCondensing", condenserReport, "Etemp", "45"},
+    {"CondenserAirinIsAmbient", condenserReport, "Airin", "35"},
+    {"CondenserTube", condenserReport, "tube", "18.5"},
+    {"CondenserInlet", condenserReport, "inlet", "35"},
+    {"CondenserOutlet", condenserReport, "outlet", "28"},
+    {"CondenserFans", condenserReport, "fan", "4"},
+    {"CondenserFanDiameter", condenserReport, "fanb", "710"},
+    {"CondenserSupplyFromGrid", condenserReport, "current", "3Ph-400V-50Hz"},
+    {"CondenserSpeedFromGrid", condenserReport, "Fspeed", "900"},
+    {"CondenserPower", condenserReport, "power", "780"},
+    {"CondenserMotorCurrent", condenserReport, "fcurrent", "1.6"},
+    {"CondenserNoAirThrow", condenserReport, "airthrow", std::nullopt},
+    {"CondenserNoDrain", condenserReport, "drain", std::nullopt},
+    {"CondenserWidth", condenserReport, "label56", "1100"},
+    {"CondenserNoSecondWidth", condenserReport, "label59", std::nullopt},
+    {"CondenserNoRowE", condenserReport, "label60", std::nullopt},
+    {"CondenserNoRowE1", condenserReport, "label61", std::nullopt},
+    {"CondenserNoSecondLength", condenserReport, "label62", std::nullopt},
+    {"CondenserWeight", condenserReport, "label63", "310"},
+    {"CondenserNoRowM", condenserReport, "label64", std::nullopt},
+    {"CondenserAirOutIsTd", condenserReport, "AirOutTemp", "10"},
+    {"CondenserNoTd", condenserReport, "TD", std::nullopt},
+    {"CondenserAluminiumPrice", condenserReport, "lblPrice", "2,000.00"},
+    {"CondenserBlueCoatedPriceLessDiscount",
+     [] {
+         return condenserWith([](ReportInputs& i) {
+             i.condenser.ComFin = QStringLiteral("Blue Coated Fin");
+             i.sheet.txtDiscount = QStringLiteral("5");
+         });
+     },
+     "lblPrice", "1,995.00"},
+    {"CondenserCopperIsZeroWhateverTheDiscount",
+     [] {
+         return condenserWith([](ReportInputs& i) {
+             i.condenser.ComFin = QStringLiteral("Copper Fin");
+             i.sheet.txtDiscount = QStringLiteral("30");
+         });
+     },
+     "lblPrice", "0.00"},
+    {"CondenserCopperOwnPrice",
+     [] {
+         return condenserWith([](ReportInputs& i) {
+             i.condenser.ComFin = QStringLiteral("Copper Fin");
+             i.sheet.OptNotShowPrice = true;
+             i.sheet.TxtPrice = QStringLiteral("4,800.00");
+         });
+     },
+     "lblPrice", "4,800.00"},
+    {"CondenserOtherFinNoPrice",
+     [] {
+         return condenserWith(
+             [](ReportInputs& i) { i.condenser.ComFin = QStringLiteral("Steel Fin"); });
+     },
+     "lblPrice", std::nullopt},
+    {"CondenserEmptySpeedStaysEmpty",
+     [] { return condenserWith([](ReportInputs& i) { i.list.currentRow[6].clear(); }); }, "Fspeed",
+     std::nullopt},
+    {"CondenserCasingOfOtherSeriesEmpty",
+     [] {
+         return condenserWith([](ReportInputs& i) {
+             i.sheet.rsSheet = QueryResult(QStringList{QStringLiteral("Model")},
+                                           {QVariantList{QStringLiteral("TRK-806-91-3")}});
+         });
+     },
+     "casing", std::nullopt},
+};
+
+class ReportRecordColumn : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(ReportRecordColumn, HoldsThePathsValue) {
+    const ColumnCase& c = GetParam();
+    const ReportRecord record = BuildReportRecord(c.inputs(), test::english());
+    if (c.expected) {
+        EXPECT_TRUE(isSet(record, c.column)) << c.column;
+        EXPECT_EQ(column(record, c.column), QString::fromUtf8(*c.expected));
+    } else {
+        EXPECT_FALSE(isSet(record, c.column))
+            << c.column << " = " << column(record, c.column).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReportRecordColumn, ::testing::ValuesIn(kColumnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportRecordCasing, FollowsTheCondenserSeries) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TRO-714-3", "Zinc Steel Powder Coated"},
+        {"TRA-633V-3", "Zinc Steel Powder Coated"},
+        {"TRE-6S4-56-3", "Galv Steel Powder Coated"},
+        {"TRI-806-91-3", "Galv Steel Powder Coated"},
+        {"TRK-806-91-3", ""},
+        {"tro-714-3", ""}};
+    for (const auto& [model, casing] : cases) {
+        ReportInputs inputs = condenserReport();
+        inputs.sheet.rsSheet = QueryResult(QStringList{QStringLiteral("Model")},
+                                           {QVariantList{QString::fromLatin1(model)}});
+        EXPECT_EQ(column(BuildReportRecord(inputs, test::english()), "casing"),
+                  QString::fromLatin1(casing))
+            << model;
+    }
+}
+
+TEST(ReportRecordDiscount, ThatIsNoNumberStopsThePrint) {
+    for (const char* discount : {"-", "1.2.3", "10%", "."}) {
+        ReportInputs evaporator = evaporatorReport();
+        evaporator.sheet.txtDiscount = QString::fromLatin1(discount);
+        EXPECT_THROW(BuildReportRecord(evaporator, test::english()), DiscountError) << discount;
+        ReportInputs condenser = condenserReport();
+        condenser.sheet.txtDiscount = QString::fromLatin1(discount);
+        EXPECT_THROW(BuildReportRecord(condenser, test::english()), DiscountError) << discount;
+    }
+    EXPECT_EQ(DiscountError::message(), QStringLiteral("Please enter the discount as a number."));
+}
+
+TEST(ReportRecordDiscount, NegativeAndFractionalDiscountsAreNumbers) {
+    ReportInputs inputs = evaporatorReport();
+    test::setGridPrice(inputs, QStringLiteral("1000.0"));
+    inputs.sheet.txtDiscount = QStringLiteral("-2.5");
+    EXPECT_EQ(column(BuildReportRecord(inputs, test::english()), "lblPrice"),
+              QStringLiteral("1,025.00"));
+    inputs.sheet.txtDiscount = QStringLiteral("100");
+    EXPECT_EQ(column(BuildReportRecord(inputs, test::english()), "lblPrice"),
+              QStringLiteral("0.00"));
+}
+
+TEST(ReportRecordGerman, PriceAndNumbersUseTheRegionalSeparators) {
+    const QLocale german = test::german();
+    ReportInputs inputs = evaporatorReport();
+    test::setGridPrice(inputs, QStringLiteral("1234,5"));  // the grid shows it regionally
+    inputs.sheet.txtDiscount = QStringLiteral("0");
+    const ReportRecord record = BuildReportRecord(inputs, german);
+    EXPECT_EQ(column(record, "lblPrice", german), QStringLiteral("1.234,50"));
+    EXPECT_EQ(column(record, "tube", german), QStringLiteral("6,5"));
+    EXPECT_EQ(column(record, "Capacity1", german), QStringLiteral("7,65"));
+
+    inputs.sheet.txtDiscount = QStringLiteral("2,5");
+    test::setGridPrice(inputs, QStringLiteral("1000,0"));
+    EXPECT_EQ(column(BuildReportRecord(inputs, german), "lblPrice", german),
+              QStringLiteral("975,00"));
+}
+
+TEST(ReportRecordPath, WithoutAPathFlagTheRecordIsEmpty) {
+    ReportInputs inputs = evaporatorReport();
+    inputs.evaporator.F2 = 0;
+    const ReportRecord record = BuildReportRecord(inputs, test::english());
+    for (int i = 0; i < ReportRecord::kColumnCount; ++i) EXPECT_FALSE(record.isSet(i)) << i;
+}
+
+}  // namespace
+}  // namespace tav
