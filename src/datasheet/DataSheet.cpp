@@ -45,7 +45,7 @@ constexpr DesignControl kDesign[] = {
     {"Label70", "", true},
     // Picture Preview
     {"Frame2", "Picture Preview", true},
-    // Coil Spec, left column
+    // The coil data frame, left column
     {"Frame3", "Coil Spec", true},
     {"lblmodel", "Model", true},
     {"Label1", "", true},
@@ -84,7 +84,7 @@ constexpr DesignControl kDesign[] = {
     {"lbldefrost", "Defrost Heaters", true},
     {"Label63", "", true},
     {"unitLabel63", "kW", true},
-    // Coil Spec, right column
+    // The coil data frame, right column
     {"lblFan", "FAN", true},
     {"Label6", "No of Fan", true},
     {"Label46", "", true},
@@ -127,7 +127,7 @@ constexpr DesignControl kDesign[] = {
     {"Label76", "Weight", true},
     {"Label77", "", true},
     {"unitLabel77", "Kg.", true},
-    // The buttons beside Coil Spec
+    // The buttons beside the coil data
     {"Frame5", "", true},
     {"Command1", "&Back", true},
     {"Command4", "Print Details", true},

@@ -76,8 +76,8 @@ struct DataSheet {
     QString text(const QString& name) const;  // empty for an unknown control
     bool isVisible(const QString& name) const;
 
-    // The shown rows of Input Data and Coil Spec as "caption  value unit", top to bottom, left
-    // column before right; headings alone.
+    // The shown rows of the input and coil data frames as "caption  value unit", top to bottom,
+    // left column before right; headings alone.
     QStringList textLines() const;
 };
 

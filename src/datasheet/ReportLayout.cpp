@@ -54,7 +54,7 @@ constexpr DesignedControl kPageHeader[] = {
     {"lbleva", K::Label, 432, 0, 2835, 567, {kSansSerif, 18.0, true}, A::Left, "Evaporator", "", "", true},
 };
 
-// Detail: the specification of the model, bound to the report record.
+// Detail: the model's technical data, bound to the report record.
 constexpr DesignedControl kDetail[] = {
         {"Label3", K::Label, 432, 100, 2370, 315, {"Microsoft Sans Serif", 12.0, true}, A::Left, "MODEL", "", "", true},
         {"txtID", K::TextBox, 2832, 100, 4800, 315, {"Microsoft Sans Serif", 12.0, true}, A::Left, "", "model", "", true},
