@@ -46,22 +46,6 @@ bool condenserPath() {
     return registry().value(kForm3, kFlag).toInt() == 2;
 }
 
-QString controlText(const Screen& screen, const QString& name) {
-    QWidget* control = screen.control<QWidget>(name);
-    if (const auto* box = qobject_cast<QLineEdit*>(control))
-        return box->text();
-    if (const auto* list = qobject_cast<QComboBox*>(control))
-        return list->currentText();
-    if (const auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    return {};
-}
-
-bool isChecked(const Screen& screen, const QString& name) {
-    const auto* button = screen.control<QAbstractButton>(name);
-    return button && button->isChecked();
-}
-
 Currency currencyValue(const Screen& screen, const QString& name) {
     return screen.publishedValue(name).value<Currency>();
 }

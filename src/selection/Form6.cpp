@@ -69,24 +69,6 @@ SelectionPath activePath() {
     return evaporatorFlag() ? SelectionPath::Evaporator : SelectionPath::None;
 }
 
-// The text of a text box, the chosen text of a list or the caption of a label; empty when the
-// screen has no such control.
-QString controlText(const Screen& screen, const QString& name) {
-    QWidget* control = screen.control<QWidget>(name);
-    if (const auto* box = qobject_cast<QLineEdit*>(control))
-        return box->text();
-    if (const auto* list = qobject_cast<QComboBox*>(control))
-        return list->currentText();
-    if (const auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    return {};
-}
-
-bool isChecked(const Screen& screen, const QString& name) {
-    const auto* button = screen.control<QAbstractButton>(name);
-    return button && button->isChecked();
-}
-
 Currency currencyValue(const Screen& screen, const QString& name) {
     return screen.publishedValue(name).value<Currency>();
 }

@@ -2,7 +2,11 @@
 
 #include "ScreenRegistry.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaProperty>
 
 #include <stdexcept>
@@ -44,6 +48,22 @@ void Screen::closeEvent(QCloseEvent* event) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     if (!registry.isEnding() && registry.loadedScreen(screenName()) == this)
         registry.unload(screenName());
+}
+
+QString controlText(const Screen& screen, const QString& name) {
+    QWidget* control = screen.control<QWidget>(name);
+    if (const auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (const auto* list = qobject_cast<QComboBox*>(control))
+        return list->currentText();
+    if (const auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    return {};
+}
+
+bool isChecked(const Screen& screen, const QString& name) {
+    const auto* button = screen.control<QAbstractButton>(name);
+    return button && button->isChecked();
 }
 
 }  // namespace tav

@@ -36,4 +36,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
+// The text of a text box, the chosen text of a list or the caption of a label; empty when the
+// screen has no such control.
+QString controlText(const Screen& screen, const QString& name);
+
+// Whether the check box or option button of that name is checked; false when there is none.
+bool isChecked(const Screen& screen, const QString& name);
+
 }  // namespace tav
