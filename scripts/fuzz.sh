@@ -43,8 +43,10 @@ for target in "${targets[@]}"; do
   log="$findings/$target.log"
   status=0
   "$build_dir/fuzz/$target" "${options[@]}" "${limit[@]}" "$corpus" >"$log" 2>&1 || status=$?
-  # The summary and any report, without the progress lines.
-  grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|INITED|RELOAD)|^(INFO|MERGE)' "$log" || true
+  # The summary and any report, without the progress lines, the recommended dictionary and Qt's
+  # notes on the fallback fonts that random characters call up.
+  grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|INITED|RELOAD)|^(INFO|MERGE)|^"|^###### |OpenType support missing' \
+    "$log" || true
   if [ "$status" -ne 0 ]; then failed+=("$target"); fi
 done
 
