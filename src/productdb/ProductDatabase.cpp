@@ -40,8 +40,18 @@ bool isReadingStatement(const QString& sql) {
 
 ProductDbError::ProductDbError(const QString& text) : std::runtime_error(text.toStdString()) {}
 
-QueryResult::QueryResult(QStringList columns, std::vector<QVariantList> rows)
-    : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
+QueryResult::QueryResult(QStringList columns, std::deque<DbValue> cells)
+    : m_columns(std::move(columns)), m_cells(std::move(cells)) {
+    m_rowCount = m_columns.isEmpty() ? 0 : static_cast<int>(m_cells.size() / m_columns.size());
+}
+
+QueryResult::QueryResult(QStringList columns, const std::vector<QVariantList>& rows)
+    : m_columns(std::move(columns)), m_rowCount(static_cast<int>(rows.size())) {
+    for (const QVariantList& row : rows) {
+        for (int column = 0; column < m_columns.size(); ++column)
+            m_cells.push_back(fromVariant(row.value(column)));
+    }
+}
 
 int QueryResult::columnIndex(const QString& name) const {
     for (int i = 0; i < m_columns.size(); ++i) {
@@ -51,14 +61,68 @@ int QueryResult::columnIndex(const QString& name) const {
     return -1;
 }
 
+const DbValue& QueryResult::cell(int row, int column) const {
+    static const DbValue nothing;
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nothing;
+    return m_cells[static_cast<size_t>(row) * static_cast<size_t>(columnCount()) +
+                   static_cast<size_t>(column)];
+}
+
 QVariant QueryResult::value(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    return m_rows[static_cast<size_t>(row)].at(column);
+    return toVariant(cell(row, column));
 }
 
 QVariant QueryResult::value(int row, const QString& columnName) const {
     return value(row, columnIndex(columnName));
+}
+
+QVariantList QueryResult::row(int row) const {
+    QVariantList values;
+    values.reserve(columnCount());
+    for (int column = 0; column < columnCount(); ++column) values.append(value(row, column));
+    return values;
+}
+
+QVariant toVariant(const DbValue& value) {
+    struct Visitor {
+        // The SQL module gives a NULL as a null text.
+        QVariant operator()(std::monostate) const {
+            return QVariant(QMetaType::fromType<QString>());
+        }
+        QVariant operator()(qint64 number) const {
+            return QVariant(static_cast<qlonglong>(number));
+        }
+        QVariant operator()(double number) const { return QVariant(number); }
+        QVariant operator()(const QString& text) const { return QVariant(text); }
+        QVariant operator()(const QByteArray& bytes) const { return QVariant(bytes); }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+DbValue fromVariant(const QVariant& value) {
+    if (value.isNull())
+        return std::monostate{};
+    switch (value.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return value.toDouble();
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return static_cast<qint64>(value.toLongLong());
+        case QMetaType::QByteArray:
+            return value.toByteArray();
+        default:
+            return value.toString();
+    }
 }
 
 namespace {
@@ -173,14 +237,12 @@ QueryResult ProductDatabase::query(const QString& sql, const QVariantList& param
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i) columns.append(record.fieldName(i));
-    std::vector<QVariantList> rows;
+    // Each value is taken over typed as it is read; a text shares the module's copy.
+    std::deque<DbValue> cells;
     while (query.next()) {
-        QVariantList row;
-        row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i) row.append(query.value(i));
-        rows.push_back(std::move(row));
+        for (int i = 0; i < record.count(); ++i) cells.push_back(fromVariant(query.value(i)));
     }
-    return QueryResult(std::move(columns), std::move(rows));
+    return QueryResult(std::move(columns), std::move(cells));
 }
 
 QString withDotDecimalLiterals(const QString& sql) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <deque>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace tav {
@@ -24,16 +27,22 @@ struct BoundQuery {
     QVariantList parameters;
 };
 
-// A static, read-only result: every row materialised when the query ran.
+// One value of a result, typed as the database engine gives it: nothing (NULL), a whole number,
+// a floating-point number, a text or bytes.
+using DbValue = std::variant<std::monostate, qint64, double, QString, QByteArray>;
+
+// A static, read-only result: every row read when the query ran, each value held once, typed.
 class QueryResult final {
 public:
     QueryResult() = default;
-    QueryResult(QStringList columns, std::vector<QVariantList> rows);
+    QueryResult(QStringList columns, std::deque<DbValue> cells);
+    // From rows of variants (fixtures): each value becomes the typed value the engine would give.
+    QueryResult(QStringList columns, const std::vector<QVariantList>& rows);
 
     const QStringList& columns() const { return m_columns; }
     int columnCount() const { return static_cast<int>(m_columns.size()); }
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
-    bool isEmpty() const { return m_rows.empty(); }
+    int rowCount() const { return m_rowCount; }
+    bool isEmpty() const { return m_rowCount == 0; }
 
     // The position of a fresh result: -1 when it has no rows, else 0 (the first row).
     int position() const { return isEmpty() ? -1 : 0; }
@@ -41,14 +50,22 @@ public:
     // Column index by name without regard to case; -1 when there is no such column.
     int columnIndex(const QString& name) const;
 
+    // The value as it is held; nothing for a row or column out of range.
+    const DbValue& cell(int row, int column) const;
+    // The value as the SQL module gives it (a NULL is a null text), made when asked for.
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& columnName) const;
-    const QVariantList& row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
+    QVariantList row(int row) const;
 
 private:
     QStringList m_columns;
-    std::vector<QVariantList> m_rows;
+    std::deque<DbValue> m_cells;  // row by row, in blocks: no copy as it grows
+    int m_rowCount = 0;
 };
+
+// The value as a variant, as the SQL module gives it; and back.
+QVariant toVariant(const DbValue& value);
+DbValue fromVariant(const QVariant& value);
 
 // One read-only connection to the product database. Each screen that asks opens its own and
 // keeps it until it closes. Nothing is ever written to the file.
