@@ -15,6 +15,9 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <limits>
+#include <stdexcept>
+
 namespace tav {
 
 namespace {
@@ -40,16 +43,33 @@ bool isReadingStatement(const QString& sql) {
 
 ProductDbError::ProductDbError(const QString& text) : std::runtime_error(text.toStdString()) {}
 
-QueryResult::QueryResult(QStringList columns, std::deque<DbValue> cells)
-    : m_columns(std::move(columns)), m_cells(std::move(cells)) {
-    m_rowCount = m_columns.isEmpty() ? 0 : static_cast<int>(m_cells.size() / m_columns.size());
-}
+QueryResult::QueryResult(QStringList columns) : m_columns(std::move(columns)) {}
 
 QueryResult::QueryResult(QStringList columns, const std::vector<QVariantList>& rows)
-    : m_columns(std::move(columns)), m_rowCount(static_cast<int>(rows.size())) {
+    : m_columns(std::move(columns)) {
     for (const QVariantList& row : rows) {
         for (int column = 0; column < m_columns.size(); ++column)
-            m_cells.push_back(fromVariant(row.value(column)));
+            append(fromVariant(row.value(column)));
+    }
+}
+
+void QueryResult::append(const DbValue& value) {
+    constexpr qsizetype kMostHeld = std::numeric_limits<quint32>::max();
+    if (const auto* text = std::get_if<QString>(&value)) {
+        if (m_texts.size() + text->size() > kMostHeld)
+            throw std::length_error("the result's texts exceed what a result holds");
+        m_cells.emplace_back(
+            TextSpan{static_cast<quint32>(m_texts.size()), static_cast<quint32>(text->size())});
+        m_texts.append(*text);
+    } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+        m_cells.emplace_back(BytesIndex{static_cast<quint32>(m_bytes.size())});
+        m_bytes.push_back(*bytes);
+    } else if (const auto* integer = std::get_if<qint64>(&value)) {
+        m_cells.emplace_back(*integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        m_cells.emplace_back(*real);
+    } else {
+        m_cells.emplace_back(std::monostate{});
     }
 }
 
@@ -61,12 +81,20 @@ int QueryResult::columnIndex(const QString& name) const {
     return -1;
 }
 
-const DbValue& QueryResult::cell(int row, int column) const {
-    static const DbValue nothing;
+DbValue QueryResult::cell(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return nothing;
-    return m_cells[static_cast<size_t>(row) * static_cast<size_t>(columnCount()) +
-                   static_cast<size_t>(column)];
+        return std::monostate{};
+    const HeldValue& held = m_cells[static_cast<size_t>(row) * static_cast<size_t>(columnCount()) +
+                                    static_cast<size_t>(column)];
+    if (const auto* span = std::get_if<TextSpan>(&held))
+        return m_texts.mid(span->from, span->length);
+    if (const auto* bytes = std::get_if<BytesIndex>(&held))
+        return m_bytes[bytes->index];
+    if (const auto* integer = std::get_if<qint64>(&held))
+        return *integer;
+    if (const auto* real = std::get_if<double>(&held))
+        return *real;
+    return std::monostate{};
 }
 
 QVariant QueryResult::value(int row, int column) const {
@@ -237,12 +265,12 @@ QueryResult ProductDatabase::query(const QString& sql, const QVariantList& param
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i) columns.append(record.fieldName(i));
-    // Each value is taken over typed as it is read; a text shares the module's copy.
-    std::deque<DbValue> cells;
+    // Each value is taken over typed as it is read.
+    QueryResult result(std::move(columns));
     while (query.next()) {
-        for (int i = 0; i < record.count(); ++i) cells.push_back(fromVariant(query.value(i)));
+        for (int i = 0; i < record.count(); ++i) result.append(fromVariant(query.value(i)));
     }
-    return QueryResult(std::move(columns), std::move(cells));
+    return result;
 }
 
 QString withDotDecimalLiterals(const QString& sql) {

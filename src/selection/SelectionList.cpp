@@ -61,7 +61,7 @@ GridColumn SelectionList::column(int column) const {
 }
 
 QString SelectionList::displayText(int row, int columnIndex, const QLocale& locale) const {
-    const DbValue& value = m_result.cell(row, columnIndex);
+    const DbValue value = m_result.cell(row, columnIndex);
     const QString format = column(columnIndex).format;
     return format.isEmpty() ? plainText(value, locale) : formattedText(value, format, locale);
 }
