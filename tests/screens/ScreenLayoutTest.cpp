@@ -1,47 +1,36 @@
-// The controls of the main screens, dumped after their load step, against the reference dumps
-// kept beside this test.
+// The controls of the screens, dumped after their load step (the data sheet also as designed and
+// filled from each list), against the reference dumps kept beside this test.
 
 #include "CondenserScreens.h"
 #include "ControlDump.h"
 #include "DatasheetScreens.h"
 #include "EvaporatorScreens.h"
+#include "Form5.h"
 #include "ProductDatabase.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
+#include "SheetFixture.h"
 #include "ShellScreens.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace tav {
 namespace {
 
-class ScreenLayoutTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(programFolder.isValid());
-        ProductDatabase::setProgramFolder(programFolder.path());
-        ScreenRegistry& registry = ScreenRegistry::instance();
-        registerShellScreens(registry);
-        registerEvaporatorScreens(registry);
-        registerCondenserScreens(registry);
-        registerSelectionScreens(registry);
-        registerDatasheetScreens(registry);
-    }
+using test::str;
 
-    void TearDown() override {
-        ScreenRegistry::instance().reset();
-        ProductDatabase::setProgramFolder({});
-    }
-
-    QTemporaryDir programFolder;
-    test::CollectedMessages messages;
-};
+ScreenRegistry& registry() {
+    return ScreenRegistry::instance();
+}
 
 QString readFile(const QString& path) {
     QFile file(path);
@@ -50,9 +39,10 @@ QString readFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-TEST_P(ScreenLayoutTest, ControlsMatchTheReferenceDump) {
-    const QString name = QString::fromLatin1(GetParam());
-    const QString dump = test::dumpControls(*ScreenRegistry::instance().screen(name));
+// Compares a window's dump with the reference <name>.txt, or writes it to the folder named by
+// TAV_WRITE_CONTROL_DUMPS.
+void expectReferenceDump(const QWidget& window, const QString& name) {
+    const QString dump = test::dumpControls(window);
     const QString fileName = name + QStringLiteral(".txt");
 
     const QString outFolder = qEnvironmentVariable("TAV_WRITE_CONTROL_DUMPS");
@@ -66,14 +56,99 @@ TEST_P(ScreenLayoutTest, ControlsMatchTheReferenceDump) {
     const QStringList expected =
         readFile(QDir(QStringLiteral(TAV_CONTROL_DUMPS)).filePath(fileName)).split(u'\n');
     const QStringList actual = dump.split(u'\n');
-    ASSERT_FALSE(expected.join(QString()).isEmpty()) << "no reference dump for " << GetParam();
+    ASSERT_FALSE(expected.join(QString()).isEmpty()) << "no reference dump for " << name.toStdString();
     for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        EXPECT_EQ(actual.value(i), expected.value(i)) << "line " << i + 1;
+        EXPECT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
+}
+
+void registerAllScreens() {
+    ScreenRegistry& r = registry();
+    registerShellScreens(r);
+    registerEvaporatorScreens(r);
+    registerCondenserScreens(r);
+    registerSelectionScreens(r);
+    registerDatasheetScreens(r);
+}
+
+class ScreenLayoutTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(programFolder.isValid());
+        ProductDatabase::setProgramFolder(programFolder.path());
+        registerAllScreens();
+    }
+
+    void TearDown() override {
+        registry().reset();
+        ProductDatabase::setProgramFolder({});
+    }
+
+    QTemporaryDir programFolder;
+    test::CollectedMessages messages;
+};
+
+TEST_P(ScreenLayoutTest, ControlsMatchTheReferenceDump) {
+    const QString name = QString::fromLatin1(GetParam());
+    expectReferenceDump(*registry().screen(name), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScreens, ScreenLayoutTest,
                          ::testing::Values("Form1", "Form2", "Form3", "Form6"),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST(DataSheetLayout, DesignedSheetMatchesTheReferenceDump) {
+    const Form5 sheet;
+    expectReferenceDump(sheet, str("Form5"));
+}
+
+// The sheet filled from the list of each input screen with its default duty (the second row).
+struct FilledSheetCase {
+    const char* name;
+    const char* inputScreen;
+};
+
+class FilledDataSheetLayout : public ::testing::TestWithParam<FilledSheetCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(programFolder.isValid());
+        test::makeDatabase(programFolder, test::sheetFixtureSql());
+        ProductDatabase::setProgramFolder(programFolder.path());
+        registerAllScreens();
+    }
+
+    void TearDown() override {
+        registry().reset();
+        ProductDatabase::setProgramFolder({});
+    }
+
+    static void click(const char* screen, const char* button) {
+        auto* control = registry().screen(str(screen))->control<QPushButton>(str(button));
+        ASSERT_NE(control, nullptr) << button;
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+
+    QTemporaryDir programFolder;
+    test::CollectedMessages messages;
+    test::ScopedLocale locale{test::english()};
+};
+
+TEST_P(FilledDataSheetLayout, ControlsMatchTheReferenceDump) {
+    const QString input = str(GetParam().inputScreen);
+    registry().show(input);
+    click(GetParam().inputScreen, "Command3");
+    auto* grid = registry().screen(str("Form6"))->control<QTableView>(str("DataGrid1"));
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    click("Form6", "CmdSELECT");
+    ASSERT_EQ(registry().state(str("Form5")), ScreenRegistry::State::Visible);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    expectReferenceDump(*registry().screen(str("Form5")), str("Form5-") + str(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FilledDataSheetLayout,
+                         ::testing::Values(FilledSheetCase{"Evaporator", "Form2"},
+                                           FilledSheetCase{"Condenser", "Form3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tav
