@@ -56,7 +56,8 @@ void expectReferenceDump(const QWidget& window, const QString& name) {
     const QStringList expected =
         readFile(QDir(QStringLiteral(TAV_CONTROL_DUMPS)).filePath(fileName)).split(u'\n');
     const QStringList actual = dump.split(u'\n');
-    ASSERT_FALSE(expected.join(QString()).isEmpty()) << "no reference dump for " << name.toStdString();
+    ASSERT_FALSE(expected.join(QString()).isEmpty())
+        << "no reference dump for " << name.toStdString();
     for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
         EXPECT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
 }
