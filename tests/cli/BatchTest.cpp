@@ -271,6 +271,6 @@ const BadInputCase kBadInputCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BatchBadInputTest, ::testing::ValuesIn(kBadInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 }  // namespace

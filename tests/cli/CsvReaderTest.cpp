@@ -2,6 +2,7 @@
 // wrong.
 
 #include "CsvReader.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,7 @@ const CsvCase kCsvCases[] = {
      {{1, {str("a;b;c"), str("path")}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Csv, CsvReaderTest, ::testing::ValuesIn(kCsvCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Csv, CsvReaderTest, ::testing::ValuesIn(kCsvCases), tav::test::CaseName());
 
 TEST(CsvReaderFaultTest, InvalidUtf8FaultsItsRecordOnly) {
     const CsvReader reader(QByteArray("path,id\nevaporator,\xFF\xFE\ncondenser,ok\n"));

@@ -2,6 +2,7 @@
 // prints, its exit status, the program's name (not its path) in the usage lines, and the
 // allowed values and defaults in the user's regional number format.
 
+#include "TestSupport.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ const HelpCase kHelpCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, HelpTest, ::testing::ValuesIn(kHelpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST(HelpCommandTest, HelpOfACommandEqualsItsHelpOption) {
     for (const char* command : {"evaporator", "condenser", "batch"}) {

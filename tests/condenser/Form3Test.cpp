@@ -474,7 +474,7 @@ TEST_F(Form3Test, ModifiedKeysAreFilteredWhenTheyTypeACharacter) {
     shownForm();
     QLineEdit* edit = box("TxtConTemp");
     const struct {
-        const char* label;
+        const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } cases[] = {
@@ -485,7 +485,7 @@ TEST_F(Form3Test, ModifiedKeysAreFilteredWhenTheyTypeACharacter) {
         {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(c.name);
         typeCondensing(QStringLiteral("45"));
         QTest::keyClick(edit, c.key, c.modifiers);
         EXPECT_EQ(edit->text(), QStringLiteral("45"));
@@ -599,7 +599,7 @@ TEST_F(Form3Test, EmptyModelListLeavesTheModeOnWithEmptyLists) {
 
 TEST_F(Form3Test, DatabaseFailureIsShownAndReturnsToNormalMode) {
     const struct {
-        const char* label;
+        const char* name;
         QString sql;  // empty: no database file at all
     } cases[] = {
         {"missing file", QString()},
@@ -608,7 +608,7 @@ TEST_F(Form3Test, DatabaseFailureIsShownAndReturnsToNormalMode) {
              "CREATE TABLE Condenser (Model TEXT);\nINSERT INTO Condenser VALUES ('TC-110')")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(c.name);
         ScreenRegistry::instance().reset();
         m_messages.clear();
         if (c.sql.isEmpty())
@@ -631,7 +631,7 @@ TEST_F(Form3Test, DatabaseFailureIsShownAndReturnsToNormalMode) {
 // -----------------------------------------------------------------
 
 struct HandOverCase {
-    const char* label;
+    const char* name;
     bool singleUnit;
     const char* condensing;
     const char* capacity;
@@ -640,7 +640,7 @@ struct HandOverCase {
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class Form3HandOver : public Form3Test, public ::testing::WithParamInterface<HandOverCase> {};
@@ -685,7 +685,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"single_unit_td5", true, "40", "70", "Form5", {kTdError}},
                       HandOverCase{
                           "single_unit_capacity_text", true, "45", "", nullptr, {kCapacityError}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 TEST_F(Form3Test, SingleUnitWithTdFiveOpensTheDataSheetWithFactorZero) {
     shownForm();
@@ -699,7 +699,7 @@ TEST_F(Form3Test, SingleUnitWithTdFiveOpensTheDataSheetWithFactorZero) {
 }
 
 struct ExampleCase {
-    const char* label;
+    const char* name;
     bool german;
     const char* altitude;
     const char* condensing;
@@ -713,7 +713,7 @@ struct ExampleCase {
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class Form3Example : public Form3Test, public ::testing::WithParamInterface<ExampleCase> {};
@@ -748,7 +748,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "55.5", "1.14996394561698", "72.15", "49.95"},
                       ExampleCase{"copper_r134a_de", true, "100", "52", "40", "R134a", "Copper Fin",
                                   "55,5", "1,14996394561698", "72,15", "49,95"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 TEST_F(Form3Test, UnreadableCapacityKeepsTheLastWindow) {
     shownForm();

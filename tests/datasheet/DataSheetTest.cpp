@@ -294,8 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"lblE", "-CF"}, {"Label36", "E"}, {"Label2", "65.85"}},
                   {},
                   {},
-                  "0"}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+                  "0"}), tav::test::CaseName());
 
 struct SuffixCase {
     const char* name;
@@ -363,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  false, false, "", "-BF"},
                       SuffixCase{"CondenserCopperIgnoresUnitCoolerOptions", kCondenser,
                                  "Copper Fin", Defrost::Electric, true, true, "110", "-CF"}),
-    [](const ::testing::TestParamInfo<SuffixCase>& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 class SheetLoading : public SheetFunction {};
 

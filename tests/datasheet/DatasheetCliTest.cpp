@@ -207,9 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                           click("Form3", "Command3");
                       },
                       false}),
-    [](const ::testing::TestParamInfo<AgreementCase>& info) {
-        return std::string(info.param.name);
-    });
+    tav::test::CaseName());
 
 TEST(DatasheetCli, NoSheetWithoutSelect) {
     QTemporaryDir folder;

@@ -270,7 +270,7 @@ TEST_P(ReportRecordColumn, HoldsThePathsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReportRecordColumn, ::testing::ValuesIn(kColumnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST(ReportRecordCasing, FollowsTheCondenserSeries) {
     const std::pair<const char*, const char*> cases[] = {

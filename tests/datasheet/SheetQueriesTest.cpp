@@ -65,16 +65,16 @@ TEST_P(SingleUnitBand, ChoosesTheCapacityColumn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, SingleUnitBand,
-    ::testing::Values(BandCase{"Freezer", "-40", "Freezer", 13 * 0.993, true},
-                      BandCase{"FreezerTop", "-13", "Freezer", 13 * 0.993, true},
-                      BandCase{"Chiller", "-5.0", "Chiller", 20 * 0.993, true},
-                      BandCase{"AirCon", "11", "AirCon", 30 * 0.993, false},
-                      BandCase{"TooCold", "-40.1", nullptr, 0, false},
-                      BandCase{"TooWarm", "11.5", nullptr, 0, false},
-                      BandCase{"NotANumber", "abc", nullptr, 0, false}),
-    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bands, SingleUnitBand,
+                         ::testing::Values(BandCase{"Freezer", "-40", "Freezer", 13 * 0.993, true},
+                                           BandCase{"FreezerTop", "-13", "Freezer", 13 * 0.993,
+                                                    true},
+                                           BandCase{"Chiller", "-5.0", "Chiller", 20 * 0.993, true},
+                                           BandCase{"AirCon", "11", "AirCon", 30 * 0.993, false},
+                                           BandCase{"TooCold", "-40.1", nullptr, 0, false},
+                                           BandCase{"TooWarm", "11.5", nullptr, 0, false},
+                                           BandCase{"NotANumber", "abc", nullptr, 0, false}),
+                         tav::test::CaseName());
 
 TEST_F(SheetQueriesOnFixture, SingleUnitRowCarriesCapacityAndFinPrice) {
     const BoundQuery query = *singleUnitEvaporatorQuery(unitInput("-5.0"), test::english());

@@ -556,19 +556,15 @@ TEST_P(Form2DatabaseFailure, ShowsTheReasonAndReturnsToNormalMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form2DatabaseFailure,
-                         ::testing::Values(FailureCase{"missing file", nullptr, "missing.db"},
-                                           FailureCase{"no unit cooler table",
+                         ::testing::Values(FailureCase{"MissingFile", nullptr, "missing.db"},
+                                           FailureCase{"NoUnitCoolerTable",
                                                        "CREATE TABLE Condenser (Model TEXT);\n",
                                                        "other.db"},
-                                           FailureCase{"no fan supply column",
+                                           FailureCase{"NoFanSupplyColumn",
                                                        "CREATE TABLE Evaporator (MODEL TEXT);\n"
                                                        "INSERT INTO Evaporator VALUES ('UC-1');\n",
                                                        "other.db"}),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
-                             QString name = str(info.param.name);
-                             name.replace(u' ', u'_');
-                             return name.toStdString();
-                         });
+                         tav::test::CaseName());
 
 // ---- Look and typed input
 

@@ -263,7 +263,7 @@ TEST_P(SampleCatalogueDefaultDuty, ListsSeveralModels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Duties, SampleCatalogueDefaultDuty, ::testing::ValuesIn(kDefaultDuties),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST(SampleDocuments, EveryDocumentTheProgramOpensIsAPdf) {
     const char* const names[] = {"OVERVIEW",

@@ -108,6 +108,10 @@ struct FilledSheetCase {
     const char* inputScreen;
 };
 
+void PrintTo(const FilledSheetCase& c, std::ostream* os) {
+    *os << c.name << " list";
+}
+
 class FilledDataSheetLayout : public ::testing::TestWithParam<FilledSheetCase> {
 protected:
     void SetUp() override {
@@ -149,7 +153,7 @@ TEST_P(FilledDataSheetLayout, ControlsMatchTheReferenceDump) {
 INSTANTIATE_TEST_SUITE_P(Lists, FilledDataSheetLayout,
                          ::testing::Values(FilledSheetCase{"Evaporator", "Form2"},
                                            FilledSheetCase{"Condenser", "Form3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 }  // namespace
 }  // namespace tav

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "'%60%Hz'  AND not MODEL = '' ORDER BY CAPACITY"),
                           {"TRA-633-1"},
                           "0.0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 TEST(CondenserQuery, SingleUnitBindsModelAndSupplyInsteadOfTheWindow) {
     CondenserQuery input = condenser(kDefaultFactor, 91, 63, "Aluminum Fin", "50 Hz");

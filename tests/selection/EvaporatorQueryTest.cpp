@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                            QStringLiteral("0"),
                            {"TEM-030-2"},
                            "35.0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 struct BandCase {
     const char* evaporatingTemperature;
@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"-12.9", "Chiller", "19.86"}, BandCase{"0", "Chiller", "19.86"},
                       BandCase{"0.1", "AirCon", "29.79"}, BandCase{"11", "AirCon", "29.79"},
                       BandCase{"-40.1", nullptr, nullptr}, BandCase{"11.1", nullptr, nullptr},
-                      BandCase{"abc", nullptr, nullptr}, BandCase{"", nullptr, nullptr}));
+                      BandCase{"abc", nullptr, nullptr}, BandCase{"", nullptr, nullptr}),
+    tav::test::PrintedName());
 
 TEST(EvaporatorQuery, SingleUnitBindsTheModelInsteadOfTheWindow) {
     EvaporatorQuery input = defaults();

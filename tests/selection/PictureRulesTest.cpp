@@ -18,7 +18,8 @@ struct PictureCase {
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) {
-    *os << c.modelCode << " (" << c.fanQuantity << " fans)";
+    const char* const paths[] = {"no path", "unit cooler", "condenser"};
+    *os << c.modelCode << " (" << c.fanQuantity << " fans) on " << paths[static_cast<int>(c.path)];
 }
 
 constexpr SelectionPath kUnitCooler = SelectionPath::Evaporator;
@@ -97,7 +98,8 @@ TEST_P(PictureRules, ChooseThePictureOfTheModelCode) {
         QString::fromLatin1(c.picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, PictureRules, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Models, PictureRules, ::testing::ValuesIn(kCases),
+                         tav::test::PrintedName());
 
 TEST(PictureRules, PictureFileLiesInThePictureFolder) {
     ProductDatabase::setProgramFolder(QStringLiteral("/opt/tav"));
