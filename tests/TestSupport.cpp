@@ -59,6 +59,12 @@ std::string testNameOf(std::string_view description) {
     return name.empty() ? std::string("empty") : name;
 }
 
+QStringList texts(const std::vector<const char*>& items) {
+    QStringList list;
+    for (const char* item : items) list.append(QString::fromUtf8(item));
+    return list;
+}
+
 QSet<QString> setOf(const QStringList& texts) {
     return QSet<QString>(texts.begin(), texts.end());
 }

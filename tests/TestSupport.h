@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Lets failing expectations print texts as texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -50,6 +51,9 @@ struct PrintedName {
         return testNameOf(::testing::PrintToString(info.param));
     }
 };
+
+// Texts written in the test as UTF-8, as a list.
+QStringList texts(const std::vector<const char*>& items);
 
 // The texts of a list as a set, and a set as a sorted, comma-separated list for a message.
 QSet<QString> setOf(const QStringList& texts);

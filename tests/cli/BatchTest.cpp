@@ -16,9 +16,7 @@ namespace {
 using tav::test::runTool;
 using tav::test::ToolRun;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 // The duties of the tests: both paths, defaults by empty cells, quoted cells.
 const char* const kHeader =

@@ -11,9 +11,7 @@ namespace {
 using tav::cli::CsvReader;
 using tav::cli::CsvRecord;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 struct CsvCase {
     const char* name;

@@ -11,9 +11,7 @@ namespace {
 
 using tav::test::runTool;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 struct HelpCase {
     const char* name;

@@ -18,9 +18,7 @@ namespace {
 using tav::test::runTool;
 using tav::test::ToolRun;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 const QString kLong = QString(100000, u'7');
 

@@ -34,9 +34,7 @@
 namespace tav {
 namespace {
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();

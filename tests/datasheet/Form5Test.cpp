@@ -33,9 +33,7 @@ namespace {
 
 using State = ScreenRegistry::State;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();

@@ -12,9 +12,7 @@
 namespace tav::sheet {
 namespace {
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 SingleUnitSheetInput unitInput(const char* evaporating) {
     return {str(evaporating), Currency::fromRaw(9930), str("Blue Coated Fin"), true,

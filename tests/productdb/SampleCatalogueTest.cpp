@@ -198,31 +198,39 @@ bool largerInSize(const QueryResult& rows, int a, int b, int sizeColumns) {
     return strictly;
 }
 
-TEST_F(SampleCatalogue, RisesInCapacityAndPriceWithSize) {
-    for (const SizeOrder& order : kSizeOrders) {
-        SCOPED_TRACE(order.table);
-        const QueryResult rows = query(QString::fromUtf8(order.query));
-        ASSERT_GT(rows.rowCount(), 0);
-        for (int a = 0; a < rows.rowCount(); ++a) {
-            for (int b = 0; b < rows.rowCount(); ++b) {
-                const QString modelA = rows.value(a, 0).toString();
-                const QString modelB = rows.value(b, 0).toString();
-                if (seriesOf(modelA) != seriesOf(modelB))
-                    continue;
-                const double capacityA = rows.value(a, 1).toDouble();
-                const double capacityB = rows.value(b, 1).toDouble();
-                if (largerInSize(rows, a, b, order.sizeColumns)) {
-                    EXPECT_GT(capacityA, capacityB)
-                        << modelA.toStdString() << " vs " << modelB.toStdString();
-                }
-                if (capacityA > capacityB) {
-                    EXPECT_GE(rows.value(a, 2).toDouble(), rows.value(b, 2).toDouble())
-                        << modelA.toStdString() << " vs " << modelB.toStdString();
-                }
+void PrintTo(const SizeOrder& order, std::ostream* out) {
+    *out << order.table;
+}
+
+class SampleCatalogueSizes : public SampleCatalogue,
+                             public ::testing::WithParamInterface<SizeOrder> {};
+
+TEST_P(SampleCatalogueSizes, RiseInCapacityAndPriceWithSize) {
+    const SizeOrder& order = GetParam();
+    const QueryResult rows = query(QString::fromUtf8(order.query));
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int a = 0; a < rows.rowCount(); ++a) {
+        for (int b = 0; b < rows.rowCount(); ++b) {
+            const QString modelA = rows.value(a, 0).toString();
+            const QString modelB = rows.value(b, 0).toString();
+            if (seriesOf(modelA) != seriesOf(modelB))
+                continue;
+            const double capacityA = rows.value(a, 1).toDouble();
+            const double capacityB = rows.value(b, 1).toDouble();
+            if (largerInSize(rows, a, b, order.sizeColumns)) {
+                EXPECT_GT(capacityA, capacityB)
+                    << modelA.toStdString() << " vs " << modelB.toStdString();
+            }
+            if (capacityA > capacityB) {
+                EXPECT_GE(rows.value(a, 2).toDouble(), rows.value(b, 2).toDouble())
+                    << modelA.toStdString() << " vs " << modelB.toStdString();
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, SampleCatalogueSizes, ::testing::ValuesIn(kSizeOrders),
+                         tav::test::PrintedName());
 
 // The input screens' default duties, with the window conditions exactly as the selection builds
 // them; the factor appears with either decimal separator, as the user's settings write it.

@@ -94,9 +94,7 @@ TEST_P(EvaporatorQueryText, FindsTheModelsOfItsWindowInPriceOrder) {
     const std::optional<SelectionQuery> query = c.input.build(c.locale);
     ASSERT_TRUE(query);
     const test::ListedRows rows = test::listOnFixture(*query);
-    QStringList expected;
-    for (const char* model : c.models) expected << QString::fromLatin1(model);
-    EXPECT_EQ(rows.models, expected);
+    EXPECT_EQ(rows.models, test::texts(c.models));
     ASSERT_FALSE(rows.prices.isEmpty());
     EXPECT_EQ(rows.prices.first(), QString::fromLatin1(c.firstPrice));
 }

@@ -41,11 +41,7 @@ using test::FakeInputScreen;
 
 const QString kNoUnit = QStringLiteral("No unit in the range.");
 
-QStringList texts(const std::vector<const char*>& items) {
-    QStringList out;
-    for (const char* item : items) out << QString::fromUtf8(item);
-    return out;
-}
+using tav::test::texts;
 
 }  // namespace
 

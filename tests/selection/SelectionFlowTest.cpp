@@ -37,11 +37,7 @@ void PrintTo(const FlowCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QStringList texts(const std::vector<const char*>& items) {
-    QStringList out;
-    for (const char* item : items) out << QString::fromUtf8(item);
-    return out;
-}
+using tav::test::texts;
 
 class SelectionFlow : public ::testing::TestWithParam<FlowCase> {
 protected:

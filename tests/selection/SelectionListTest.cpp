@@ -16,11 +16,7 @@ Currency currency(double value) {
     return Currency::fromDouble(value);
 }
 
-QStringList texts(const std::vector<const char*>& items) {
-    QStringList out;
-    for (const char* item : items) out << QString::fromUtf8(item);
-    return out;
-}
+using tav::test::texts;
 
 EvaporatorQuery chillerWindow(double factor, double min, double max) {
     EvaporatorQuery q;
