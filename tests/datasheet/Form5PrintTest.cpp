@@ -11,7 +11,7 @@
 #include "ReportPainter.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
-#include "SheetFixture.h"
+#include "SheetScreens.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -36,53 +36,8 @@ namespace {
 
 using tav::test::str;
 
-ScreenRegistry& registry() {
-    return ScreenRegistry::instance();
-}
-
-class Form5Print : public ::testing::Test {
+class Form5Print : public test::SheetScreens {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        test::makeDatabase(m_folder, test::sheetFixtureSql());
-        ProductDatabase::setProgramFolder(m_folder.path());
-        ScreenRegistry& r = registry();
-        r.add(str("Form1"), [] {
-            return new PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390);
-        });
-        registerEvaporatorScreens(r);
-        registerCondenserScreens(r);
-        registerSelectionScreens(r);
-        registerDatasheetScreens(r);
-    }
-
-    void TearDown() override {
-        registry().reset();
-        ProductDatabase::setProgramFolder(QString());
-    }
-
-    static Form5* sheet() { return registry().get<Form5>(str("Form5")); }
-
-    template <class T>
-    static T* on(const char* screenName, const char* control) {
-        T* widget = registry().screen(str(screenName))->control<T>(str(control));
-        EXPECT_NE(widget, nullptr) << control;
-        return widget;
-    }
-
-    static void click(const char* screenName, const char* button) {
-        QTest::mouseClick(on<QPushButton>(screenName, button), Qt::LeftButton);
-    }
-
-    static void selectRow(const char* input, int row) {
-        registry().show(str(input));
-        click(input, "Command3");
-        auto* grid = on<QTableView>("Form6", "DataGrid1");
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-        click("Form6", "CmdSELECT");
-        ASSERT_EQ(registry().state(str("Form5")), ScreenRegistry::State::Visible);
-    }
-
     // Clicks Print Details; returns the caption of the modal preview it opened (closed as soon
     // as it shows), or an empty text when none opened.
     static QString printDetails() {
@@ -134,10 +89,6 @@ protected:
                 QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
                 QString::fromUtf8(process.readAllStandardError())};
     }
-
-    QTemporaryDir m_folder;
-    test::CollectedMessages m_messages;
-    test::ScopedLocale m_locale{test::english()};
 };
 
 QJsonObject reportControl(const QJsonObject& json, const char* name) {

@@ -10,16 +10,13 @@
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
-#include "SheetFixture.h"
+#include "SheetScreens.h"
 #include "ShellScreens.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,42 +109,13 @@ void PrintTo(const FilledSheetCase& c, std::ostream* os) {
     *os << c.name << " list";
 }
 
-class FilledDataSheetLayout : public ::testing::TestWithParam<FilledSheetCase> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(programFolder.isValid());
-        test::makeDatabase(programFolder, test::sheetFixtureSql());
-        ProductDatabase::setProgramFolder(programFolder.path());
-        registerAllScreens();
-    }
-
-    void TearDown() override {
-        registry().reset();
-        ProductDatabase::setProgramFolder({});
-    }
-
-    static void click(const char* screen, const char* button) {
-        auto* control = registry().screen(str(screen))->control<QPushButton>(str(button));
-        ASSERT_NE(control, nullptr) << button;
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-
-    QTemporaryDir programFolder;
-    test::CollectedMessages messages;
-    test::ScopedLocale locale{test::english()};
-};
+class FilledDataSheetLayout : public test::SheetScreens,
+                              public ::testing::WithParamInterface<FilledSheetCase> {};
 
 TEST_P(FilledDataSheetLayout, ControlsMatchTheReferenceDump) {
-    const QString input = str(GetParam().inputScreen);
-    registry().show(input);
-    click(GetParam().inputScreen, "Command3");
-    auto* grid = registry().screen(str("Form6"))->control<QTableView>(str("DataGrid1"));
-    ASSERT_NE(grid, nullptr);
-    grid->setCurrentIndex(grid->model()->index(1, 0));
-    click("Form6", "CmdSELECT");
-    ASSERT_EQ(registry().state(str("Form5")), ScreenRegistry::State::Visible);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
-    expectReferenceDump(*registry().screen(str("Form5")), str("Form5-") + str(GetParam().name));
+    selectRow(GetParam().inputScreen, 1);
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+    expectReferenceDump(*sheet(), str("Form5-") + str(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, FilledDataSheetLayout,
