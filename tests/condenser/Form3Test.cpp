@@ -237,41 +237,69 @@ Qt::Alignment expectedAlignment(form3_layout::TextAlign align) {
     return Qt::AlignLeft;
 }
 
-TEST_F(Form3Test, EveryControlHasItsKindCaptionPlaceAndFont) {
+TEST_F(Form3Test, WindowHasItsTitleAndSize) {
     Form3* form = shownForm();
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" TAVCondenser"));
     EXPECT_EQ(form->size(), QSize(tav::ui::twipsToPixels(11835), tav::ui::twipsToPixels(5940)));
-    for (const auto& c : form3_layout::kControls) {
-        const QString name = c.name.toString();
-        SCOPED_TRACE(name.toStdString());
-        const QWidget* w = form->control<QWidget>(name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(hasKind(w, c.kind));
-        // The list captions are their items, filled at load.
-        if (!qobject_cast<const QComboBox*>(w) && name != u"TxtTD") {
-            EXPECT_EQ(captionOf(w), c.caption.toString());
-        }
-        EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(horizontalOf(w), expectedAlignment(c.align));
-        const double points = name == u"Command3" ? 18.0 : 12.0;
-        EXPECT_EQ(w->font().pointSizeF(), points);
-        EXPECT_TRUE(w->font().bold());
-        EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
-    }
 }
 
-TEST_F(Form3Test, UnitLabelsSitBesideTheirBoxesAndLists) {
+namespace form3_layout {
+
+void PrintTo(const ControlLayout& c, std::ostream* out) {
+    *out << c.name.toString().toStdString();
+}
+
+void PrintTo(const BesideLabel& c, std::ostream* out) {
+    *out << c.name.toString().toStdString();
+}
+
+}  // namespace form3_layout
+
+class Form3Control : public Form3Test,
+                     public ::testing::WithParamInterface<form3_layout::ControlLayout> {};
+
+TEST_P(Form3Control, HasItsKindCaptionPlaceAndFont) {
+    const form3_layout::ControlLayout& c = GetParam();
     Form3* form = shownForm();
-    for (const auto& beside : form3_layout::kBesideLabels) {
-        SCOPED_TRACE(beside.name.toString().toStdString());
-        const auto* label = form->control<QLabel>(beside.name.toString());
-        const QWidget* partner = form->control<QWidget>(beside.partner.toString());
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), beside.caption.toString());
-        EXPECT_GT(label->x(), partner->geometry().right());
-        EXPECT_EQ(label->y(), partner->y());
+    const QString name = c.name.toString();
+    const QWidget* w = form->control<QWidget>(name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(hasKind(w, c.kind));
+    // The list captions are their items, filled at load.
+    if (!qobject_cast<const QComboBox*>(w) && name != u"TxtTD") {
+        EXPECT_EQ(captionOf(w), c.caption.toString());
     }
-    // The left half ends at the dividing line.
+    EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
+    EXPECT_EQ(horizontalOf(w), expectedAlignment(c.align));
+    const double points = name == u"Command3" ? 18.0 : 12.0;
+    EXPECT_EQ(w->font().pointSizeF(), points);
+    EXPECT_TRUE(w->font().bold());
+    EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Form3Control, ::testing::ValuesIn(form3_layout::kControls),
+                         tav::test::PrintedName());
+
+class Form3UnitLabel : public Form3Test,
+                       public ::testing::WithParamInterface<form3_layout::BesideLabel> {};
+
+TEST_P(Form3UnitLabel, SitsBesideItsBoxOrList) {
+    const form3_layout::BesideLabel& beside = GetParam();
+    Form3* form = shownForm();
+    const auto* label = form->control<QLabel>(beside.name.toString());
+    const QWidget* partner = form->control<QWidget>(beside.partner.toString());
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(label->text(), beside.caption.toString());
+    EXPECT_GT(label->x(), partner->geometry().right());
+    EXPECT_EQ(label->y(), partner->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, Form3UnitLabel, ::testing::ValuesIn(form3_layout::kBesideLabels),
+                         tav::test::PrintedName());
+
+TEST_F(Form3Test, LeftHalfEndsAtTheDividingLine) {
+    Form3* form = shownForm();
     EXPECT_LE(form->control<QLabel>(QStringLiteral("Label6"))->geometry().right(),
               tav::ui::twipsToPixels(5520));
 }

@@ -209,28 +209,52 @@ const ControlCase kPlacedControls[] = {
     {"Label9", Kind::Label, "C", 0, 0, 0, 0, "Form2"},
 };
 
-TEST_F(Form2Screen, EveryControlHasItsNameKindTextAndPlace) {
+void PrintTo(const ControlCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Form2Control : public Form2Screen, public ::testing::WithParamInterface<ControlCase> {
+protected:
+    QWidget* checkedControl() {
+        const ControlCase& c = GetParam();
+        QWidget* w = ctl<QWidget>(c.name);
+        if (!w)
+            return nullptr;
+        EXPECT_TRUE(isKind(w, c.kind));
+        EXPECT_EQ(textOf(w), str(c.text));
+        EXPECT_EQ(w->parentWidget()->objectName(), str(c.parent));
+        return w;
+    }
+};
+
+TEST_P(Form2Control, HasItsKindTextAndPlace) {
     const tav::test::ScopedLocale locale(tav::test::english());
-    for (const ControlCase& c : kControls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = ctl<QWidget>(c.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(isKind(w, c.kind));
-        EXPECT_EQ(textOf(w), str(c.text));
-        EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(w->parentWidget()->objectName(), str(c.parent));
+    const ControlCase& c = GetParam();
+    const QWidget* w = checkedControl();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sized, Form2Control, ::testing::ValuesIn(kControls),
+                         tav::test::CaseName());
+
+class Form2PlacedControl : public Form2Control {};
+
+// Controls whose size is not fixed: their place within the frame or beside their box.
+TEST_P(Form2PlacedControl, HasItsKindTextAndPlace) {
+    const tav::test::ScopedLocale locale(tav::test::english());
+    const ControlCase& c = GetParam();
+    const QWidget* w = checkedControl();
+    ASSERT_NE(w, nullptr);
+    if (c.left || c.top) {
+        EXPECT_EQ(w->pos(), tav::ui::twipsRect(c.left, c.top, 0, 0).topLeft());
     }
-    for (const ControlCase& c : kPlacedControls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = ctl<QWidget>(c.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(isKind(w, c.kind));
-        EXPECT_EQ(textOf(w), str(c.text));
-        EXPECT_EQ(w->parentWidget()->objectName(), str(c.parent));
-        if (c.left || c.top) {
-            EXPECT_EQ(w->pos(), tav::ui::twipsRect(c.left, c.top, 0, 0).topLeft());
-        }
-    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placed, Form2PlacedControl, ::testing::ValuesIn(kPlacedControls),
+                         tav::test::CaseName());
+
+TEST_F(Form2Screen, WindowHasItsTitleAndSize) {
     EXPECT_EQ(form()->windowTitle(), str("TAV - Evaporator"));
     EXPECT_EQ(form()->size(), tav::ui::twipsRect(0, 0, 11955, 7350).size());
 }
