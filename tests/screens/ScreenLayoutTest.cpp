@@ -91,7 +91,7 @@ TEST_P(ScreenLayoutTest, ControlsMatchTheReferenceDump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScreens, ScreenLayoutTest,
-                         ::testing::Values("Form1", "Form2", "Form3", "Form6"),
+                         ::testing::Values("Form1", "Form2", "Form3", "Form4", "Form6", "frmAbout"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(DataSheetLayout, DesignedSheetMatchesTheReferenceDump) {
