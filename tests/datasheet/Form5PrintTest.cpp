@@ -38,6 +38,18 @@ using tav::test::str;
 
 class Form5Print : public test::SheetScreens {
 protected:
+    // The sheet of the unit-cooler list's second row with electric defrost, heater klixon and
+    // drain tray, the project and customer typed in.
+    static void openElectricDefrostSheetWithAccessories() {
+        registry().show(str("Form2"));
+        on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
+        on<QCheckBox>("Form2", "Check2")->setChecked(true);
+        on<QCheckBox>("Form2", "Check1")->setChecked(true);
+        selectRow("Form2", 1);
+        on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
+        on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    }
+
     // Clicks Print Details; returns the caption of the modal preview it opened (closed as soon
     // as it shows), or an empty text when none opened.
     static QString printDetails() {
@@ -96,13 +108,7 @@ QJsonObject reportControl(const QJsonObject& json, const char* name) {
 }
 
 TEST_F(Form5Print, EvaporatorWithElectricDefrostKlixonAndDrainTray) {
-    registry().show(str("Form2"));
-    on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
-    on<QCheckBox>("Form2", "Check2")->setChecked(true);
-    on<QCheckBox>("Form2", "Check1")->setChecked(true);
-    selectRow("Form2", 1);
-    on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
-    on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    openElectricDefrostSheetWithAccessories();
     on<QLineEdit>("Form5", "txtDiscount")->setText(str("10"));
 
     EXPECT_EQ(printDetails(), str("TAV PRINT PREVIEW"));
@@ -178,13 +184,7 @@ TEST_F(Form5Print, TheReportIsHeldUntilTheSheetUnloads) {
 }
 
 TEST_F(Form5Print, CommandLinePdfMatchesTheScreensPdfApartFromDateAndTime) {
-    registry().show(str("Form2"));
-    on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
-    on<QCheckBox>("Form2", "Check2")->setChecked(true);
-    on<QCheckBox>("Form2", "Check1")->setChecked(true);
-    selectRow("Form2", 1);
-    on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
-    on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    openElectricDefrostSheetWithAccessories();
     on<QLineEdit>("Form5", "txtExtra")->setText(str("Offer 1187"));
     on<QLineEdit>("Form5", "txtDiscount")->setText(str("12.5"));
     printDetails();
