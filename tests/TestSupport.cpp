@@ -43,6 +43,8 @@ std::string testNameOf(std::string_view description) {
             word("minus");
         } else if (c == '+') {
             word("plus");
+        } else if (c == '%') {
+            word("percent");
         } else if ((c == '.' || c == ',') && betweenDigits) {
             name += c == '.' ? 'p' : 'c';
         } else if (c == '.' && !betweenWords) {

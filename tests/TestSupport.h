@@ -40,8 +40,8 @@ struct CaseName {
 
 // A test name from a readable description, in the letters, digits and underscores a test name may
 // hold: a decimal point or comma between digits becomes "p" or "c", a sign "minus" or "plus", any
-// other point "point", an empty quoted text "empty", and every other run of characters one
-// underscore ("te -12.99 dt 7 en" becomes "te_minus12p99_dt_7_en").
+// other point "point", "%" "percent", an empty quoted text "empty", and every other run of
+// characters one underscore ("te -12.99 dt 7 en" becomes "te_minus12p99_dt_7_en").
 std::string testNameOf(std::string_view description);
 
 // Names each case after what its PrintTo shows.
