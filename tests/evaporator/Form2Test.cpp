@@ -259,21 +259,34 @@ TEST_F(Form2Screen, WindowHasItsTitleAndSize) {
     EXPECT_EQ(form()->size(), tav::ui::twipsRect(0, 0, 11955, 7350).size());
 }
 
-TEST_F(Form2Screen, FontsColoursAndPictures) {
-    struct FontCase {
-        const char* name;
-        double points;
-    };
-    for (const FontCase& f :
-         {FontCase{"TxtCapacity", 12}, FontCase{"Label3", 12}, FontCase{"ComRef", 12},
-          FontCase{"C", 12}, FontCase{"Check1", 12}, FontCase{"Check2", 12}, FontCase{"Check3", 12},
-          FontCase{"Model", 12}, FontCase{"Heater", 8.25}, FontCase{"AIRDEFROST", 8.25},
-          FontCase{"Command3", 18}}) {
-        const QFont font = ctl<QWidget>(f.name)->font();
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), f.points) << f.name;
-        EXPECT_TRUE(font.bold()) << f.name;
-        EXPECT_EQ(font.family(), str("MS Sans Serif")) << f.name;
-    }
+struct FontCase {
+    const char* name;
+    double points;
+};
+
+void PrintTo(const FontCase& c, std::ostream* out) {
+    *out << c.name << " " << c.points << " pt";
+}
+
+class Form2Font : public Form2Screen, public ::testing::WithParamInterface<FontCase> {};
+
+TEST_P(Form2Font, IsTheScreensBoldSansSerifInItsSize) {
+    const QFont font = ctl<QWidget>(GetParam().name)->font();
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), GetParam().points);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.family(), str("MS Sans Serif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Form2Font,
+                         ::testing::Values(FontCase{"TxtCapacity", 12}, FontCase{"Label3", 12},
+                                           FontCase{"ComRef", 12}, FontCase{"C", 12},
+                                           FontCase{"Check1", 12}, FontCase{"Check2", 12},
+                                           FontCase{"Check3", 12}, FontCase{"Model", 12},
+                                           FontCase{"Heater", 8.25}, FontCase{"AIRDEFROST", 8.25},
+                                           FontCase{"Command3", 18}),
+                         tav::test::CaseName());
+
+TEST_F(Form2Screen, ColoursAndPictures) {
     EXPECT_EQ(form()->palette().color(QPalette::Window), QColor(255, 192, 130));
     for (const char* yellow : {"TD", "Heater", "Frame1"})
         EXPECT_EQ(ctl<QWidget>(yellow)->palette().color(QPalette::Window), QColor(250, 231, 152))
