@@ -78,14 +78,18 @@ const HelpCase kHelpCases[] = {
 INSTANTIATE_TEST_SUITE_P(CommandLine, HelpTest, ::testing::ValuesIn(kHelpCases),
                          tav::test::CaseName());
 
-TEST(HelpCommandTest, HelpOfACommandEqualsItsHelpOption) {
-    for (const char* command : {"evaporator", "condenser", "batch"}) {
-        const tav::test::ToolRun asked = runTool({str("help"), str(command)});
-        const tav::test::ToolRun option = runTool({str(command), str("--help")});
-        EXPECT_EQ(asked.out, option.out) << command;
-        EXPECT_EQ(asked.exitCode, 0);
-    }
+class HelpOfACommand : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HelpOfACommand, EqualsItsHelpOption) {
+    const tav::test::ToolRun asked = runTool({str("help"), str(GetParam())});
+    const tav::test::ToolRun option = runTool({str(GetParam()), str("--help")});
+    EXPECT_EQ(asked.out, option.out);
+    EXPECT_EQ(asked.exitCode, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, HelpOfACommand,
+                         ::testing::Values("evaporator", "condenser", "batch"),
+                         tav::test::PrintedName());
 
 TEST(HelpCommandTest, OverviewListsTheCommandsAndWhereTheJsonIsDocumented) {
     const QString overview = QString::fromUtf8(runTool({str("--help")}).out);
