@@ -15,11 +15,6 @@ using tav::fuzz::require;
 
 namespace {
 
-// The largest doubles (from 1.797693134862315e308 on) have no 15-digit text below the overflow
-// bound: their text form rounds past the largest double and does not read back. Those values
-// are left out of the round trip until the number-to-text form keeps them readable.
-constexpr double kLargestRoundTripping = 1.797693134862315e308;
-
 void checkStrictReading(const QString& text, const QLocale& locale) {
     double strict = 0;
     try {
@@ -28,8 +23,6 @@ void checkStrictReading(const QString& text, const QLocale& locale) {
         return;
     }
     require(std::isfinite(strict), "the strict reading gives a finite number", text);
-    if (std::fabs(strict) >= kLargestRoundTripping)
-        return;
     const QString shown = numberToText(strict, locale);
     double again = 0;
     try {

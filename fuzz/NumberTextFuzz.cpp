@@ -19,16 +19,13 @@ using tav::fuzz::require;
 
 namespace {
 
-// See NumberReadingFuzz.cpp: the largest doubles are left out of the round trip.
-constexpr double kLargestRoundTripping = 1.797693134862315e308;
-
 QString described(double value, const QString& text) {
     return QString::number(value, 'g', 17) + u" -> \"" + text + u'"';
 }
 
 void checkNumberToText(double value, const QLocale& locale) {
     const QString text = numberToText(value, locale);
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestRoundTripping)
+    if (!std::isfinite(value))
         return;
     require(!text.contains(u'e') && !text.contains(u'E') && !text.contains(locale.groupSeparator()),
             "the text form has no exponent and no grouping", described(value, text));

@@ -1,14 +1,14 @@
-// The selection and single-unit query builders with random screen texts and numbers: every
-// statement they build is valid on the product database's schema, has exactly one placeholder
+// The selection, single-unit and data sheet query builders with random screen texts and numbers:
+// every statement they build is valid on the product database's schema, has exactly one placeholder
 // per bound value, and typed texts (model, power supply) reach it only as bound values: the
 // statement does not change with them, and the fin and power texts only choose among the fixed
 // forms.
 
 #include "CondenserQuery.h"
-#include "CondenserSingleUnitQueries.h"
 #include "EvaporatorQuery.h"
 #include "FuzzSupport.h"
 #include "ProductDatabase.h"
+#include "SheetQueries.h"
 #include "SingleUnitQueries.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -156,16 +156,45 @@ void checkCondenser(FuzzedDataProvider& input, const QLocale& locale) {
 void checkSingleUnitQueries(FuzzedDataProvider& input) {
     const QString model = text(input);
     const QString power = choice(input, {"50 Hz", "60 Hz"});
-    for (const BoundQuery& query :
-         {evaporator::modelListQuery(), evaporator::fanSupplyQuery(model, power),
-          condenser::modelListQuery(), condenser::powerSupplyQuery(model, power)}) {
-        checkStatement(query.sql, query.parameters, u"single unit, model \"" + model + u'"');
+    const QString details = u"single unit, model \"" + model + u'"';
+    for (const UnitTable table : {UnitTable::Evaporator, UnitTable::Condenser}) {
+        checkStatement(modelListQuery(table).sql, modelListQuery(table).parameters, details);
+        const BoundQuery supplies = supplyQuery(table, model, power);
+        checkStatement(supplies.sql, supplies.parameters, details);
+        require(supplies.sql == supplyQuery(table, QString(), power).sql,
+                "the model text is only a bound value", details);
     }
-    require(evaporator::fanSupplyQuery(model, power).sql ==
-                    evaporator::fanSupplyQuery(QString(), power).sql &&
-                condenser::powerSupplyQuery(model, power).sql ==
-                    condenser::powerSupplyQuery(QString(), power).sql,
-            "the model text is only a bound value", model);
+}
+
+void checkSheetQueries(FuzzedDataProvider& input, const QLocale& locale) {
+    sheet::SingleUnitSheetInput in;
+    in.evaporatingTemperature = choice(input, {"-25", "0", "-5,5", "-40", "11", "12"});
+    in.chooseFactor = currency(input);
+    in.fin = choice(input, {"Aluminium Fin", "Blue Coated Fin", "Copper Fin"});
+    in.airDefrost = input.ConsumeBool();
+    in.power = choice(input, {"50 Hz", "60 Hz"});
+    in.model = text(input);
+    in.fanCurrent = text(input);
+    const QString supply = text(input);
+    const QString details = u"data sheet, model \"" + in.model + u"\", supply \"" + in.fanCurrent +
+                            u"\", grid supply \"" + supply + u'"';
+    if (const std::optional<BoundQuery> query = sheet::singleUnitEvaporatorQuery(in, locale)) {
+        checkStatement(query->sql, query->parameters, details);
+        sheet::SingleUnitSheetInput plain = in;
+        plain.model = QStringLiteral("TAV");
+        plain.fanCurrent = QStringLiteral("230V");
+        plain.fin = QString();
+        require(sheet::singleUnitEvaporatorQuery(plain, locale)->sql == query->sql,
+                "the model, supply and fin texts are only bound values", details);
+    }
+    const BoundQuery gridRow = sheet::gridRowEvaporatorQuery(in.power, in.model, supply);
+    checkStatement(gridRow.sql, gridRow.parameters, details);
+    require(gridRow.sql == sheet::gridRowEvaporatorQuery(in.power, QString(), QString()).sql,
+            "the model and grid supply texts are only bound values", details);
+    const BoundQuery condenserRow = sheet::condenserQuery(in.model, in.fanCurrent);
+    checkStatement(condenserRow.sql, condenserRow.parameters, details);
+    require(condenserRow.sql == sheet::condenserQuery(QString(), QString()).sql,
+            "the model and supply texts are only bound values", details);
 }
 
 }  // namespace
@@ -181,15 +210,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     const QLocale& locale = input.ConsumeBool() ? tav::fuzz::german() : tav::fuzz::english();
-    switch (input.ConsumeIntegralInRange<int>(0, 2)) {
+    switch (input.ConsumeIntegralInRange<int>(0, 3)) {
         case 0:
             checkEvaporator(input, locale);
             break;
         case 1:
             checkCondenser(input, locale);
             break;
-        default:
+        case 2:
             checkSingleUnitQueries(input);
+            break;
+        default:
+            checkSheetQueries(input, locale);
             break;
     }
     return 0;

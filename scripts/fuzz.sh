@@ -30,7 +30,12 @@ for target in "${targets[@]}"; do
   corpus="$build_dir/fuzz-corpus/$target"
   mkdir -p "$corpus"
   cp -n "$root/fuzz/corpus/$target"/* "$corpus"/
-  options=(-max_len=4096 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
+  # Each byte of the digits box's input is about one key, and a key costs the box about a
+  # millisecond (Qt's key bindings and text layout): its inputs stay shorter so that a long run
+  # spends its time on more key sequences rather than on ever longer ones.
+  max_len=4096
+  if [ "$target" = digits_filter_fuzz ]; then max_len=512; fi
+  options=(-max_len="$max_len" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
            -artifact_prefix="$findings/$target-")
   # The command-line tool prints its results; its texts are not wanted in the log.
   if [ "$target" = cli_options_fuzz ]; then options+=(-close_fd_mask=3); fi
