@@ -60,7 +60,7 @@ fi
 # A program folder for the large catalogue: the desktop program finds TAV1.db beside itself.
 large_program=$bench_dir/program-large
 mkdir -p "$large_program"
-for f in tav tav-cli; do cp -f "$build_dir/program/$f" "$large_program/$f"; done
+for f in tav tav-cli tav-cli-pdf.so; do cp -f "$build_dir/program/$f" "$large_program/$f"; done
 ln -sfn "$build_dir/program/PICTURE" "$large_program/PICTURE"
 ln -sfn "$build_dir/program/PDF" "$large_program/PDF"
 ln -sf "$large_db" "$large_program/TAV1.db"

@@ -1,6 +1,7 @@
 #include "ControlDump.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -102,6 +103,22 @@ bool isPartOfComposite(const QWidget& window, const QWidget& widget) {
     return false;
 }
 
+// The controls Tab reaches, in the order of the window's focus chain (disabled and hidden ones
+// included, so that the designed order is recorded whatever the screen's state).
+void dumpTabOrder(const QWidget& window, QTextStream& out) {
+    for (const QWidget* w = window.nextInFocusChain(); w && w != &window;
+         w = w->nextInFocusChain()) {
+        if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus) || isPartOfComposite(window, *w))
+            continue;
+        out << "tab " << pathOf(window, *w);
+        // A grid that moves between its cells on Tab holds the keyboard until Ctrl+Tab.
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+            view && view->tabKeyNavigation())
+            out << " (Tab moves between cells)";
+        out << '\n';
+    }
+}
+
 }  // namespace
 
 QString dumpControls(const QWidget& window) {
@@ -127,6 +144,7 @@ QString dumpControls(const QWidget& window) {
             << alignmentOf(*widget) << backgroundOf(*widget) << '\n';
     }
     dumpMenus(window, out);
+    dumpTabOrder(window, out);
     return dump;
 }
 

@@ -4,9 +4,68 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cctype>
 #include <stdexcept>
 
 namespace tav::test {
+
+namespace {
+
+bool isDigit(std::string_view text, size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+bool isAlnum(std::string_view text, size_t i) {
+    return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]));
+}
+
+}  // namespace
+
+std::string testNameOf(std::string_view description) {
+    std::string name;
+    auto separate = [&name] {
+        if (!name.empty() && name.back() != '_')
+            name += '_';
+    };
+    auto word = [&](const char* text) {
+        separate();
+        name += text;
+    };
+    for (size_t i = 0; i < description.size(); ++i) {
+        const char c = description[i];
+        const bool betweenDigits =
+            i > 0 && isDigit(description, i - 1) && isDigit(description, i + 1);
+        const bool betweenWords =
+            i > 0 && isAlnum(description, i - 1) && isAlnum(description, i + 1);
+        if (isAlnum(description, i)) {
+            name += c;
+        } else if (c == '-' && !betweenWords) {
+            word("minus");
+        } else if (c == '+') {
+            word("plus");
+        } else if (c == '%') {
+            word("percent");
+        } else if ((c == '.' || c == ',') && betweenDigits) {
+            name += c == '.' ? 'p' : 'c';
+        } else if (c == '.' && !betweenWords) {
+            word("point");
+        } else if ((c == '"' || c == '\'') && i + 1 < description.size() &&
+                   description[i + 1] == c) {
+            word("empty");
+            ++i;
+        } else {
+            separate();
+        }
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name.empty() ? std::string("empty") : name;
+}
+
+QStringList texts(const std::vector<const char*>& items) {
+    QStringList list;
+    for (const char* item : items) list.append(QString::fromUtf8(item));
+    return list;
+}
 
 QSet<QString> setOf(const QStringList& texts) {
     return QSet<QString>(texts.begin(), texts.end());

@@ -8,8 +8,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Lets failing expectations print texts as texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -22,6 +26,34 @@ namespace tav::test {
 inline QString str(const char* text) {
     return QString::fromUtf8(text);
 }
+
+// Name generators for parameterised suites, so that every case has a readable name that stays
+// the same when cases are added or reordered.
+
+// Names each case after its `name` member.
+struct CaseName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return std::string(info.param.name);
+    }
+};
+
+// A test name from a readable description, in the letters, digits and underscores a test name may
+// hold: a decimal point or comma between digits becomes "p" or "c", a sign "minus" or "plus", any
+// other point "point", "%" "percent", an empty quoted text "empty", and every other run of
+// characters one underscore ("te -12.99 dt 7 en" becomes "te_minus12p99_dt_7_en").
+std::string testNameOf(std::string_view description);
+
+// Names each case after what its PrintTo shows.
+struct PrintedName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return testNameOf(::testing::PrintToString(info.param));
+    }
+};
+
+// Texts written in the test as UTF-8, as a list.
+QStringList texts(const std::vector<const char*>& items);
 
 // The texts of a list as a set, and a set as a sorted, comma-separated list for a message.
 QSet<QString> setOf(const QStringList& texts);

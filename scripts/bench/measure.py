@@ -83,9 +83,9 @@ def ratio_line(label, case, reference):
         label, wmin / rwmin, wmed / rwmed, cmin / rcmin, cmed / rcmed))
 
 
-def selection_sql(cli, path, database):
-    out = subprocess.run([cli, path, "--database", database, "--json"], capture_output=True,
-                         check=False).stdout
+def selection_sql(cli, path, database, extra=()):
+    out = subprocess.run([cli, path, "--database", database, "--json"] + list(extra),
+                         capture_output=True, check=False).stdout
     report = json.loads(out)
     return report["list"]["SQLCOM"], len(report["list"]["rows"])
 
@@ -115,10 +115,15 @@ def main():
         cases[path + " text"] = Case("tav-cli %s (text)" % path, base)
         cases[path + " sqlite"] = Case("sqlite3 %s SQLCOM" % path, ["sqlite3", large_db, sql])
     # Peak memory against the rows listed: a narrow, the default and a wide capacity window.
+    listed = {"default": selection_sql(cli, "evaporator", large_db)[1]}
     for capacity in ("2", "60"):
         cases["evaporator cap " + capacity] = Case(
             "tav-cli evaporator --capacity %s" % capacity,
             [cli, "evaporator", "--database", large_db, "--json", "--capacity", capacity])
+        sql, listed[capacity] = selection_sql(cli, "evaporator", large_db,
+                                              ["--capacity", capacity])
+        cases["sqlite cap " + capacity] = Case("sqlite3 evaporator --capacity %s" % capacity,
+                                               ["sqlite3", large_db, sql])
     # Single-unit mode: the model list, then the lookups of one model, with and without indexes.
     for path, table in (("evaporator", "Evaporator"), ("condenser", "Condenser")):
         model = subprocess.run(["sqlite3", large_db, "SELECT MODEL FROM %s LIMIT 1 OFFSET %d"
@@ -163,6 +168,15 @@ def main():
                    cases[path + " sqlite"])
         ratio_line("tav-cli %s (text) / sqlite3" % path, cases[path + " text"],
                    cases[path + " sqlite"])
+    # Growth of peak memory per listed row, between the narrow window and the default one.
+    extra_rows = listed["default"] - listed["2"]
+    if extra_rows > 0:
+        for label, narrow, wide in (
+                ("tav-cli evaporator --json", cases["evaporator cap 2"], cases["evaporator json"]),
+                ("sqlite3 evaporator SQLCOM", cases["sqlite cap 2"], cases["evaporator sqlite"])):
+            print("%-44s peak memory %d -> %d rows: %+.2f KiB a listed row" % (
+                label, listed["2"], listed["default"],
+                (statistics.median(wide.rss) - statistics.median(narrow.rss)) * 1024 / extra_rows))
     if not args.no_desktop:
         ratio_line("tav start / bare window", cases["start"], cases["bare"])
         ratio_line("tav start / window with menu bar and texts", cases["start"],

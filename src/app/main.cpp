@@ -5,10 +5,12 @@
 
 #include "CondenserScreens.h"
 #include "DatasheetScreens.h"
+#include "DeferredIconStyle.h"
 #include "EvaporatorScreens.h"
 #include "FormLayout.h"
 #include "MessageBoxSink.h"
 #include "ProductDatabase.h"
+#include "Screen.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "ShellScreens.h"
@@ -17,9 +19,12 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
+#include <QWidget>
 
 #include <clocale>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -90,6 +95,35 @@ std::optional<int> applyCommandLine(const QCoreApplication& app) {
     return std::nullopt;
 }
 
+// Runs a job once, soon after the widget has been painted for the first time.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* widget, std::function<void()> job)
+        : QObject(widget), m_job(std::move(job)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, std::move(m_job));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_job;
+};
+
+void runAfterFirstPaint(QWidget* widget, std::function<void()> job) {
+    if (widget)
+        new AfterFirstPaint(widget, std::move(job));
+    else
+        job();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -103,9 +137,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = applyCommandLine(*app))
         return *status;
 
-    // The desktop entry and the icon the package installs.
     QGuiApplication::setDesktopFileName(QStringLiteral("tav"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tav")));
+    QApplication::setStyle(new tav::ui::DeferredIconStyle);
     // Screens stay loaded hidden while others are shown; the main menu decides when we end.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::ui::installFontSubstitutes();
@@ -121,6 +154,11 @@ int main(int argc, char* argv[]) {
     tav::registerDatasheetScreens(registry);
 
     registry.show(QStringLiteral("Form1"));
+    // The icon the package installs is looked up in the icon themes (which reads every theme's
+    // index) once the main menu has been drawn: the main menu need not wait for it.
+    runAfterFirstPaint(registry.loadedScreen(QStringLiteral("Form1")), [] {
+        QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tav")));
+    });
     const int status = QApplication::exec();
     registry.reset();
     return status;

@@ -1,7 +1,7 @@
 #include "ReportRun.h"
 
+#include "PdfModule.h"
 #include "ProductDatabase.h"
-#include "ReportPainter.h"
 #include "ReportPrintStep.h"
 
 #include <QCommandLineParser>
@@ -46,8 +46,8 @@ bool printDataSheet(SelectionReport& report, const PrintOptions& options, const 
     try {
         const PreparedReport prepared =
             prepareReport(inputs, now, ProductDatabase::programFolder());
-        if (options.pdf && !writeReportPdf(*options.pdf, prepared.title, prepared.layout,
-                                           prepared.record, QLocale())) {
+        if (options.pdf &&
+            !writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale())) {
             report.messages.append(u"The PDF file " + QDir::toNativeSeparators(*options.pdf) +
                                    u" could not be written.");
             return false;

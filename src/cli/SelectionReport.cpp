@@ -12,6 +12,32 @@
 
 namespace tav::cli {
 
+ListRows::ListRows(std::shared_ptr<const SelectionList> list) : m_list(std::move(list)) {}
+
+qsizetype ListRows::size() const {
+    return m_list ? m_list->rowCount() : m_texts.size();
+}
+
+qsizetype ListRows::cellCount(qsizetype row) const {
+    if (row < 0 || row >= size())
+        return 0;
+    return m_list ? m_list->columnCount() : m_texts[row].size();
+}
+
+QString ListRows::cell(qsizetype row, qsizetype column) const {
+    if (column < 0 || column >= cellCount(row))
+        return {};
+    if (m_list)
+        return m_list->displayText(static_cast<int>(row), static_cast<int>(column), m_locale);
+    return m_texts[row][column];
+}
+
+QStringList ListRows::value(qsizetype row) const {
+    QStringList cells;
+    for (qsizetype column = 0; column < cellCount(row); ++column) cells.append(cell(row, column));
+    return cells;
+}
+
 namespace {
 
 QJsonArray toJsonArray(const QStringList& texts) {
@@ -23,7 +49,7 @@ QJsonArray toJsonArray(const QStringList& texts) {
 QJsonObject listToJson(const ListReport& list, bool withRows) {
     QJsonArray rows;
     if (withRows) {
-        for (const QStringList& row : list.rows) rows.append(toJsonArray(row));
+        for (qsizetype r = 0; r < list.rows.size(); ++r) rows.append(toJsonArray(list.rows.at(r)));
     }
     return QJsonObject{
         {QStringLiteral("SQLCOM"), list.sqlcom},
@@ -173,26 +199,21 @@ void writeString(Output& out, QStringView text) {
     out.flushIfFull();
 }
 
-// A JSON array of texts as QJsonDocument::Indented lays it out: four blanks a level, one item a
-// line, an empty array as "[" and "]" on two lines.
-void writeStrings(Output& out, int level, const QStringList& texts) {
-    out << "[\n";
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        out.indent(level + 1);
-        writeString(out, texts[i]);
-        out << (i + 1 < texts.size() ? ",\n" : "\n");
-    }
-    out.indent(level);
-    out << ']';
-}
-
 // The list's rows where the document has its empty rows array (root, list object, rows array:
-// the items sit on the third level).
-void writeRows(Output& out, const QList<QStringList>& rows) {
+// the items sit on the third level), each cell formatted as it is written.
+void writeRows(Output& out, const ListRows& rows) {
     constexpr int kLevel = 3;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         out.indent(kLevel);
-        writeStrings(out, kLevel, rows[r]);
+        out << "[\n";
+        const qsizetype cells = rows.cellCount(r);
+        for (qsizetype c = 0; c < cells; ++c) {
+            out.indent(kLevel + 1);
+            writeString(out, rows.cell(r, c));
+            out << (c + 1 < cells ? ",\n" : "\n");
+        }
+        out.indent(kLevel);
+        out << ']';
         out << (r + 1 < rows.size() ? ",\n" : "\n");
     }
 }
@@ -219,31 +240,35 @@ void writeJsonTo(Output& out, const SelectionReport& report) {
 }
 
 // The aligned table of the list, the hidden drain-tray column of the unit-cooler grid left out as
-// on the screen; each line ends without trailing blanks.
-void writeAlignedTable(Output& out, const QStringList& headings, const QList<QStringList>& rows) {
+// on the screen; each line ends without trailing blanks. The widths come from a first pass over
+// the cells, which are formatted again as they are written, so that no row is held as text.
+void writeAlignedTable(Output& out, const QStringList& headings, const ListRows& rows) {
     const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
     QList<qsizetype> widths;
     for (const QString& heading : headings) widths.append(heading.size());
-    for (const QStringList& row : rows) {
-        for (qsizetype i = 0; i < row.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype i = 0; i < rows.cellCount(r) && i < widths.size(); ++i) {
+            if (i != hidden)
+                widths[i] = std::max(widths[i], rows.cell(r, i).size());
+        }
     }
     QString line;
-    const auto writeLine = [&](const QStringList& cells) {
+    const auto writeLine = [&](qsizetype cellCount, const auto& cellAt) {
         line.clear();
         bool first = true;
-        for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i) {
+        for (qsizetype i = 0; i < cellCount && i < widths.size(); ++i) {
             if (i == hidden)
                 continue;
             if (!first)
                 line += QLatin1String("  ");
             first = false;
-            line += cells[i].leftJustified(widths[i]);
+            line += cellAt(i).leftJustified(widths[i]);
         }
         out << QStringView(line).trimmed() << '\n';
     };
-    writeLine(headings);
-    for (const QStringList& row : rows) writeLine(row);
+    writeLine(headings.size(), [&](qsizetype i) { return headings[i]; });
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
 }
 
 void writeTextTo(Output& out, const SelectionReport& report) {

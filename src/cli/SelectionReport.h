@@ -2,28 +2,58 @@
 
 #include "DataSheet.h"
 #include "ProductDatabase.h"
+#include "SelectionList.h"
 
 #include <QJsonObject>
 #include <QList>
+#include <QLocale>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace tav::cli {
 
+// The rows of a list as the selection grid shows them: the selection list as read from the
+// database, each cell formatted only when it is asked for (so a long list is held once, typed),
+// or rows given as texts.
+class ListRows final {
+public:
+    ListRows() = default;
+    ListRows(std::initializer_list<QStringList> rows) : m_texts(rows) {}
+    // Formats with the default locale of the moment it is made.
+    explicit ListRows(std::shared_ptr<const SelectionList> list);
+
+    void append(const QStringList& row) { m_texts.append(row); }
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    qsizetype cellCount(qsizetype row) const;
+    // The displayed text of a cell; empty beyond the row.
+    QString cell(qsizetype row, qsizetype column) const;
+    // A row's displayed texts; empty beyond the rows.
+    QStringList value(qsizetype row) const;
+    QStringList at(qsizetype row) const { return value(row); }
+
+private:
+    std::shared_ptr<const SelectionList> m_list;
+    QLocale m_locale;
+    QList<QStringList> m_texts;
+};
+
 // The list a selection ends on, as the selection grid shows it.
 struct ListReport {
-    QString sqlcom;           // the query text of the list's load; empty when none was built
-    QStringList columns;      // headings, hidden columns included
-    QList<QStringList> rows;  // each row's displayed texts
-    int current = -1;         // the current row, -1 for an empty list
-    QString pdf;              // model code of the current row
-    QString pic;              // picture name of that model
-    QString capacityget;      // corrected capacity of the current row, as displayed
-    QString doubletray;       // unit-cooler path: the drain-tray surcharge of the current row
+    QString sqlcom;       // the query text of the list's load; empty when none was built
+    QStringList columns;  // headings, hidden columns included
+    ListRows rows;        // each row's displayed texts
+    int current = -1;     // the current row, -1 for an empty list
+    QString pdf;          // model code of the current row
+    QString pic;          // picture name of that model
+    QString capacityget;  // corrected capacity of the current row, as displayed
+    QString doubletray;   // unit-cooler path: the drain-tray surcharge of the current row
 };
 
 // Everything one run of the tool found: the messages the screens would show, the input

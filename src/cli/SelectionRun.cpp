@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace tav::cli {
 
 namespace {
@@ -134,7 +136,8 @@ ListReport loadList(const std::optional<SelectionQuery>& query, DatabaseSession&
     }
     report.sqlcom = query->sql;
     report.doubletray = query->drainTrayTerm;
-    SelectionList list;
+    auto held = std::make_shared<SelectionList>();
+    SelectionList& list = *held;
     list.run(session.database(), *query);
     if (list.isEmpty()) {
         sink.show(noUnitInRangeMessage());
@@ -148,11 +151,6 @@ ListReport loadList(const std::optional<SelectionQuery>& query, DatabaseSession&
         list.setCurrentRow(*row);
     }
     for (int c = 0; c < list.columnCount(); ++c) report.columns.append(list.heading(c));
-    for (int r = 0; r < list.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < list.columnCount(); ++c) cells.append(list.displayText(r, c));
-        report.rows.append(cells);
-    }
     report.current = list.currentRow();
     if (!list.isEmpty()) {
         const RowValues values = list.currentValues();
@@ -164,6 +162,8 @@ ListReport loadList(const std::optional<SelectionQuery>& query, DatabaseSession&
     } else {
         report.capacityget = QStringLiteral("0");
     }
+    // The rows stay as read; the writers format each cell as they write it.
+    report.rows = ListRows(std::move(held));
     return report;
 }
 

@@ -13,6 +13,7 @@
 #include "Batch.h"
 #include "CommandLine.h"
 #include "Duty.h"
+#include "PdfModule.h"
 #include "ProductDatabase.h"
 #include "ReportRun.h"
 #include "SelectionReport.h"
@@ -21,7 +22,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QGuiApplication>
 
 #include <clocale>
 #include <cstdio>
@@ -171,15 +171,19 @@ QString usageHint(const QString& command) {
            QStringLiteral("; \"tav-cli --help\" lists the commands.");
 }
 
-// A PDF needs fonts, which need the (offscreen) window system; everything else runs without it.
+// A PDF needs fonts, which need Qt Gui and the (offscreen) window system, from the PDF module;
+// everything else runs without them.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (!tav::cli::asksForPdf(arguments))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    if (tav::cli::asksForPdf(arguments)) {
+        if (std::unique_ptr<QCoreApplication> app = tav::cli::makePdfApplication(argc, argv))
+            return app;
+        // The run goes on; each PDF it was to write is reported as not written.
+        print(stderr, QStringLiteral("tav-cli: the PDF writer cannot be loaded: %1\n")
+                          .arg(tav::cli::pdfModuleError()));
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 }  // namespace

@@ -14,18 +14,28 @@ QString noUnitInRangeMessage() {
 
 namespace {
 
-QString plainText(const QVariant& value, const QLocale& locale) {
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::Double)
-        return numberToText(value.toDouble(), locale);
-    return value.toString();
+// The cell's own text: a number as number-to-text gives it, a text as it stands; empty for
+// nothing.
+QString plainText(const DbValue& value, const QLocale& locale) {
+    if (const auto* number = std::get_if<double>(&value))
+        return numberToText(*number, locale);
+    if (const auto* number = std::get_if<qint64>(&value))
+        return QString::number(*number);
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    return toVariant(value).toString();
 }
 
-QString formattedText(const QVariant& value, const QString& format, const QLocale& locale) {
+QString formattedText(const DbValue& value, const QString& format, const QLocale& locale) {
+    if (const auto* number = std::get_if<double>(&value))
+        return formatNumber(*number, format, locale);
+    if (const auto* number = std::get_if<qint64>(&value))
+        return formatNumber(static_cast<double>(*number), format, locale);
+    // A text is formatted when it reads as a number, as its variant converts it.
     bool numeric = false;
-    const double number = value.toDouble(&numeric);
-    if (value.isNull() || !numeric)
+    const QVariant variant = toVariant(value);
+    const double number = variant.toDouble(&numeric);
+    if (variant.isNull() || !numeric)
         return plainText(value, locale);
     return formatNumber(number, format, locale);
 }
@@ -51,7 +61,7 @@ GridColumn SelectionList::column(int column) const {
 }
 
 QString SelectionList::displayText(int row, int columnIndex, const QLocale& locale) const {
-    const QVariant value = m_result.value(row, columnIndex);
+    const DbValue value = m_result.cell(row, columnIndex);
     const QString format = column(columnIndex).format;
     return format.isEmpty() ? plainText(value, locale) : formattedText(value, format, locale);
 }

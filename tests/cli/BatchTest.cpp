@@ -16,9 +16,7 @@ namespace {
 using tav::test::runTool;
 using tav::test::ToolRun;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 // The duties of the tests: both paths, defaults by empty cells, quoted cells.
 const char* const kHeader =
@@ -271,6 +269,6 @@ const BadInputCase kBadInputCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BatchBadInputTest, ::testing::ValuesIn(kBadInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 }  // namespace

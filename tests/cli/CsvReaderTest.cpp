@@ -2,6 +2,7 @@
 // wrong.
 
 #include "CsvReader.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@ namespace {
 using tav::cli::CsvReader;
 using tav::cli::CsvRecord;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 struct CsvCase {
     const char* name;
@@ -71,8 +70,7 @@ const CsvCase kCsvCases[] = {
      {{1, {str("a;b;c"), str("path")}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Csv, CsvReaderTest, ::testing::ValuesIn(kCsvCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Csv, CsvReaderTest, ::testing::ValuesIn(kCsvCases), tav::test::CaseName());
 
 TEST(CsvReaderFaultTest, InvalidUtf8FaultsItsRecordOnly) {
     const CsvReader reader(QByteArray("path,id\nevaporator,\xFF\xFE\ncondenser,ok\n"));

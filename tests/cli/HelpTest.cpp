@@ -2,6 +2,7 @@
 // prints, its exit status, the program's name (not its path) in the usage lines, and the
 // allowed values and defaults in the user's regional number format.
 
+#include "TestSupport.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@ namespace {
 
 using tav::test::runTool;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 struct HelpCase {
     const char* name;
@@ -77,16 +76,20 @@ const HelpCase kHelpCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, HelpTest, ::testing::ValuesIn(kHelpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
-TEST(HelpCommandTest, HelpOfACommandEqualsItsHelpOption) {
-    for (const char* command : {"evaporator", "condenser", "batch"}) {
-        const tav::test::ToolRun asked = runTool({str("help"), str(command)});
-        const tav::test::ToolRun option = runTool({str(command), str("--help")});
-        EXPECT_EQ(asked.out, option.out) << command;
-        EXPECT_EQ(asked.exitCode, 0);
-    }
+class HelpOfACommand : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HelpOfACommand, EqualsItsHelpOption) {
+    const tav::test::ToolRun asked = runTool({str("help"), str(GetParam())});
+    const tav::test::ToolRun option = runTool({str(GetParam()), str("--help")});
+    EXPECT_EQ(asked.out, option.out);
+    EXPECT_EQ(asked.exitCode, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, HelpOfACommand,
+                         ::testing::Values("evaporator", "condenser", "batch"),
+                         tav::test::PrintedName());
 
 TEST(HelpCommandTest, OverviewListsTheCommandsAndWhereTheJsonIsDocumented) {
     const QString overview = QString::fromUtf8(runTool({str("--help")}).out);

@@ -18,9 +18,7 @@ namespace {
 using tav::test::runTool;
 using tav::test::ToolRun;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 const QString kLong = QString(100000, u'7');
 
@@ -163,7 +161,7 @@ const HostileCase kHostileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, HostileInputTest, ::testing::ValuesIn(kHostileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST(HostileReplayTest, APastedLongTemperatureAnswersWithoutReplayingEveryPrefix) {
     // A temperature as long as its box holds is entered in one change, not typed: the run ends at

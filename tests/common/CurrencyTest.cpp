@@ -1,5 +1,6 @@
 #include "Currency.h"
 #include "Errors.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // decides, even where value * 10000 rounds onto the tie
                       FromDoubleCase{0.12345, 1235}, FromDoubleCase{-0.12345, -1235},
                       FromDoubleCase{0.33335, 3333}, FromDoubleCase{0.00005, 1},
-                      FromDoubleCase{922337203685477.5, 9223372036854775000}));
+                      FromDoubleCase{922337203685477.5, 9223372036854775000}),
+    tav::test::PrintedName());
 
 TEST(Currency, ProductIsExactProductRoundedTiesToEven) {
     // 0.81 x 0.993 = 0.80433 -> 0.8043
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Int16Conversion,
                          ::testing::Values(Int16Case{0.5, 0}, Int16Case{1.5, 2}, Int16Case{2.5, 2},
                                            Int16Case{-2.5, -2}, Int16Case{44.6, 45},
                                            Int16Case{-0.4, 0}, Int16Case{32767.4, 32767},
-                                           Int16Case{-32768, -32768}));
+                                           Int16Case{-32768, -32768}),
+                         tav::test::PrintedName());
 
 TEST(Int16Conversion, OutOfRangeOverflows) {
     EXPECT_THROW(tav::toInt16(32767.5), tav::OverflowError);

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"--3", 0, 0}, ReadingCase{"-.5", -0.5, -0.5},
                       ReadingCase{"1.234,5", 1.234, 1.234}, ReadingCase{"40.5", 40.5, 40.5},
                       ReadingCase{"5.", 5, 5}, ReadingCase{"+.", 0, 0},
-                      ReadingCase{"1,5,3", 1, 1.5}, ReadingCase{"1e3", 1, 1}));
+                      ReadingCase{"1,5,3", 1, 1.5}, ReadingCase{"1e3", 1, 1}),
+    tav::test::PrintedName());
 
 TEST(StrictReading, AcceptsTheRegionalFormatOnly) {
     EXPECT_DOUBLE_EQ(tav::strictNumber(QStringLiteral("-5.0"), english()), -5);
@@ -65,7 +66,7 @@ struct TextCase {
 };
 
 void PrintTo(const TextCase& c, std::ostream* out) {
-    *out << c.english << " | " << c.german;
+    *out << c.value << " gives " << c.english;
 }
 
 class NumberToText : public ::testing::TestWithParam<TextCase> {};
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{0.0, "0", "0"}, TextCase{-0.0, "0", "0"},
                       TextCase{70 * 1.3, "91", "91"}, TextCase{55.5 * 1.3, "72.15", "72,15"},
                       TextCase{1234567.25, "1234567.25", "1234567,25"},
-                      TextCase{0.0005, "0.0005", "0,0005"}, TextCase{20.0, "20", "20"}));
+                      TextCase{0.0005, "0.0005", "0,0005"}, TextCase{20.0, "20", "20"}),
+    tav::test::PrintedName());
 
 TEST(NumberToText, CurrencyGivesAtMostFourDecimals) {
     EXPECT_EQ(tav::numberToText(tav::Currency::fromDouble(0.8043), english()),
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{99.96, "0.0", "100.0", "100,0"},
         PatternCase{std::numeric_limits<double>::infinity(), "##0.##", "inf", "inf"},
         PatternCase{-std::numeric_limits<double>::infinity(), "#0.00", "-inf", "-inf"},
-        PatternCase{std::numeric_limits<double>::quiet_NaN(), "0.0", "nan", "nan"}));
+        PatternCase{std::numeric_limits<double>::quiet_NaN(), "0.0", "nan", "nan"}),
+    tav::test::PrintedName());
 
 TEST(TextHelpers, DotFormAndOrdinalOrder) {
     EXPECT_EQ(tav::dotForm(QStringLiteral("1,5 and 2,25")), QStringLiteral("1.5 and 2.25"));

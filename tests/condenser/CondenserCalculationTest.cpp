@@ -18,7 +18,7 @@ const QString kTdError = QStringLiteral("TD must be between 6 - 16");
 
 // The two rated examples: the factor and the window as the user's number to text shows them.
 struct WorkedExample {
-    const char* label;
+    const char* name;
     CondenserInput input;
     bool german;
     const char* heatResult;
@@ -27,7 +27,7 @@ struct WorkedExample {
 };
 
 std::ostream& operator<<(std::ostream& out, const WorkedExample& e) {
-    return out << e.label;
+    return out << e.name;
 }
 
 class CondenserWorkedExample : public ::testing::TestWithParam<WorkedExample> {};
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "0.854439194583293",
                                     "130",
                                     "90"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 TEST(CondenserCalculation, KeepsEachFactorAndTheFinRoundedToFourDecimals) {
     CondenserInput input = secondExample("55.5");
@@ -85,7 +85,7 @@ TEST(CondenserCalculation, KeepsEachFactorAndTheFinRoundedToFourDecimals) {
 
 // Which screen comes next, and which messages come on the way.
 struct HandOverCase {
-    const char* label;
+    const char* name;
     const char* td;
     const char* capacity;
     int modeltest;
@@ -95,7 +95,7 @@ struct HandOverCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const HandOverCase& c) {
-    return out << c.label;
+    return out << c.name;
 }
 
 class CondenserHandOver : public ::testing::TestWithParam<HandOverCase> {};
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      HandOver::None,
                      {kTdError, kCapacityError},
                      true}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 TEST(CondenserCalculation, ShowsEveryMissingKeyInLookupOrder) {
     const CondenserInput input{QStringLiteral("7"),         QStringLiteral("5"),

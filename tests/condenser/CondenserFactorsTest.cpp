@@ -37,7 +37,10 @@ struct LookupCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const LookupCase& c) {
-    return out << c.lookupName << "(\"" << c.key << "\")" << (c.german ? " de" : "");
+    out << c.lookupName << "(\"" << c.key << "\")" << (c.german ? " de" : "") << " gives ";
+    if (c.message)
+        return out << "its message";
+    return out << c.factor;
 }
 
 class CondenserLookup : public ::testing::TestWithParam<LookupCase> {};
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"chooseC1", kAltitude, "-50", 0.0f, kError},
                       LookupCase{"chooseC1", kAltitude, "", 0.0f, kError},
                       LookupCase{"chooseC1", kAltitude, "high", 0.0f, kError},
-                      LookupCase{"chooseC1", kAltitude, "70000", 0.0f, kError}));
+                      LookupCase{"chooseC1", kAltitude, "70000", 0.0f, kError}),
+    tav::test::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(TemperatureDifference, CondenserLookup,
                          ::testing::Values(LookupCase{"chooseC2", kTd, "6", 0.591f, nullptr},
@@ -86,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(TemperatureDifference, CondenserLookup,
                                            LookupCase{"chooseC2", kTd, "16.1", 0.0f, kTdError},
                                            LookupCase{"chooseC2", kTd, "17", 0.0f, kTdError},
                                            LookupCase{"chooseC2", kTd, "-10", 0.0f, kTdError},
-                                           LookupCase{"chooseC2", kTd, "", 0.0f, kTdError}));
+                                           LookupCase{"chooseC2", kTd, "", 0.0f, kTdError}),
+                         tav::test::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(Ambient, CondenserLookup,
                          ::testing::Values(LookupCase{"chooseC3", kAmbient, "25", 0.988f, nullptr},
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Ambient, CondenserLookup,
                                            LookupCase{"chooseC3", kAmbient, "24", 0.0f, kError},
                                            LookupCase{"chooseC3", kAmbient, "51", 0.0f, kError},
                                            LookupCase{"chooseC3", kAmbient, "thirty", 0.0f,
-                                                      kError}));
+                                                      kError}),
+                         tav::test::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Refrigerant, CondenserLookup,
@@ -110,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // exact, case-sensitive comparison
                       LookupCase{"chooseC4", kRefrigerant, "r404a", 0.0f, kError},
                       LookupCase{"chooseC4", kRefrigerant, "R404A ", 0.0f, kError},
-                      LookupCase{"chooseC4", kRefrigerant, "", 0.0f, kError}));
+                      LookupCase{"chooseC4", kRefrigerant, "", 0.0f, kError}),
+    tav::test::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     FinMaterial, CondenserLookup,
@@ -119,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"FinType", kFin, "Copper Fin", 1.02f, nullptr},
                       LookupCase{"FinType", kFin, "Aluminium Fin", 0.0f, kFinError},
                       LookupCase{"FinType", kFin, "copper fin", 0.0f, kFinError},
-                      LookupCase{"FinType", kFin, "", 0.0f, kFinError}));
+                      LookupCase{"FinType", kFin, "", 0.0f, kFinError}),
+    tav::test::PrintedName());
 
 // Every tenth of a kelvin from 6.0 to 16.0 is a key, and the factor rises with the TD.
 TEST(CondenserTdTable, HasEveryTenthFromSixToSixteenRising) {

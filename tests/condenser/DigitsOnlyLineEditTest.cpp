@@ -2,6 +2,7 @@
 // character when the key is released, a character beyond the basic plane counting as one.
 
 #include "DigitsOnlyLineEdit.h"
+#include "TestSupport.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -51,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, DigitsOnlyTyping,
                                                      "2",
                                                      "12"},
                                            TypedCase{"OnlyNonDigits", "ab", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 }  // namespace

@@ -237,41 +237,69 @@ Qt::Alignment expectedAlignment(form3_layout::TextAlign align) {
     return Qt::AlignLeft;
 }
 
-TEST_F(Form3Test, EveryControlHasItsKindCaptionPlaceAndFont) {
+TEST_F(Form3Test, WindowHasItsTitleAndSize) {
     Form3* form = shownForm();
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" TAVCondenser"));
     EXPECT_EQ(form->size(), QSize(tav::ui::twipsToPixels(11835), tav::ui::twipsToPixels(5940)));
-    for (const auto& c : form3_layout::kControls) {
-        const QString name = c.name.toString();
-        SCOPED_TRACE(name.toStdString());
-        const QWidget* w = form->control<QWidget>(name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(hasKind(w, c.kind));
-        // The list captions are their items, filled at load.
-        if (!qobject_cast<const QComboBox*>(w) && name != u"TxtTD") {
-            EXPECT_EQ(captionOf(w), c.caption.toString());
-        }
-        EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(horizontalOf(w), expectedAlignment(c.align));
-        const double points = name == u"Command3" ? 18.0 : 12.0;
-        EXPECT_EQ(w->font().pointSizeF(), points);
-        EXPECT_TRUE(w->font().bold());
-        EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
-    }
 }
 
-TEST_F(Form3Test, UnitLabelsSitBesideTheirBoxesAndLists) {
+namespace form3_layout {
+
+void PrintTo(const ControlLayout& c, std::ostream* out) {
+    *out << c.name.toString().toStdString();
+}
+
+void PrintTo(const BesideLabel& c, std::ostream* out) {
+    *out << c.name.toString().toStdString();
+}
+
+}  // namespace form3_layout
+
+class Form3Control : public Form3Test,
+                     public ::testing::WithParamInterface<form3_layout::ControlLayout> {};
+
+TEST_P(Form3Control, HasItsKindCaptionPlaceAndFont) {
+    const form3_layout::ControlLayout& c = GetParam();
     Form3* form = shownForm();
-    for (const auto& beside : form3_layout::kBesideLabels) {
-        SCOPED_TRACE(beside.name.toString().toStdString());
-        const auto* label = form->control<QLabel>(beside.name.toString());
-        const QWidget* partner = form->control<QWidget>(beside.partner.toString());
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), beside.caption.toString());
-        EXPECT_GT(label->x(), partner->geometry().right());
-        EXPECT_EQ(label->y(), partner->y());
+    const QString name = c.name.toString();
+    const QWidget* w = form->control<QWidget>(name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(hasKind(w, c.kind));
+    // The list captions are their items, filled at load.
+    if (!qobject_cast<const QComboBox*>(w) && name != u"TxtTD") {
+        EXPECT_EQ(captionOf(w), c.caption.toString());
     }
-    // The left half ends at the dividing line.
+    EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
+    EXPECT_EQ(horizontalOf(w), expectedAlignment(c.align));
+    const double points = name == u"Command3" ? 18.0 : 12.0;
+    EXPECT_EQ(w->font().pointSizeF(), points);
+    EXPECT_TRUE(w->font().bold());
+    EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Form3Control, ::testing::ValuesIn(form3_layout::kControls),
+                         tav::test::PrintedName());
+
+class Form3UnitLabel : public Form3Test,
+                       public ::testing::WithParamInterface<form3_layout::BesideLabel> {};
+
+TEST_P(Form3UnitLabel, SitsBesideItsBoxOrList) {
+    const form3_layout::BesideLabel& beside = GetParam();
+    Form3* form = shownForm();
+    const auto* label = form->control<QLabel>(beside.name.toString());
+    const QWidget* partner = form->control<QWidget>(beside.partner.toString());
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(label->text(), beside.caption.toString());
+    EXPECT_GT(label->x(), partner->geometry().right());
+    EXPECT_EQ(label->y(), partner->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, Form3UnitLabel, ::testing::ValuesIn(form3_layout::kBesideLabels),
+                         tav::test::PrintedName());
+
+TEST_F(Form3Test, LeftHalfEndsAtTheDividingLine) {
+    Form3* form = shownForm();
     EXPECT_LE(form->control<QLabel>(QStringLiteral("Label6"))->geometry().right(),
               tav::ui::twipsToPixels(5520));
 }
@@ -356,26 +384,34 @@ TEST_F(Form3Test, LoadFillsTheListsAndShowsTdTen) {
     EXPECT_TRUE(m_messages.texts().isEmpty());
 }
 
-TEST_F(Form3Test, TdFollowsTheAmbientChoiceAndTheTypedCondensingTemperature) {
-    shownForm();
-    const struct {
-        const char* ambient;
-        const char* typed;
-        const char* td;
-    } cases[] = {{"35", "40", "5"},
-                 {"35", "30", "-5"},
-                 {"40", "52", "12"},
-                 {"50", "45", "-5"},
-                 {"25", "", "20"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.ambient) + "/" + c.typed);
-        typeCondensing(QStringLiteral("45"));
-        choose("ComAmbT", QString::fromLatin1(c.ambient));
-        typeCondensing(QString::fromLatin1(c.typed));
-        EXPECT_EQ(box("TxtTD")->text(), QString::fromLatin1(c.td));
-        EXPECT_EQ(published("Amb"), QVariant(QString::fromLatin1(c.ambient).toInt()));
-    }
+struct AmbientCase {
+    const char* ambient;
+    const char* typed;
+    const char* td;
+};
+
+void PrintTo(const AmbientCase& c, std::ostream* out) {
+    *out << "ambient " << c.ambient << " condensing \"" << c.typed << "\"";
 }
+
+class Form3AmbientTd : public Form3Test, public ::testing::WithParamInterface<AmbientCase> {};
+
+TEST_P(Form3AmbientTd, FollowsTheAmbientChoiceAndTheTypedCondensingTemperature) {
+    const AmbientCase& c = GetParam();
+    shownForm();
+    choose("ComAmbT", QString::fromLatin1(c.ambient));
+    typeCondensing(QString::fromLatin1(c.typed));
+    EXPECT_EQ(box("TxtTD")->text(), QString::fromLatin1(c.td));
+    EXPECT_EQ(published("Amb"), QVariant(QString::fromLatin1(c.ambient).toInt()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form3AmbientTd,
+                         ::testing::Values(AmbientCase{"35", "40", "5"},
+                                           AmbientCase{"35", "30", "-5"},
+                                           AmbientCase{"40", "52", "12"},
+                                           AmbientCase{"50", "45", "-5"},
+                                           AmbientCase{"25", "", "20"}),
+                         tav::test::PrintedName());
 
 TEST_F(Form3Test, ClearedCondensingTemperatureKeepsTheLastTd) {
     shownForm();
@@ -389,25 +425,31 @@ TEST_F(Form3Test, ClearedCondensingTemperatureKeepsTheLastTd) {
 
 // ---- key filter ---------------------------------------------------------------------------------
 
-TEST_F(Form3Test, TypedNonDigitsDisappearWhenTheKeyIsReleased) {
-    shownForm();
-    const struct {
-        const char* typed;
-        const char* remains;
-        const char* td;
-    } cases[] = {{"45.", "45", "10"},
-                 {"4a1", "41", "6"},
-                 {"-40", "40", "5"},
-                 {"x", "", "10"},
-                 {"5 0", "50", "15"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        typeCondensing(QStringLiteral("45"));
-        typeCondensing(QString::fromLatin1(c.typed));
-        EXPECT_EQ(box("TxtConTemp")->text(), QString::fromLatin1(c.remains));
-        EXPECT_EQ(box("TxtTD")->text(), QString::fromLatin1(c.td));
-    }
+struct TypedCase {
+    const char* typed;
+    const char* remains;
+    const char* td;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << '"' << c.typed << "\" leaves \"" << c.remains << '"';
 }
+
+class Form3TypedCondensing : public Form3Test, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(Form3TypedCondensing, NonDigitsDisappearWhenTheKeyIsReleased) {
+    const TypedCase& c = GetParam();
+    shownForm();
+    typeCondensing(QString::fromLatin1(c.typed));
+    EXPECT_EQ(box("TxtConTemp")->text(), QString::fromLatin1(c.remains));
+    EXPECT_EQ(box("TxtTD")->text(), QString::fromLatin1(c.td));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form3TypedCondensing,
+                         ::testing::Values(TypedCase{"45.", "45", "10"},
+                                           TypedCase{"4a1", "41", "6"}, TypedCase{"-40", "40", "5"},
+                                           TypedCase{"x", "", "10"}, TypedCase{"5 0", "50", "15"}),
+                         tav::test::PrintedName());
 
 TEST_F(Form3Test, NonDigitShowsUntilReleaseThenTheLastCharacterGoesAndTheCaretEnds) {
     const tav::test::ScopedLocale locale(tav::test::english());
@@ -440,23 +482,33 @@ TEST_F(Form3Test, DigitsAndEditingKeysAreNotFiltered) {
     EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("-30"));
 }
 
-TEST_F(Form3Test, PastedTextIsNotFiltered) {
+struct PastedCase {
+    const char* pasted;
+    const char* td;
+};
+
+void PrintTo(const PastedCase& c, std::ostream* out) {
+    *out << '"' << c.pasted << '"';
+}
+
+class Form3PastedCondensing : public Form3Test, public ::testing::WithParamInterface<PastedCase> {};
+
+TEST_P(Form3PastedCondensing, IsNotFiltered) {
     const tav::test::ScopedLocale locale(tav::test::english());
     shownForm();
     QLineEdit* edit = box("TxtConTemp");
-    const struct {
-        const char* pasted;
-        const char* td;
-    } cases[] = {{"40.6", "6"}, {"abc", "6"}, {"44.5", "9"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pasted);
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        edit->selectAll();
-        edit->paste();
-        EXPECT_EQ(edit->text(), QString::fromLatin1(c.pasted));
-        EXPECT_EQ(box("TxtTD")->text(), QString::fromLatin1(c.td));
-    }
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(GetParam().pasted));
+    edit->selectAll();
+    edit->paste();
+    EXPECT_EQ(edit->text(), QString::fromLatin1(GetParam().pasted));
+    EXPECT_EQ(box("TxtTD")->text(), QString::fromLatin1(GetParam().td));
 }
+
+// "abc" reads as no number: the TD of the default 45 stays.
+INSTANTIATE_TEST_SUITE_P(Cases, Form3PastedCondensing,
+                         ::testing::Values(PastedCase{"40.6", "6"}, PastedCase{"abc", "10"},
+                                           PastedCase{"44.5", "9"}),
+                         tav::test::PrintedName());
 
 TEST_F(Form3Test, PastingWithTheKeyboardShortcutKeepsEveryCharacter) {
     shownForm();
@@ -470,28 +522,36 @@ TEST_F(Form3Test, PastingWithTheKeyboardShortcutKeepsEveryCharacter) {
 
 // Keys held with Alt, Meta or AltGr (Ctrl+Alt) type their character into the box, so it goes
 // when the key is released; Ctrl and Ctrl+Shift keys are commands and cost no character.
-TEST_F(Form3Test, ModifiedKeysAreFilteredWhenTheyTypeACharacter) {
+struct ModifiedKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const ModifiedKey& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Form3ModifiedKey : public Form3Test, public ::testing::WithParamInterface<ModifiedKey> {};
+
+TEST_P(Form3ModifiedKey, IsFilteredWhenItTypesACharacter) {
     shownForm();
     QLineEdit* edit = box("TxtConTemp");
-    const struct {
-        const char* label;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } cases[] = {
-        {"Alt+X", Qt::Key_X, Qt::AltModifier},
-        {"AltGr+X", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier},
-        {"Meta+X", Qt::Key_X, Qt::MetaModifier},
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
-        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        typeCondensing(QStringLiteral("45"));
-        QTest::keyClick(edit, c.key, c.modifiers);
-        EXPECT_EQ(edit->text(), QStringLiteral("45"));
-        EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("10"));
-    }
+    typeCondensing(QStringLiteral("45"));
+    QTest::keyClick(edit, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(edit->text(), QStringLiteral("45"));
+    EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("10"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, Form3ModifiedKey,
+                         ::testing::Values(ModifiedKey{"AltX", Qt::Key_X, Qt::AltModifier},
+                                           ModifiedKey{"AltGrX", Qt::Key_X,
+                                                       Qt::ControlModifier | Qt::AltModifier},
+                                           ModifiedKey{"MetaX", Qt::Key_X, Qt::MetaModifier},
+                                           ModifiedKey{"CtrlA", Qt::Key_A, Qt::ControlModifier},
+                                           ModifiedKey{"CtrlShiftZ", Qt::Key_Z,
+                                                       Qt::ControlModifier | Qt::ShiftModifier}),
+                         tav::test::CaseName());
 
 TEST_F(Form3Test, CommaDecimalLocaleReadsPastedCondensingTemperature) {
     const tav::test::ScopedLocale locale(tav::test::german());
@@ -597,41 +657,45 @@ TEST_F(Form3Test, EmptyModelListLeavesTheModeOnWithEmptyLists) {
     EXPECT_TRUE(m_messages.texts().isEmpty());
 }
 
-TEST_F(Form3Test, DatabaseFailureIsShownAndReturnsToNormalMode) {
-    const struct {
-        const char* label;
-        QString sql;  // empty: no database file at all
-    } cases[] = {
-        {"missing file", QString()},
-        {"power supply query fails",
-         QStringLiteral(
-             "CREATE TABLE Condenser (Model TEXT);\nINSERT INTO Condenser VALUES ('TC-110')")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        ScreenRegistry::instance().reset();
-        m_messages.clear();
-        if (c.sql.isEmpty())
-            tav::ProductDatabase::setDefaultPath(m_folder.filePath(QStringLiteral("absent.db")));
-        else
-            useDatabase(c.sql);
-        shownForm();
-        clickLabel5();
-        ASSERT_EQ(m_messages.texts().size(), 1);
-        EXPECT_TRUE(m_messages.texts().front().contains(QStringLiteral("product database")));
-        EXPECT_FALSE(find<QCheckBox>("Model")->isChecked());
-        EXPECT_EQ(published("modeltest"), QVariant(0));
-        EXPECT_EQ(list("ComModel")->count(), 0);
-        EXPECT_FALSE(list("ComModel")->isEnabled());
-        EXPECT_FALSE(list("ComCurrent")->isEnabled());
-    }
+struct FailureCase {
+    const char* name;
+    const char* sql;  // nullptr: no database file at all
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class Form3DatabaseFailure : public Form3Test, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(Form3DatabaseFailure, IsShownAndReturnsToNormalMode) {
+    if (GetParam().sql)
+        useDatabase(QString::fromLatin1(GetParam().sql));
+    else
+        tav::ProductDatabase::setDefaultPath(m_folder.filePath(QStringLiteral("absent.db")));
+    shownForm();
+    clickLabel5();
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().front().contains(QStringLiteral("product database")));
+    EXPECT_FALSE(find<QCheckBox>("Model")->isChecked());
+    EXPECT_EQ(published("modeltest"), QVariant(0));
+    EXPECT_EQ(list("ComModel")->count(), 0);
+    EXPECT_FALSE(list("ComModel")->isEnabled());
+    EXPECT_FALSE(list("ComCurrent")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form3DatabaseFailure,
+                         ::testing::Values(FailureCase{"MissingFile", nullptr},
+                                           FailureCase{"PowerSupplyQueryFails",
+                                                       "CREATE TABLE Condenser (Model TEXT);\n"
+                                                       "INSERT INTO Condenser VALUES ('TC-110')"}),
+                         tav::test::CaseName());
 
 // ---- Calculate and the hand-over
 // -----------------------------------------------------------------
 
 struct HandOverCase {
-    const char* label;
+    const char* name;
     bool singleUnit;
     const char* condensing;
     const char* capacity;
@@ -640,7 +704,7 @@ struct HandOverCase {
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class Form3HandOver : public Form3Test, public ::testing::WithParamInterface<HandOverCase> {};
@@ -685,7 +749,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"single_unit_td5", true, "40", "70", "Form5", {kTdError}},
                       HandOverCase{
                           "single_unit_capacity_text", true, "45", "", nullptr, {kCapacityError}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 TEST_F(Form3Test, SingleUnitWithTdFiveOpensTheDataSheetWithFactorZero) {
     shownForm();
@@ -699,7 +763,7 @@ TEST_F(Form3Test, SingleUnitWithTdFiveOpensTheDataSheetWithFactorZero) {
 }
 
 struct ExampleCase {
-    const char* label;
+    const char* name;
     bool german;
     const char* altitude;
     const char* condensing;
@@ -713,7 +777,7 @@ struct ExampleCase {
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* out) {
-    *out << c.label;
+    *out << c.name;
 }
 
 class Form3Example : public Form3Test, public ::testing::WithParamInterface<ExampleCase> {};
@@ -748,7 +812,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "55.5", "1.14996394561698", "72.15", "49.95"},
                       ExampleCase{"copper_r134a_de", true, "100", "52", "40", "R134a", "Copper Fin",
                                   "55,5", "1,14996394561698", "72,15", "49,95"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 TEST_F(Form3Test, UnreadableCapacityKeepsTheLastWindow) {
     shownForm();

@@ -8,7 +8,7 @@ using tav::condenser::TdDisplay;
 namespace {
 
 struct TdCase {
-    const char* label;
+    const char* name;
     TdDisplay previous;
     const char* ambient;
     const char* condensing;
@@ -19,7 +19,7 @@ struct TdCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const TdCase& c) {
-    return out << c.label;
+    return out << c.name;
 }
 
 class CondenserTdDisplay : public ::testing::TestWithParam<TdCase> {};
@@ -62,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         TdCase{"ambient_beyond_int16_kept", kShown, "99999", "45", false, 35, 45, "10"},
         // a difference beyond the 16-bit range leaves the text as it was
         TdCase{"difference_beyond_int16", kShown, "-32768", "32767", false, -32768, 32767, "10"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 }  // namespace

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"TableFallsAtTenPointNine", 109000, 4, kA, "4.55"},
         DropCase{"SevenRowsAtTen", 100000, 7, kA, "5.42"},
         DropCase{"NegativeTdKeepsItself", -80000, 3, QStringLiteral("C"), "-7.8"}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 }  // namespace
 }  // namespace tav

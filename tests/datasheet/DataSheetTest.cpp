@@ -17,15 +17,8 @@
 namespace tav::sheet {
 namespace {
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QStringList row(std::initializer_list<const char*> cells) {
-    QStringList out;
-    for (const char* cell : cells) out << str(cell);
-    return out;
-}
+using tav::test::str;
+using tav::test::texts;
 
 // The default unit-cooler duty with the list's first row current.
 SheetInputs evaporatorInputs() {
@@ -45,8 +38,8 @@ SheetInputs evaporatorInputs() {
     in.PDF = str("TAV3-035-1-13");
     in.Capacityget = Currency::fromRaw(198600);
     in.Doubletray = str("0");
-    in.gridRow = row({"TAV3-035-1-13", "19.86", "40.5", "1", "350", "2600", "1351", "1Ph-230V-50Hz",
-                      "4.5", "10.0", "1000.0", "0"});
+    in.gridRow = texts({"TAV3-035-1-13", "19.86", "40.5", "1", "350", "2600", "1351",
+                        "1Ph-230V-50Hz", "4.5", "10.0", "1000.0", "0"});
     return in;
 }
 
@@ -85,8 +78,8 @@ SheetInputs condenserInputs() {
     in.power = str("50 Hz");
     in.PDF = str("TRO-412-3");
     in.Capacityget = Currency::fromRaw(658500);
-    in.gridRow = row({"TRO-412-3", "65.85", "220.0", "2", "630", "30000", "900", "3Ph-400V-50Hz",
-                      "2.1", "4400.0"});
+    in.gridRow = texts({"TRO-412-3", "65.85", "220.0", "2", "630", "30000", "900", "3Ph-400V-50Hz",
+                        "2.1", "4400.0"});
     return in;
 }
 
@@ -294,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"lblE", "-CF"}, {"Label36", "E"}, {"Label2", "65.85"}},
                   {},
                   {},
-                  "0"}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+                  "0"}), tav::test::CaseName());
 
 struct SuffixCase {
     const char* name;
@@ -363,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  false, false, "", "-BF"},
                       SuffixCase{"CondenserCopperIgnoresUnitCoolerOptions", kCondenser,
                                  "Copper Fin", Defrost::Electric, true, true, "110", "-CF"}),
-    [](const ::testing::TestParamInfo<SuffixCase>& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 class SheetLoading : public SheetFunction {};
 

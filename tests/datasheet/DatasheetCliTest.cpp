@@ -11,6 +11,7 @@
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "SheetFixture.h"
+#include "SheetScreens.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -34,9 +35,7 @@
 namespace tav {
 namespace {
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();
@@ -89,30 +88,13 @@ QString shownText(const QWidget* control) {
     return {};
 }
 
-class DatasheetAgreement : public ::testing::TestWithParam<AgreementCase> {
+class DatasheetAgreement : public test::SheetScreens,
+                           public ::testing::WithParamInterface<AgreementCase> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        m_database = test::makeDatabase(m_folder, test::sheetFixtureSql());
-        ProductDatabase::setProgramFolder(m_folder.path());
-        registry().add(str("Form1"), [] {
-            return new PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390);
-        });
-        registerEvaporatorScreens(registry());
-        registerCondenserScreens(registry());
-        registerSelectionScreens(registry());
-        registerDatasheetScreens(registry());
-    }
-
-    void TearDown() override {
-        registry().reset();
-        ProductDatabase::setProgramFolder(QString());
-    }
-
     QJsonObject runCli() const {
         QStringList arguments;
         for (const char* argument : GetParam().arguments) arguments << str(argument);
-        arguments << str("--json") << str("--database") << m_database;
+        arguments << str("--json") << str("--database") << m_folder.filePath(str("TAV1.db"));
         const QString lang = GetParam().german ? str("de_DE.UTF-8") : str("en_US.UTF-8");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(str("LANG"), lang);
@@ -124,10 +106,6 @@ protected:
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
         return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     }
-
-    QTemporaryDir m_folder;
-    QString m_database;
-    test::CollectedMessages m_messages;
 };
 
 TEST_P(DatasheetAgreement, EveryControlAsTheScreenShowsIt) {
@@ -207,9 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                           click("Form3", "Command3");
                       },
                       false}),
-    [](const ::testing::TestParamInfo<AgreementCase>& info) {
-        return std::string(info.param.name);
-    });
+    tav::test::CaseName());
 
 TEST(DatasheetCli, NoSheetWithoutSelect) {
     QTemporaryDir folder;

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"LettersDroppedBeforeTheCaret", "a1b2", 2, "12", 1},
                       FilterCase{"DroppedAfterTheCaretKeepIt", "12%x", 1, "12", 1},
                       FilterCase{"PercentAndBlank", " 10 %", 5, "10", 2}),
-    [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 }  // namespace
 }  // namespace tav::sheet

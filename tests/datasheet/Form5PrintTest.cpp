@@ -11,7 +11,7 @@
 #include "ReportPainter.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
-#include "SheetFixture.h"
+#include "SheetScreens.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -34,55 +34,20 @@
 namespace tav {
 namespace {
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
-ScreenRegistry& registry() {
-    return ScreenRegistry::instance();
-}
-
-class Form5Print : public ::testing::Test {
+class Form5Print : public test::SheetScreens {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        test::makeDatabase(m_folder, test::sheetFixtureSql());
-        ProductDatabase::setProgramFolder(m_folder.path());
-        ScreenRegistry& r = registry();
-        r.add(str("Form1"), [] {
-            return new PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390);
-        });
-        registerEvaporatorScreens(r);
-        registerCondenserScreens(r);
-        registerSelectionScreens(r);
-        registerDatasheetScreens(r);
-    }
-
-    void TearDown() override {
-        registry().reset();
-        ProductDatabase::setProgramFolder(QString());
-    }
-
-    static Form5* sheet() { return registry().get<Form5>(str("Form5")); }
-
-    template <class T>
-    static T* on(const char* screenName, const char* control) {
-        T* widget = registry().screen(str(screenName))->control<T>(str(control));
-        EXPECT_NE(widget, nullptr) << control;
-        return widget;
-    }
-
-    static void click(const char* screenName, const char* button) {
-        QTest::mouseClick(on<QPushButton>(screenName, button), Qt::LeftButton);
-    }
-
-    static void selectRow(const char* input, int row) {
-        registry().show(str(input));
-        click(input, "Command3");
-        auto* grid = on<QTableView>("Form6", "DataGrid1");
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-        click("Form6", "CmdSELECT");
-        ASSERT_EQ(registry().state(str("Form5")), ScreenRegistry::State::Visible);
+    // The sheet of the unit-cooler list's second row with electric defrost, heater klixon and
+    // drain tray, the project and customer typed in.
+    static void openElectricDefrostSheetWithAccessories() {
+        registry().show(str("Form2"));
+        on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
+        on<QCheckBox>("Form2", "Check2")->setChecked(true);
+        on<QCheckBox>("Form2", "Check1")->setChecked(true);
+        selectRow("Form2", 1);
+        on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
+        on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
     }
 
     // Clicks Print Details; returns the caption of the modal preview it opened (closed as soon
@@ -136,10 +101,6 @@ protected:
                 QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
                 QString::fromUtf8(process.readAllStandardError())};
     }
-
-    QTemporaryDir m_folder;
-    test::CollectedMessages m_messages;
-    test::ScopedLocale m_locale{test::english()};
 };
 
 QJsonObject reportControl(const QJsonObject& json, const char* name) {
@@ -147,13 +108,7 @@ QJsonObject reportControl(const QJsonObject& json, const char* name) {
 }
 
 TEST_F(Form5Print, EvaporatorWithElectricDefrostKlixonAndDrainTray) {
-    registry().show(str("Form2"));
-    on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
-    on<QCheckBox>("Form2", "Check2")->setChecked(true);
-    on<QCheckBox>("Form2", "Check1")->setChecked(true);
-    selectRow("Form2", 1);
-    on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
-    on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    openElectricDefrostSheetWithAccessories();
     on<QLineEdit>("Form5", "txtDiscount")->setText(str("10"));
 
     EXPECT_EQ(printDetails(), str("TAV PRINT PREVIEW"));
@@ -229,13 +184,7 @@ TEST_F(Form5Print, TheReportIsHeldUntilTheSheetUnloads) {
 }
 
 TEST_F(Form5Print, CommandLinePdfMatchesTheScreensPdfApartFromDateAndTime) {
-    registry().show(str("Form2"));
-    on<QRadioButton>("Form2", "ELECTRICDEFROST")->click();
-    on<QCheckBox>("Form2", "Check2")->setChecked(true);
-    on<QCheckBox>("Form2", "Check1")->setChecked(true);
-    selectRow("Form2", 1);
-    on<QLineEdit>("Form5", "txtpro")->setText(str("Fruit store 2"));
-    on<QLineEdit>("Form5", "txtcus")->setText(str("Cold Store Ltd"));
+    openElectricDefrostSheetWithAccessories();
     on<QLineEdit>("Form5", "txtExtra")->setText(str("Offer 1187"));
     on<QLineEdit>("Form5", "txtDiscount")->setText(str("12.5"));
     printDetails();

@@ -11,7 +11,7 @@
 #include "ProductDatabase.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
-#include "SheetFixture.h"
+#include "SheetScreens.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -32,72 +32,26 @@ namespace tav {
 namespace {
 
 using State = ScreenRegistry::State;
+using test::str;
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-ScreenRegistry& registry() {
-    return ScreenRegistry::instance();
-}
-
-class Form5Flow : public ::testing::Test {
+class Form5Flow : public test::SheetScreens {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        test::makeDatabase(m_folder, test::sheetFixtureSql());
+        test::SheetScreens::SetUp();
         // The picture of the one-fan TAV models; the others have none.
         ASSERT_TRUE(QDir(m_folder.path()).mkdir(str("PICTURE")));
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(m_folder.filePath(str("PICTURE/TAV1F.jpg"))));
-        ProductDatabase::setProgramFolder(m_folder.path());
-        ScreenRegistry& r = registry();
-        r.add(str("Form1"), [] {
-            return new PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390);
-        });
-        registerEvaporatorScreens(r);
-        registerCondenserScreens(r);
-        registerSelectionScreens(r);
-        registerDatasheetScreens(r);
     }
 
-    void TearDown() override {
-        registry().reset();
-        ProductDatabase::setProgramFolder(QString());
-    }
-
-    static State state(const char* screen) { return registry().state(str(screen)); }
     static Screen* screen(const char* name) { return registry().screen(str(name)); }
-    static Form5* sheet() { return registry().get<Form5>(str("Form5")); }
-    static Form6* list() { return registry().get<Form6>(str("Form6")); }
-
-    template <class T>
-    static T* on(const char* screenName, const char* control) {
-        T* widget = screen(screenName)->control<T>(str(control));
-        EXPECT_NE(widget, nullptr) << control;
-        return widget;
-    }
 
     static QString label(const char* name) { return on<QLabel>("Form5", name)->text(); }
     static bool shown(const char* name) { return on<QWidget>("Form5", name)->isVisibleTo(sheet()); }
 
-    static void click(const char* screenName, const char* button) {
-        QTest::mouseClick(on<QPushButton>(screenName, button), Qt::LeftButton);
-    }
-
     static int flag(const char* screenName) {
         return registry().value(str(screenName), str("F2")).toInt();
-    }
-
-    // Calculate on the input screen with its defaults, then SELECT on the list's given row.
-    static void selectRow(const char* input, int row) {
-        registry().show(str(input));
-        click(input, "Command3");
-        ASSERT_EQ(state("Form6"), State::Visible);
-        auto* grid = on<QTableView>("Form6", "DataGrid1");
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-        click("Form6", "CmdSELECT");
     }
 
     // Single-unit mode on the input screen: the caption toggles the box; then the model.
@@ -110,10 +64,6 @@ protected:
         models->setCurrentIndex(index);
         emit models->activated(index);
     }
-
-    QTemporaryDir m_folder;
-    test::CollectedMessages m_messages;
-    test::ScopedLocale m_locale{test::english()};
 };
 
 TEST_F(Form5Flow, SelectOpensTheSheetOfTheChosenRowAndBackReturnsToTheList) {

@@ -1,21 +1,16 @@
 #include "ReportFixtures.h"
+#include "TestSupport.h"
 
 namespace tav::test {
 
 namespace {
 
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts) list.append(QString::fromUtf8(text));
-    return list;
-}
-
 QueryResult evaporatorSheet() {
     const QStringList columns =
-        strings({"MODEL",      "fanmin",     "FanMin60Hz", "athrow", "Surface", "PC",
-                 "FanBlade",   "airflow",    "finpit",     "drain",  "heater",  "conninlet",
-                 "connoutlet", "tubevolume", "fana",       "fanW",   "E1",      "E2",
-                 "M",          "W",          "L",          "H",      "Sound",   "weight"});
+        texts({"MODEL",      "fanmin",     "FanMin60Hz", "athrow", "Surface", "PC",
+               "FanBlade",   "airflow",    "finpit",     "drain",  "heater",  "conninlet",
+               "connoutlet", "tubevolume", "fana",       "fanW",   "E1",      "E2",
+               "M",          "W",          "L",          "H",      "Sound",   "weight"});
     const QVariantList row = {QStringLiteral("TAV1-040-2-34"),
                               1350.0,
                               1600.0,
@@ -44,7 +39,7 @@ QueryResult evaporatorSheet() {
 }
 
 QueryResult condenserSheet() {
-    const QStringList columns = strings(
+    const QStringList columns = texts(
         {"Model",     "CAPACITY",   "FanCurrent", "fan_speed", "PRICE",       "PRICEBF", "Surface",
          "fan_qty",   "FAN_DIA",    "Airflow",    "Finpit",    "TUBE_VOLUME", "inlet",   "Outlet",
          "Power_amp", "Power_Watt", "Weight",     "Sound",     "W",           "L",       "H"});
@@ -94,8 +89,8 @@ ReportInputs evaporatorReport() {
     inputs.list.Capacityget = Currency::fromDouble(7.65);
     inputs.list.pic = QStringLiteral("TAV_2FAN");
     inputs.list.Doubletray = QStringLiteral("150");
-    inputs.list.currentRow = strings({"TAV1-040-2-34", "7.65", "6.8", "2", "400", "12345.6", "1350",
-                                      "1Ph-230V-50Hz", "45.6", "62", "1234.5"});
+    inputs.list.currentRow = texts({"TAV1-040-2-34", "7.65", "6.8", "2", "400", "12345.6", "1350",
+                                    "1Ph-230V-50Hz", "45.6", "62", "1234.5"});
 
     EvaporatorScreenValues& form2 = inputs.evaporator;
     form2.F2 = 1;
@@ -126,7 +121,7 @@ ReportInputs condenserReport() {
     inputs.list.pic = QStringLiteral("TRO_4FAN");
     inputs.list.Doubletray = QStringLiteral("0");
     inputs.list.currentRow =
-        strings({"TRO-714-3", "44.1", "4", "710", "36000", "2000", "900", "3Ph-400V-50Hz"});
+        texts({"TRO-714-3", "44.1", "4", "710", "36000", "2000", "900", "3Ph-400V-50Hz"});
 
     inputs.condenser.F2 = 2;
     inputs.condenser.ComAmbT = QStringLiteral("35");

@@ -90,34 +90,44 @@ struct PrintedCase {
     const char* german;
 };
 
-TEST(ReportLayoutPrintedText, FormatsBoundColumnsWithTheRegionalSeparators) {
-    const PrintedCase cases[] = {
-        {"TxtAirOutTemp", "1.0", "1,0"},  // 0.98 in "0.0"
-        {"Text9", "12,346", "12.346"},    // 12345.6 in "#,##0"
-        {"Text8", "45.6", "45,6"},        // surface in "0.0"
-        {"Text19", "0.85", "0,85"},       // motor current in "0.00"
-        {"Text28", "13.2", "13,2"},       // air throw in "0.0"
-        {"Text1", "7.65", "7,65"},        // capacity as it is
-        {"txtID", "TAV1-040-2-34E-Kx-DT", "TAV1-040-2-34E-Kx-DT"},
-        {"Text3", "8", "8"},
-        {"Label4", "Capacity", "Capacity"},
-    };
-    for (const QLocale& locale : {test::english(), test::german()}) {
-        ReportInputs inputs = test::evaporatorReport();
-        if (locale.decimalPoint() == u",") {
-            inputs.sheet.Label14 = QStringLiteral("0,98");
-            test::setGridPrice(inputs, QStringLiteral("1234,5"));
-        }
-        const ReportRecord record = BuildReportRecord(inputs, locale);
-        const ReportLayout layout = ReportLayout::designed();
-        for (const PrintedCase& c : cases) {
-            const char* expected = locale.decimalPoint() == u"," ? c.german : c.english;
-            EXPECT_EQ(printedText(*layout.control(QString::fromLatin1(c.control)), record, locale),
-                      QString::fromUtf8(expected))
-                << c.control << " " << locale.name().toStdString();
-        }
-    }
+void PrintTo(const PrintedCase& c, std::ostream* os) {
+    *os << c.control;
 }
+
+// The evaporator report under a locale, its grid price and air-off difference written the way
+// that locale writes them.
+ReportRecord evaporatorRecord(const QLocale& locale) {
+    ReportInputs inputs = test::evaporatorReport();
+    if (locale.decimalPoint() == u",") {
+        inputs.sheet.Label14 = QStringLiteral("0,98");
+        test::setGridPrice(inputs, QStringLiteral("1234,5"));
+    }
+    return BuildReportRecord(inputs, locale);
+}
+
+class ReportLayoutBoundText : public ::testing::TestWithParam<PrintedCase> {};
+
+TEST_P(ReportLayoutBoundText, FormatsBoundColumnsWithTheRegionalSeparators) {
+    const ReportLayout layout = ReportLayout::designed();
+    const ReportControl& control = *layout.control(QString::fromLatin1(GetParam().control));
+    EXPECT_EQ(printedText(control, evaporatorRecord(test::english()), test::english()),
+              QString::fromUtf8(GetParam().english));
+    EXPECT_EQ(printedText(control, evaporatorRecord(test::german()), test::german()),
+              QString::fromUtf8(GetParam().german));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ReportLayoutBoundText,
+    ::testing::Values(PrintedCase{"TxtAirOutTemp", "1.0", "1,0"},  // 0.98 in "0.0"
+                      PrintedCase{"Text9", "12,346", "12.346"},    // 12345.6 in "#,##0"
+                      PrintedCase{"Text8", "45.6", "45,6"},        // surface in "0.0"
+                      PrintedCase{"Text19", "0.85", "0,85"},       // motor current in "0.00"
+                      PrintedCase{"Text28", "13.2", "13,2"},       // air throw in "0.0"
+                      PrintedCase{"Text1", "7.65", "7,65"},        // capacity as it is
+                      PrintedCase{"txtID", "TAV1-040-2-34E-Kx-DT", "TAV1-040-2-34E-Kx-DT"},
+                      PrintedCase{"Text3", "8", "8"},
+                      PrintedCase{"Label4", "Capacity", "Capacity"}),
+    tav::test::PrintedName());
 
 TEST(ReportLayoutPrintedText, AirOutOfTwoPrintsTwoPointZeroAndEmptyColumnsNothing) {
     ReportInputs inputs = test::condenserReport();

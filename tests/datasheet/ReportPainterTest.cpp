@@ -110,8 +110,7 @@ TEST_P(ReportPage, EveryTextFitsItsPlaceAndTouchesNoOther) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ReportPage, ::testing::ValuesIn(kPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, ReportPage, ::testing::ValuesIn(kPageCases), tav::test::CaseName());
 
 double rightEdge(const ReportLayout& layout, const char* name) {
     const ReportControl* control = layout.control(QString::fromLatin1(name));

@@ -174,7 +174,7 @@ TEST_P(ReportAdaptation, SetsCaptionsAndVisibility) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReportAdaptation, ::testing::ValuesIn(kAdaptationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST(ReportPrintStep, WritesProjectDetailsDateTimeAndPicture) {
     const PreparedReport report = prepare(test::evaporatorReport());

@@ -270,35 +270,51 @@ TEST_P(ReportRecordColumn, HoldsThePathsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReportRecordColumn, ::testing::ValuesIn(kColumnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
-TEST(ReportRecordCasing, FollowsTheCondenserSeries) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"TRO-714-3", "Zinc Steel Powder Coated"},
-        {"TRA-633V-3", "Zinc Steel Powder Coated"},
-        {"TRE-6S4-56-3", "Galv Steel Powder Coated"},
-        {"TRI-806-91-3", "Galv Steel Powder Coated"},
-        {"TRK-806-91-3", ""},
-        {"tro-714-3", ""}};
-    for (const auto& [model, casing] : cases) {
-        ReportInputs inputs = condenserReport();
-        inputs.sheet.rsSheet = QueryResult(QStringList{QStringLiteral("Model")},
-                                           {QVariantList{QString::fromLatin1(model)}});
-        EXPECT_EQ(column(BuildReportRecord(inputs, test::english()), "casing"),
-                  QString::fromLatin1(casing))
-            << model;
-    }
+struct CasingCase {
+    const char* model;
+    const char* casing;
+};
+
+void PrintTo(const CasingCase& c, std::ostream* os) {
+    *os << c.model << " " << (*c.casing ? c.casing : "no casing");
 }
 
-TEST(ReportRecordDiscount, ThatIsNoNumberStopsThePrint) {
-    for (const char* discount : {"-", "1.2.3", "10%", "."}) {
-        ReportInputs evaporator = evaporatorReport();
-        evaporator.sheet.txtDiscount = QString::fromLatin1(discount);
-        EXPECT_THROW(BuildReportRecord(evaporator, test::english()), DiscountError) << discount;
-        ReportInputs condenser = condenserReport();
-        condenser.sheet.txtDiscount = QString::fromLatin1(discount);
-        EXPECT_THROW(BuildReportRecord(condenser, test::english()), DiscountError) << discount;
-    }
+class ReportRecordCasing : public ::testing::TestWithParam<CasingCase> {};
+
+TEST_P(ReportRecordCasing, FollowsTheCondenserSeries) {
+    ReportInputs inputs = condenserReport();
+    inputs.sheet.rsSheet = QueryResult(QStringList{QStringLiteral("Model")},
+                                       {QVariantList{QString::fromLatin1(GetParam().model)}});
+    EXPECT_EQ(column(BuildReportRecord(inputs, test::english()), "casing"),
+              QString::fromLatin1(GetParam().casing));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ReportRecordCasing,
+                         ::testing::Values(CasingCase{"TRO-714-3", "Zinc Steel Powder Coated"},
+                                           CasingCase{"TRA-633V-3", "Zinc Steel Powder Coated"},
+                                           CasingCase{"TRE-6S4-56-3", "Galv Steel Powder Coated"},
+                                           CasingCase{"TRI-806-91-3", "Galv Steel Powder Coated"},
+                                           CasingCase{"TRK-806-91-3", ""},
+                                           CasingCase{"tro-714-3", ""}),
+                         tav::test::PrintedName());
+
+class ReportRecordBadDiscount : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReportRecordBadDiscount, ThatIsNoNumberStopsThePrintOfEitherPath) {
+    ReportInputs evaporator = evaporatorReport();
+    evaporator.sheet.txtDiscount = QString::fromLatin1(GetParam());
+    EXPECT_THROW(BuildReportRecord(evaporator, test::english()), DiscountError);
+    ReportInputs condenser = condenserReport();
+    condenser.sheet.txtDiscount = QString::fromLatin1(GetParam());
+    EXPECT_THROW(BuildReportRecord(condenser, test::english()), DiscountError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReportRecordBadDiscount,
+                         ::testing::Values("-", "1.2.3", "10%", "."), tav::test::PrintedName());
+
+TEST(ReportRecordDiscount, ErrorAsksForANumber) {
     EXPECT_EQ(DiscountError::message(), QStringLiteral("Please enter the discount as a number."));
 }
 

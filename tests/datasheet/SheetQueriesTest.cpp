@@ -12,51 +12,12 @@
 namespace tav::sheet {
 namespace {
 
-QString str(const char* text) {
-    return QString::fromUtf8(text);
-}
+using tav::test::str;
 
 SingleUnitSheetInput unitInput(const char* evaporating) {
     return {str(evaporating), Currency::fromRaw(9930), str("Blue Coated Fin"), true,
             str("50 Hz"),     str("TAV3-035-1-13"),    str("1Ph-230V-50Hz")};
 }
-
-struct BandCase {
-    const char* name;
-    const char* evaporating;
-    const char* column;  // nullptr: no query
-    bool drain;
-};
-
-void PrintTo(const BandCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SingleUnitBand : public ::testing::TestWithParam<BandCase> {};
-
-TEST_P(SingleUnitBand, ChoosesTheCapacityColumn) {
-    const BandCase& c = GetParam();
-    const std::optional<BoundQuery> query =
-        singleUnitEvaporatorQuery(unitInput(c.evaporating), test::english());
-    ASSERT_EQ(query.has_value(), c.column != nullptr);
-    if (!query)
-        return;
-    EXPECT_TRUE(query->sql.contains(str("(") + str(c.column) + str(" * ?) AS Capacity")));
-    EXPECT_EQ(query->sql.contains(str("drain,")), c.drain);
-    EXPECT_FALSE(query->sql.contains(str("TAV3")));
-}
-
-INSTANTIATE_TEST_SUITE_P(Bands, SingleUnitBand,
-                         ::testing::Values(BandCase{"Freezer", "-40", "Freezer", true},
-                                           BandCase{"FreezerTop", "-13", "Freezer", true},
-                                           BandCase{"Chiller", "-5.0", "Chiller", true},
-                                           BandCase{"AirCon", "11", "AirCon", false},
-                                           BandCase{"TooCold", "-40.1", nullptr, false},
-                                           BandCase{"TooWarm", "11.5", nullptr, false},
-                                           BandCase{"NotANumber", "abc", nullptr, false}),
-                         [](const ::testing::TestParamInfo<BandCase>& info) {
-                             return std::string(info.param.name);
-                         });
 
 class SheetQueriesOnFixture : public ::testing::Test {
 protected:
@@ -68,6 +29,50 @@ protected:
     QTemporaryDir m_folder;
     std::optional<ProductDatabase> m_database;
 };
+
+// TAV3-035-1-13 is rated 13 / 20 / 30 in the three bands; the query multiplies by 0.993.
+struct BandCase {
+    const char* name;
+    const char* evaporating;
+    const char* column;  // nullptr: no query
+    double capacity;
+    bool drain;
+};
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SingleUnitBand : public SheetQueriesOnFixture,
+                       public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(SingleUnitBand, ChoosesTheCapacityColumn) {
+    const BandCase& c = GetParam();
+    const std::optional<BoundQuery> query =
+        singleUnitEvaporatorQuery(unitInput(c.evaporating), test::english());
+    ASSERT_EQ(query.has_value(), c.column != nullptr);
+    if (!query)
+        return;
+    EXPECT_FALSE(query->sql.contains(str("TAV3")));  // the model is bound, not spliced
+    const QueryResult result = m_database->query(query->sql, query->parameters);
+    ASSERT_EQ(result.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(result.value(0, str("Capacity")).toDouble(), c.capacity);
+    EXPECT_EQ(result.columnIndex(str("drain")) >= 0, c.drain);
+    if (c.drain) {
+        EXPECT_EQ(result.value(0, str("drain")).toString(), str("3/4\""));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, SingleUnitBand,
+                         ::testing::Values(BandCase{"Freezer", "-40", "Freezer", 13 * 0.993, true},
+                                           BandCase{"FreezerTop", "-13", "Freezer", 13 * 0.993,
+                                                    true},
+                                           BandCase{"Chiller", "-5.0", "Chiller", 20 * 0.993, true},
+                                           BandCase{"AirCon", "11", "AirCon", 30 * 0.993, false},
+                                           BandCase{"TooCold", "-40.1", nullptr, 0, false},
+                                           BandCase{"TooWarm", "11.5", nullptr, 0, false},
+                                           BandCase{"NotANumber", "abc", nullptr, 0, false}),
+                         tav::test::CaseName());
 
 TEST_F(SheetQueriesOnFixture, SingleUnitRowCarriesCapacityAndFinPrice) {
     const BoundQuery query = *singleUnitEvaporatorQuery(unitInput("-5.0"), test::english());

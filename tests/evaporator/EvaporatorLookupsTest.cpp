@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvapNumberLookup,
                                            EvapCase{"-5,5", true, "-5,5", 0.983, nullptr},
                                            EvapCase{"-5", true, "-5,0", 0.993, nullptr},
                                            EvapCase{"0", true, "0,0", 1.050, nullptr},
-                                           EvapCase{"11,1", true, "11,1", 0, kEvaporatingMessage}));
+                                           EvapCase{"11,1", true, "11,1", 0, kEvaporatingMessage}),
+                         tav::test::PrintedName());
 
 // Every tenth from 11.0 down to -40.0 is a key in both decimal forms with the same factor, and
 // within each band segment the factor never rises as the temperature falls.
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Freezer, TdNumberLookup,
                                            TdCase{"-20", 10.1, false, 0, kFreezerMessage},
                                            TdCase{"-20", 8.25, false, 0, kFreezerMessage},
                                            TdCase{"-20", 43, false, 0, kFreezerMessage},
-                                           TdCase{"-20", 43, true, 0, kFreezerMessage}));
+                                           TdCase{"-20", 43, true, 0, kFreezerMessage}),
+                         tav::test::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(Chiller, TdNumberLookup,
                          ::testing::Values(TdCase{"-5", 4.5, false, 0.612, nullptr},
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Chiller, TdNumberLookup,
                                            TdCase{"-5", 12, false, 1.500, nullptr},
                                            TdCase{"-5", 4.4, false, 0, kChillerMessage},
                                            TdCase{"-5", 12.1, false, 0, kChillerMessage},
-                                           TdCase{"-5,5", 8.5, true, 1.065, nullptr}));
+                                           TdCase{"-5,5", 8.5, true, 1.065, nullptr}),
+                         tav::test::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(AirCon, TdNumberLookup,
                          ::testing::Values(TdCase{"5", 9, false, 0.600, nullptr},
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(AirCon, TdNumberLookup,
                                            TdCase{"5", 19.4, false, 1.300, nullptr},
                                            TdCase{"5", 20, false, 1.330, nullptr},
                                            TdCase{"5", 8.9, false, 0, kAirConMessage},
-                                           TdCase{"5", 20.1, false, 0, kAirConMessage}));
+                                           TdCase{"5", 20.1, false, 0, kAirConMessage}),
+                         tav::test::PrintedName());
 
 // The TD 7 is 1.000 for freezers and 0.851 for chillers; 8 is not an air-conditioning key.
 INSTANTIATE_TEST_SUITE_P(BandLimits, TdNumberLookup,
@@ -169,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(BandLimits, TdNumberLookup,
                                            TdCase{"11", 15, false, 1.000, nullptr},
                                            TdCase{"-40", 7, false, 1.000, nullptr},
                                            TdCase{"11.5", 15, false, 0, nullptr},
-                                           TdCase{"-40.5", 7, false, 0, nullptr}));
+                                           TdCase{"-40.5", 7, false, 0, nullptr}),
+                         tav::test::PrintedName());
 
 // ---- Choosecap
 
@@ -206,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefrigerantCase{"11.1", "R22", false, 0}, RefrigerantCase{"-40.0", "R22", false, 0.990},
         RefrigerantCase{"-40.1", "R22", false, 0.990}, RefrigerantCase{"-41.0", "R22", false, 0},
         RefrigerantCase{"-5.0", "R134a", false, 0.810}, RefrigerantCase{"-5.0", "r404a", false, 0},
-        RefrigerantCase{"-5.0", "R410A", false, 0}));
+        RefrigerantCase{"-5.0", "R410A", false, 0}),
+    tav::test::PrintedName());
 
 // ---- FinType
 
@@ -218,7 +224,11 @@ struct FinCase {
 };
 
 void PrintTo(const FinCase& c, std::ostream* out) {
-    *out << '"' << c.fin << '"';
+    *out << '"' << c.fin << "\" gives ";
+    if (c.message)
+        *out << "its message";
+    else
+        *out << c.factor;
 }
 
 class FinTypeLookup : public ::testing::TestWithParam<FinCase> {};
@@ -238,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinTypeLookup,
                                            FinCase{"Copper Fin", 1.02f, 1.02, nullptr},
                                            FinCase{"aluminium fin", 0.0f, 0, kFinMessage},
                                            FinCase{"Aluminium Fin ", 0.0f, 0, kFinMessage},
-                                           FinCase{"", 0.0f, 0, kFinMessage}));
+                                           FinCase{"", 0.0f, 0, kFinMessage}),
+                         tav::test::PrintedName());
 
 // ---- ConNumber
 
@@ -270,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CondensingCase{83, 1.03, nullptr}, CondensingCase{85, 1.05, nullptr},
                       CondensingCase{86, 0, kCondensingMessage},
                       CondensingCase{40.5, 0, kCondensingMessage},
-                      CondensingCase{60, 0, kCondensingMessage}));
+                      CondensingCase{60, 0, kCondensingMessage}),
+    tav::test::PrintedName());
 
 // ---- airthrow
 
@@ -301,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AirthrowCase{"0.1", false, 1}, AirthrowCase{"-4.9", false, 0.9615},
                       AirthrowCase{"-4.95", false, 0}, AirthrowCase{"-5", false, 0.8846},
                       AirthrowCase{"-35", false, 0.6923}, AirthrowCase{"25,1", true, 1.1538},
-                      AirthrowCase{"25,05", true, 0}, AirthrowCase{"-40,1", true, 0}));
+                      AirthrowCase{"25,05", true, 0}, AirthrowCase{"-40,1", true, 0}),
+    tav::test::PrintedName());
 
 TEST(Lookups, UnreadableTextsAreRunTimeFailures) {
     MessageLog log;

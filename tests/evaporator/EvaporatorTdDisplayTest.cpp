@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Differences, TdDisplayChange,
                                            DisplayCase{kAir, "3", "3", "8", false, "0"},
                                            DisplayCase{kAir, "-5.0", "-30", "8", false, "25"},
                                            DisplayCase{kEvp, "-10,5", "-2", "N/A", true, "8,5"},
-                                           DisplayCase{kAir, "-5,1", "3,3", "8", true, "8,4"}));
+                                           DisplayCase{kAir, "-5,1", "3,3", "8", true, "8,4"}),
+                         tav::test::PrintedName());
 
 // "-" alone or an empty box in the edited box, or an empty other box, shows "N/A"; a "-" in the
 // other box is only unreadable and keeps the display.
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Incomplete, TdDisplayChange,
                                            DisplayCase{kEvp, "", "3.0", "8", false, "N/A"},
                                            DisplayCase{kAir, "-5.0", "", "8", false, "N/A"},
                                            DisplayCase{kEvp, "-5.0", "", "8", false, "N/A"},
-                                           DisplayCase{kEvp, "-5.0", "-", "8", false, "8"}));
+                                           DisplayCase{kEvp, "-5.0", "-", "8", false, "8"}),
+                         tav::test::PrintedName());
 
 // A text that cannot be read keeps the previous display, which is still shown as a magnitude.
 INSTANTIATE_TEST_SUITE_P(Unreadable, TdDisplayChange,
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, TdDisplayChange,
                                            DisplayCase{kEvp, "abc", "3.0", "N/A", false, "N/A"},
                                            DisplayCase{kEvp, "abc", "3.0", "-3", false, "3"},
                                            DisplayCase{kAir, "-5.0", "3.0.", "TD", false, "TD"},
-                                           DisplayCase{kEvp, "-5.0", "3,0", "8", true, "8"}));
+                                           DisplayCase{kEvp, "-5.0", "3,0", "8", true, "8"}),
+                         tav::test::PrintedName());
 
 // The screen shows the drain tray advice between the two steps of a change.
 TEST(TdDisplaySteps, TheDifferenceComesBeforeItsMagnitude) {
@@ -116,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdviceCase{"-30", false, true}, AdviceCase{"-3", false, false},
                       AdviceCase{"-", false, false}, AdviceCase{"", false, false},
                       AdviceCase{"abc", false, false}, AdviceCase{"-25,0", true, true},
-                      AdviceCase{"-24,9", true, false}));
+                      AdviceCase{"-24,9", true, false}),
+    tav::test::PrintedName());
 
 }  // namespace

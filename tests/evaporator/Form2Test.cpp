@@ -209,47 +209,84 @@ const ControlCase kPlacedControls[] = {
     {"Label9", Kind::Label, "C", 0, 0, 0, 0, "Form2"},
 };
 
-TEST_F(Form2Screen, EveryControlHasItsNameKindTextAndPlace) {
+void PrintTo(const ControlCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Form2Control : public Form2Screen, public ::testing::WithParamInterface<ControlCase> {
+protected:
+    QWidget* checkedControl() {
+        const ControlCase& c = GetParam();
+        QWidget* w = ctl<QWidget>(c.name);
+        if (!w)
+            return nullptr;
+        EXPECT_TRUE(isKind(w, c.kind));
+        EXPECT_EQ(textOf(w), str(c.text));
+        EXPECT_EQ(w->parentWidget()->objectName(), str(c.parent));
+        return w;
+    }
+};
+
+TEST_P(Form2Control, HasItsKindTextAndPlace) {
     const tav::test::ScopedLocale locale(tav::test::english());
-    for (const ControlCase& c : kControls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = ctl<QWidget>(c.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(isKind(w, c.kind));
-        EXPECT_EQ(textOf(w), str(c.text));
-        EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(w->parentWidget()->objectName(), str(c.parent));
+    const ControlCase& c = GetParam();
+    const QWidget* w = checkedControl();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), tav::ui::twipsRect(c.left, c.top, c.width, c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sized, Form2Control, ::testing::ValuesIn(kControls),
+                         tav::test::CaseName());
+
+class Form2PlacedControl : public Form2Control {};
+
+// Controls whose size is not fixed: their place within the frame or beside their box.
+TEST_P(Form2PlacedControl, HasItsKindTextAndPlace) {
+    const tav::test::ScopedLocale locale(tav::test::english());
+    const ControlCase& c = GetParam();
+    const QWidget* w = checkedControl();
+    ASSERT_NE(w, nullptr);
+    if (c.left || c.top) {
+        EXPECT_EQ(w->pos(), tav::ui::twipsRect(c.left, c.top, 0, 0).topLeft());
     }
-    for (const ControlCase& c : kPlacedControls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = ctl<QWidget>(c.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(isKind(w, c.kind));
-        EXPECT_EQ(textOf(w), str(c.text));
-        EXPECT_EQ(w->parentWidget()->objectName(), str(c.parent));
-        if (c.left || c.top) {
-            EXPECT_EQ(w->pos(), tav::ui::twipsRect(c.left, c.top, 0, 0).topLeft());
-        }
-    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placed, Form2PlacedControl, ::testing::ValuesIn(kPlacedControls),
+                         tav::test::CaseName());
+
+TEST_F(Form2Screen, WindowHasItsTitleAndSize) {
     EXPECT_EQ(form()->windowTitle(), str("TAV - Evaporator"));
     EXPECT_EQ(form()->size(), tav::ui::twipsRect(0, 0, 11955, 7350).size());
 }
 
-TEST_F(Form2Screen, FontsColoursAndPictures) {
-    struct FontCase {
-        const char* name;
-        double points;
-    };
-    for (const FontCase& f :
-         {FontCase{"TxtCapacity", 12}, FontCase{"Label3", 12}, FontCase{"ComRef", 12},
-          FontCase{"C", 12}, FontCase{"Check1", 12}, FontCase{"Check2", 12}, FontCase{"Check3", 12},
-          FontCase{"Model", 12}, FontCase{"Heater", 8.25}, FontCase{"AIRDEFROST", 8.25},
-          FontCase{"Command3", 18}}) {
-        const QFont font = ctl<QWidget>(f.name)->font();
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), f.points) << f.name;
-        EXPECT_TRUE(font.bold()) << f.name;
-        EXPECT_EQ(font.family(), str("MS Sans Serif")) << f.name;
-    }
+struct FontCase {
+    const char* name;
+    double points;
+};
+
+void PrintTo(const FontCase& c, std::ostream* out) {
+    *out << c.name << " " << c.points << " pt";
+}
+
+class Form2Font : public Form2Screen, public ::testing::WithParamInterface<FontCase> {};
+
+TEST_P(Form2Font, IsTheScreensBoldSansSerifInItsSize) {
+    const QFont font = ctl<QWidget>(GetParam().name)->font();
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), GetParam().points);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.family(), str("MS Sans Serif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Form2Font,
+                         ::testing::Values(FontCase{"TxtCapacity", 12}, FontCase{"Label3", 12},
+                                           FontCase{"ComRef", 12}, FontCase{"C", 12},
+                                           FontCase{"Check1", 12}, FontCase{"Check2", 12},
+                                           FontCase{"Check3", 12}, FontCase{"Model", 12},
+                                           FontCase{"Heater", 8.25}, FontCase{"AIRDEFROST", 8.25},
+                                           FontCase{"Command3", 18}),
+                         tav::test::CaseName());
+
+TEST_F(Form2Screen, ColoursAndPictures) {
     EXPECT_EQ(form()->palette().color(QPalette::Window), QColor(255, 192, 130));
     for (const char* yellow : {"TD", "Heater", "Frame1"})
         EXPECT_EQ(ctl<QWidget>(yellow)->palette().color(QPalette::Window), QColor(250, 231, 152))
@@ -556,19 +593,15 @@ TEST_P(Form2DatabaseFailure, ShowsTheReasonAndReturnsToNormalMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form2DatabaseFailure,
-                         ::testing::Values(FailureCase{"missing file", nullptr, "missing.db"},
-                                           FailureCase{"no unit cooler table",
+                         ::testing::Values(FailureCase{"MissingFile", nullptr, "missing.db"},
+                                           FailureCase{"NoUnitCoolerTable",
                                                        "CREATE TABLE Condenser (Model TEXT);\n",
                                                        "other.db"},
-                                           FailureCase{"no fan supply column",
+                                           FailureCase{"NoFanSupplyColumn",
                                                        "CREATE TABLE Evaporator (MODEL TEXT);\n"
                                                        "INSERT INTO Evaporator VALUES ('UC-1');\n",
                                                        "other.db"}),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
-                             QString name = str(info.param.name);
-                             name.replace(u' ', u'_');
-                             return name.toStdString();
-                         });
+                         tav::test::CaseName());
 
 // ---- Look and typed input
 

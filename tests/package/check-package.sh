@@ -67,6 +67,7 @@ expect() { # expect PATH MODE
 expect opt/tav/ drwxr-xr-x
 expect opt/tav/tav -rwxr-xr-x
 expect opt/tav/tav-cli -rwxr-xr-x
+expect opt/tav/tav-cli-pdf.so -rw-r--r--
 expect opt/tav/TAV1.db -rw-r--r--
 expect opt/tav/PICTURE/ drwxr-xr-x
 expect opt/tav/PICTURE/no_pic.jpg -rw-r--r--
@@ -84,7 +85,7 @@ expect usr/share/man/man1/tav.1.gz -rw-r--r--
 
 # The program folder holds the programs and their data, nothing of the build.
 top_level=$(awk '{print $6}' "$work/listing" | sed -n 's|^\./opt/tav/\([^/][^/]*\)/\{0,1\}$|\1|p' | sort | tr '\n' ' ')
-[ "$top_level" = "PDF PICTURE TAV1.db tav tav-cli " ] || fail "/opt/tav holds: $top_level"
+[ "$top_level" = "PDF PICTURE TAV1.db tav tav-cli tav-cli-pdf.so " ] || fail "/opt/tav holds: $top_level"
 # Nothing outside the program folder and the desktop's places.
 outside=$(awk '{print $6}' "$work/listing" |
   grep -Ev '^\./(|opt/|opt/tav/.*|usr/|usr/bin/|usr/bin/tav(-cli)?|usr/share/|usr/share/(applications|metainfo|icons|man)/.*)$' || true)

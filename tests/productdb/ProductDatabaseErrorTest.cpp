@@ -152,7 +152,7 @@ TEST_P(UnusableDatabaseFile, IsReportedByNameAndLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableDatabaseFile, ::testing::ValuesIn(kOpenFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST(UnusableDatabaseFile, DoesNotSpoilLaterConnections) {
     QTemporaryDir folder;
@@ -199,7 +199,8 @@ TEST_P(WriteThroughQuery, IsRefusedAndTheFileStaysUnchanged) {
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, WriteThroughQuery, ::testing::ValuesIn(kWrites));
+INSTANTIATE_TEST_SUITE_P(Statements, WriteThroughQuery, ::testing::ValuesIn(kWrites),
+                         tav::test::PrintedName());
 
 // The connection a ProductDatabase opened (the only one open while the test runs).
 QSqlDatabase productConnection() {
@@ -312,4 +313,4 @@ TEST_P(OpenedDatabaseFolder, GainsAndLosesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenedDatabaseFolder, ::testing::ValuesIn(kUntouchedFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());

@@ -258,25 +258,33 @@ TEST_F(ProductQueries, FindsColumnsWithoutRegardToCase) {
     EXPECT_FALSE(result.value(0, QStringLiteral("Fan")).isValid());
 }
 
-TEST(DecimalCommaLiterals, OnlyQuotedNumbersAreRewritten) {
-    const struct {
-        const char* sql;
-        const char* expected;
-    } cases[] = {
-        {"(CAPACITY * '1,013')", "(CAPACITY * '1.013')"},
-        {"(athrow * '1,2') as AirThrow , (LISTPRICE * '1,03' + '35' +  0)",
-         "(athrow * '1.2') as AirThrow , (LISTPRICE * '1.03' + '35' +  0)"},
-        {"x > '-0,5'", "x > '-0.5'"},
-        {"(CAPACITY * '1.013')", "(CAPACITY * '1.013')"},
-        {"Model like '1,2,3'", "Model like '1,2,3'"},
-        {"Model like 'TRO,1'", "Model like 'TRO,1'"},
-        {"a IN (1,2)", "a IN (1,2)"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(tav::withDotDecimalLiterals(QString::fromUtf8(c.sql)),
-                  QString::fromUtf8(c.expected))
-            << c.sql;
-    }
+struct LiteralCase {
+    const char* sql;
+    const char* expected;
+};
+
+void PrintTo(const LiteralCase& c, std::ostream* out) {
+    *out << c.sql;
 }
+
+class DecimalCommaLiterals : public ::testing::TestWithParam<LiteralCase> {};
+
+TEST_P(DecimalCommaLiterals, OnlyQuotedNumbersAreRewritten) {
+    EXPECT_EQ(tav::withDotDecimalLiterals(QString::fromUtf8(GetParam().sql)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, DecimalCommaLiterals,
+    ::testing::Values(LiteralCase{"(CAPACITY * '1,013')", "(CAPACITY * '1.013')"},
+                      LiteralCase{
+                          "(athrow * '1,2') as AirThrow , (LISTPRICE * '1,03' + '35' +  0)",
+                          "(athrow * '1.2') as AirThrow , (LISTPRICE * '1.03' + '35' +  0)"},
+                      LiteralCase{"x > '-0,5'", "x > '-0.5'"},
+                      LiteralCase{"(CAPACITY * '1.013')", "(CAPACITY * '1.013')"},
+                      LiteralCase{"Model like '1,2,3'", "Model like '1,2,3'"},
+                      LiteralCase{"Model like 'TRO,1'", "Model like 'TRO,1'"},
+                      LiteralCase{"a IN (1,2)", "a IN (1,2)"}),
+    tav::test::PrintedName());
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The sample catalogue and the documents that the build lays into the program folder (the
 // selection tests check its pictures against the picture rules).
 
+#include "CondenserQuery.h"
+#include "EvaporatorQuery.h"
 #include "ProductDatabase.h"
 #include "TestSupport.h"
 
@@ -9,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -198,54 +202,68 @@ bool largerInSize(const QueryResult& rows, int a, int b, int sizeColumns) {
     return strictly;
 }
 
-TEST_F(SampleCatalogue, RisesInCapacityAndPriceWithSize) {
-    for (const SizeOrder& order : kSizeOrders) {
-        SCOPED_TRACE(order.table);
-        const QueryResult rows = query(QString::fromUtf8(order.query));
-        ASSERT_GT(rows.rowCount(), 0);
-        for (int a = 0; a < rows.rowCount(); ++a) {
-            for (int b = 0; b < rows.rowCount(); ++b) {
-                const QString modelA = rows.value(a, 0).toString();
-                const QString modelB = rows.value(b, 0).toString();
-                if (seriesOf(modelA) != seriesOf(modelB))
-                    continue;
-                const double capacityA = rows.value(a, 1).toDouble();
-                const double capacityB = rows.value(b, 1).toDouble();
-                if (largerInSize(rows, a, b, order.sizeColumns)) {
-                    EXPECT_GT(capacityA, capacityB)
-                        << modelA.toStdString() << " vs " << modelB.toStdString();
-                }
-                if (capacityA > capacityB) {
-                    EXPECT_GE(rows.value(a, 2).toDouble(), rows.value(b, 2).toDouble())
-                        << modelA.toStdString() << " vs " << modelB.toStdString();
-                }
+void PrintTo(const SizeOrder& order, std::ostream* out) {
+    *out << order.table;
+}
+
+class SampleCatalogueSizes : public SampleCatalogue,
+                             public ::testing::WithParamInterface<SizeOrder> {};
+
+TEST_P(SampleCatalogueSizes, RiseInCapacityAndPriceWithSize) {
+    const SizeOrder& order = GetParam();
+    const QueryResult rows = query(QString::fromUtf8(order.query));
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int a = 0; a < rows.rowCount(); ++a) {
+        for (int b = 0; b < rows.rowCount(); ++b) {
+            const QString modelA = rows.value(a, 0).toString();
+            const QString modelB = rows.value(b, 0).toString();
+            if (seriesOf(modelA) != seriesOf(modelB))
+                continue;
+            const double capacityA = rows.value(a, 1).toDouble();
+            const double capacityB = rows.value(b, 1).toDouble();
+            if (largerInSize(rows, a, b, order.sizeColumns)) {
+                EXPECT_GT(capacityA, capacityB)
+                    << modelA.toStdString() << " vs " << modelB.toStdString();
+            }
+            if (capacityA > capacityB) {
+                EXPECT_GE(rows.value(a, 2).toDouble(), rows.value(b, 2).toDouble())
+                    << modelA.toStdString() << " vs " << modelB.toStdString();
             }
         }
     }
 }
 
-// The input screens' default duties, with the window conditions exactly as the selection builds
-// them; the factor appears with either decimal separator, as the user's settings write it.
+INSTANTIATE_TEST_SUITE_P(Tables, SampleCatalogueSizes, ::testing::ValuesIn(kSizeOrders),
+                         tav::test::PrintedName());
+
+// The input screens' default duties, with the queries the selection builds for them; the factor
+// appears with either decimal separator, as the user's settings write it.
+tav::EvaporatorQuery unitCoolerDefaults(const char* evaporatingTemperature) {
+    tav::EvaporatorQuery q;
+    q.evaporatingTemperature = QString::fromLatin1(evaporatingTemperature);
+    q.chooseFactor = tav::Currency::fromDouble(0.993);
+    q.airthrowFactor = tav::Currency::fromInt(1);
+    q.reMax = tav::Currency::fromInt(24);
+    q.reMin = tav::Currency::fromInt(17);
+    q.power = QStringLiteral("50 Hz");
+    q.fin = QStringLiteral("Aluminium Fin");
+    q.airDefrost = false;
+    return q;
+}
+
+tav::CondenserQuery condenserDefaults(const char* fin) {
+    tav::CondenserQuery q;
+    q.heatResult = static_cast<double>(1.013f);
+    q.heatMax = 91;
+    q.heatMin = 63;
+    q.fin = QString::fromLatin1(fin);
+    q.power = QStringLiteral("50 Hz");
+    return q;
+}
+
 struct DefaultDuty {
     const char* name;
-    const char* sql;
-};
-
-const DefaultDuty kDefaultDuties[] = {
-    {"UnitCoolerDotFactor",
-     "Select MODEL From Evaporator Where fancurrent LIKE '%50%Hz' and (Chiller * '0.993') < 24 and "
-     "(Chiller * '0.993') > 17 and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICEHEATER"},
-    {"UnitCoolerCommaFactor",
-     "Select MODEL From Evaporator Where fancurrent LIKE '%50%Hz' and (Chiller * '0,993') < 24 and "
-     "(Chiller * '0,993') > 17 and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICEHEATER"},
-    {"CondenserDotFactor",
-     "Select Model From Condenser where (CAPACITY * '1.01300001144409') < 91 and "
-     "(CAPACITY * '1.01300001144409') > 63 and FanCurrent like '%50%Hz' and not MODEL = '' ORDER "
-     "BY CAPACITY"},
-    {"CondenserCommaFactor",
-     "Select Model From Condenser where (CAPACITY * '1,01300001144409') < 91 and "
-     "(CAPACITY * '1,01300001144409') > 63 AND fancurrent like '%50%Hz'  AND not MODEL = '' ORDER "
-     "BY CAPACITY"},
+    std::function<std::optional<tav::SelectionQuery>()> build;
 };
 
 void PrintTo(const DefaultDuty& duty, std::ostream* out) {
@@ -256,14 +274,28 @@ class SampleCatalogueDefaultDuty : public SampleCatalogue,
                                    public ::testing::WithParamInterface<DefaultDuty> {};
 
 TEST_P(SampleCatalogueDefaultDuty, ListsSeveralModels) {
-    const QStringList models = firstColumn(QString::fromUtf8(GetParam().sql));
+    const std::optional<tav::SelectionQuery> selection = GetParam().build();
+    ASSERT_TRUE(selection);
+    const QStringList models = firstColumn(selection->sql);
     EXPECT_GE(models.size(), 4) << models.join(u' ').toStdString();
     EXPECT_LE(models.size(), 10) << models.join(u' ').toStdString();
     EXPECT_GE(setOf(models).size(), 4) << models.join(u' ').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Duties, SampleCatalogueDefaultDuty, ::testing::ValuesIn(kDefaultDuties),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The condenser's comma form quotes the factor in the window too (blue-coated fins).
+INSTANTIATE_TEST_SUITE_P(
+    Duties, SampleCatalogueDefaultDuty,
+    ::testing::Values(
+        DefaultDuty{"UnitCoolerDotFactor",
+                    [] { return unitCoolerDefaults("-5.0").build(tav::test::english()); }},
+        DefaultDuty{"UnitCoolerCommaFactor",
+                    [] { return unitCoolerDefaults("-5,0").build(tav::test::german()); }},
+        DefaultDuty{"CondenserDotFactor",
+                    [] { return condenserDefaults("Aluminum Fin").build(tav::test::english()); }},
+        DefaultDuty{
+            "CondenserCommaFactor",
+            [] { return condenserDefaults("Blue Coated Fin").build(tav::test::german()); }}),
+    tav::test::CaseName());
 
 TEST(SampleDocuments, EveryDocumentTheProgramOpensIsAPdf) {
     const char* const names[] = {"OVERVIEW",

@@ -106,7 +106,7 @@ TEST_P(SingleUnitQueries, AModelNameIsDataNotQueryText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, SingleUnitQueries, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST(SingleUnitQueriesOfTheEvaporator, AQuotedModelNameFindsItsSupplies) {
     QTemporaryDir folder;

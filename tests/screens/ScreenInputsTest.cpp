@@ -134,7 +134,7 @@ TEST_P(InputScreenDefaults, CommandLineToolDefaultsAndChecksAgainstTheSameLists)
 INSTANTIATE_TEST_SUITE_P(Locales, InputScreenDefaults,
                          ::testing::Values(LocaleCase{"English", test::english()},
                                            LocaleCase{"German", test::german()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 // The defaults in the user's regional format.
 TEST(InputDefaults, NumbersFollowTheRegionalFormat) {

@@ -1,5 +1,6 @@
 #include "CondenserQuery.h"
 
+#include "ListOnFixture.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@ struct CondenserTextCase {
     CondenserQuery input;
     QLocale locale;
     QString expectedSql;
+    // On the fixture catalogue: the models found in the list's order, the first one's price.
+    std::vector<const char*> models;
+    const char* firstPrice;
 };
 
 void PrintTo(const CondenserTextCase& c, std::ostream* os) {
@@ -32,6 +36,16 @@ TEST_P(CondenserQueryText, IsBuiltCharacterForCharacter) {
     EXPECT_EQ(query->path, SelectionPath::Condenser);
 }
 
+TEST_P(CondenserQueryText, FindsTheModelsOfItsWindowInCapacityOrder) {
+    const CondenserTextCase& c = GetParam();
+    const std::optional<SelectionQuery> query = c.input.build(c.locale);
+    ASSERT_TRUE(query);
+    const test::ListedRows rows = test::listOnFixture(*query);
+    EXPECT_EQ(rows.models, test::texts(c.models));
+    ASSERT_FALSE(rows.prices.isEmpty());
+    EXPECT_EQ(rows.prices.first(), QString::fromLatin1(c.firstPrice));
+}
+
 CondenserQuery condenser(double factor, double max, double min, const char* fin,
                          const char* power) {
     CondenserQuery q;
@@ -46,14 +60,17 @@ CondenserQuery condenser(double factor, double max, double min, const char* fin,
 INSTANTIATE_TEST_SUITE_P(
     Cases, CondenserQueryText,
     ::testing::Values(
-        CondenserTextCase{"AluminumFactorOne", condenser(1, 91, 63, "Aluminum Fin", "50 Hz"),
+        CondenserTextCase{"AluminumFactorOne",
+                          condenser(1, 91, 63, "Aluminum Fin", "50 Hz"),
                           test::english(),
                           QStringLiteral("Select Model, (CAPACITY * '1') as Capacity, Surface,  "
                                          "fan_qty as 'Fan Qty', FAN_DIA as 'Fan Size',  "
                                          "Airflow, fan_speed as 'Motor speed',FanCurrent, Finpit , "
                                          "PRICE From Condenser where (CAPACITY * 1) "
                                          "< 91 and (CAPACITY * 1) > 63 and FanCurrent like "
-                                         "'%50%Hz' and not MODEL = '' ORDER BY CAPACITY")},
+                                         "'%50%Hz' and not MODEL = '' ORDER BY CAPACITY"),
+                          {"TRA-633x2", "TRO-602-2", "TRI-806-2"},
+                          "6000.0"},
         CondenserTextCase{"DefaultFactorWidenedFromSingle",
                           condenser(kDefaultFactor, 91, 63, "Aluminum Fin", "50 Hz"),
                           test::english(),
@@ -63,28 +80,39 @@ INSTANTIATE_TEST_SUITE_P(
                                          "speed',FanCurrent, Finpit , PRICE From Condenser where "
                                          "(CAPACITY * 1.01300001144409) < 91 and (CAPACITY * "
                                          "1.01300001144409) > 63 and FanCurrent like "
-                                         "'%50%Hz' and not MODEL = '' ORDER BY CAPACITY")},
+                                         "'%50%Hz' and not MODEL = '' ORDER BY CAPACITY"),
+                          // 63 x 1.013 lies inside the window, 90 x 1.013 above it
+                          {"TRE-803-2", "TRA-633x2", "TRO-602-2"},
+                          "4000.0"},
         CondenserTextCase{
             "RegionalCommaSixtyHertz",
-            condenser(kDefaultFactor, 72.15, 49.95, "Aluminum Fin", "60 Hz"), test::german(),
+            condenser(kDefaultFactor, 81.5, 49.95, "Aluminum Fin", "60 Hz"),
+            test::german(),
             QStringLiteral("Select Model, (CAPACITY * '1,01300001144409') as Capacity, Surface,  "
                            "fan_qty as 'Fan Qty', FAN_DIA "
                            "as 'Fan Size',  Airflow, Fan_Speed60Hz as 'Motor speed',FanCurrent, "
                            "Finpit , PRICE From Condenser "
-                           "where (CAPACITY * 1.01300001144409) < 72.15 and (CAPACITY * "
+                           "where (CAPACITY * 1.01300001144409) < 81.5 and (CAPACITY * "
                            "1.01300001144409) > 49.95 and "
-                           "FanCurrent like '%60%Hz' and not MODEL = '' ORDER BY CAPACITY")},
+                           "FanCurrent like '%60%Hz' and not MODEL = '' ORDER BY CAPACITY"),
+            {"TRA-633-1"},
+            "7000.0"},
         CondenserTextCase{
             "BlueCoatedRegionalComma",
-            condenser(kDefaultFactor, 72.15, 49.95, "Blue Coated Fin", "50 Hz"), test::german(),
+            condenser(kDefaultFactor, 72.15, 63.5, "Blue Coated Fin", "50 Hz"),
+            test::german(),
             QStringLiteral("Select Model, (CAPACITY * '1,01300001144409') as Capacity, Surface,  "
                            "fan_qty as 'Fan Qty', FAN_DIA "
                            "as 'Fan Size',  Airflow, fan_speed as 'Motor speed',FanCurrent, Finpit "
                            ", PRICEBF From Condenser "
                            "where (CAPACITY * '1,01300001144409') < 72.15 and (CAPACITY * "
-                           "'1,01300001144409') > 49.95 AND "
-                           "fancurrent like '%50%Hz'  AND not MODEL = '' ORDER BY CAPACITY")},
-        CondenserTextCase{"CopperPricesZero", condenser(1.02, 91, 63, "Copper Fin", "60 Hz"),
+                           "'1,01300001144409') > 63.5 AND "
+                           "fancurrent like '%50%Hz'  AND not MODEL = '' ORDER BY CAPACITY"),
+            // TRE-803-2 (63) is inside only when the quoted comma factor is read as 1.013
+            {"TRE-803-2", "TRA-633x2", "TRO-602-2"},
+            "4200.0"},  // the blue-coated price
+        CondenserTextCase{"CopperPricesZero",
+                          condenser(1.02, 91, 63, "Copper Fin", "60 Hz"),
                           test::english(),
                           QStringLiteral("Select Model, (CAPACITY * '1.02') as Capacity, Surface,  "
                                          "fan_qty as 'Fan Qty', FAN_DIA as 'Fan "
@@ -92,8 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          "speed',FanCurrent, Finpit , PRICE*0 as PRICE From "
                                          "Condenser where (CAPACITY * '1.02') < 91 and (CAPACITY * "
                                          "'1.02') > 63 AND fancurrent like "
-                                         "'%60%Hz'  AND not MODEL = '' ORDER BY CAPACITY")}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                         "'%60%Hz'  AND not MODEL = '' ORDER BY CAPACITY"),
+                          {"TRA-633-1"},
+                          "0.0"}),
+    tav::test::CaseName());
 
 TEST(CondenserQuery, SingleUnitBindsModelAndSupplyInsteadOfTheWindow) {
     CondenserQuery input = condenser(kDefaultFactor, 91, 63, "Aluminum Fin", "50 Hz");

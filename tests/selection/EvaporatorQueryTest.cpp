@@ -1,5 +1,6 @@
 #include "EvaporatorQuery.h"
 
+#include "ListOnFixture.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,12 @@ EvaporatorQuery defaults() {
     return q;
 }
 
+// A window around the one freezer rating of the fixture catalogue (TAV-2030-2, 14 x 0.993).
 EvaporatorQuery electricFreezerWithAccessories() {
     EvaporatorQuery q = defaults();
     q.evaporatingTemperature = QStringLiteral("-13");
+    q.reMax = currency(15);
+    q.reMin = currency(10);
     q.fin = QStringLiteral("Blue Coated Fin");
     q.airDefrost = false;
     q.heaterKlixon = true;
@@ -63,6 +67,9 @@ struct EvaporatorTextCase {
     QLocale locale;
     QString expectedSql;
     QString drainTrayTerm;
+    // On the fixture catalogue: the models found in the list's order, the first one's price.
+    std::vector<const char*> models;
+    const char* firstPrice;
 };
 
 void PrintTo(const EvaporatorTextCase& c, std::ostream* os) {
@@ -82,10 +89,22 @@ TEST_P(EvaporatorQueryText, IsBuiltCharacterForCharacter) {
     EXPECT_EQ(query->drainTrayRequested, c.input.drainTray);
 }
 
+TEST_P(EvaporatorQueryText, FindsTheModelsOfItsWindowInPriceOrder) {
+    const EvaporatorTextCase& c = GetParam();
+    const std::optional<SelectionQuery> query = c.input.build(c.locale);
+    ASSERT_TRUE(query);
+    const test::ListedRows rows = test::listOnFixture(*query);
+    EXPECT_EQ(rows.models, test::texts(c.models));
+    ASSERT_FALSE(rows.prices.isEmpty());
+    EXPECT_EQ(rows.prices.first(), QString::fromLatin1(c.firstPrice));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, EvaporatorQueryText,
     ::testing::Values(
-        EvaporatorTextCase{"Defaults", defaults(), test::english(),
+        EvaporatorTextCase{"Defaults",
+                           defaults(),
+                           test::english(),
                            QStringLiteral("Select MODEL, (Chiller * '0.993') as Capacity, Surface "
                                           ",PC as 'Fan Qty' ,FanBlade as 'Fan Size', "
                                           "airflow as 'AIR FLOW', fanmin as 'Motor "
@@ -95,9 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                                           "Evaporator Where fancurrent LIKE '%50%Hz' and (Chiller "
                                           "* '0.993') < 24 and (Chiller * '0.993') > 17 "
                                           "and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICE"),
-                           QStringLiteral("0")},
+                           QStringLiteral("0"),
+                           {"TAV-1050-3", "TAV-2030-2", "TAV-2040-2"},
+                           "800.0"},
         EvaporatorTextCase{"ElectricDefrostKlixonDrainTrayBlueCoated",
-                           electricFreezerWithAccessories(), test::english(),
+                           electricFreezerWithAccessories(),
+                           test::english(),
                            QStringLiteral("Select MODEL, (Freezer * '0.993') as Capacity, Surface "
                                           ",PC as 'Fan Qty' ,FanBlade as 'Fan Size', "
                                           "airflow as 'AIR FLOW', fanmin as 'Motor "
@@ -105,12 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                                           "Pitch',(athrow * '1') as AirThrow , (LISTPRICEHEATER * "
                                           "'1.03' + '35' +  DTPRICE) as 'Price(USD) "
                                           "with Heater' , DTPRICE  From Evaporator Where "
-                                          "fancurrent LIKE '%50%Hz' and (Freezer * '0.993') < 24 "
-                                          "and (Freezer * '0.993') > 17 and fanmin > 0 AND not "
+                                          "fancurrent LIKE '%50%Hz' and (Freezer * '0.993') < 15 "
+                                          "and (Freezer * '0.993') > 10 and fanmin > 0 AND not "
                                           "MODEL = '' ORDER BY LISTPRICEHEATER"),
-                           QStringLiteral("DTPRICE")},
+                           QStringLiteral("DTPRICE"),
+                           {"TAV-2030-2"},
+                           "1060.5"},  // 850 x 1.03 + 35 + 150
         EvaporatorTextCase{
-            "RegionalCommaAirConCopperSixtyHertz", regionalAirConCopperSixtyHertz(), test::german(),
+            "RegionalCommaAirConCopperSixtyHertz",
+            regionalAirConCopperSixtyHertz(),
+            test::german(),
             QStringLiteral(
                 "Select MODEL, (AirCon * '0,8043') as Capacity, Surface ,PC as 'Fan Qty' ,FanBlade "
                 "as 'Fan Size', "
@@ -121,8 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "From Evaporator Where fancurrent LIKE '%60%Hz' and (AirCon * '0,8043') < 24.6 and "
                 "(AirCon * "
                 "'0,8043') > 17.425 and FanMin60Hz > 0 AND not MODEL = '' ORDER BY LISTPRICE"),
-            QStringLiteral("0")},
-        EvaporatorTextCase{"TypedFinPricesSurchargesOnly", typedFinHotGasSixtyHertz(),
+            QStringLiteral("0"),
+            {"TEM-030-2"},
+            "1300.0"},
+        EvaporatorTextCase{"TypedFinPricesSurchargesOnly",
+                           typedFinHotGasSixtyHertz(),
                            test::english(),
                            QStringLiteral("Select MODEL, (Chiller * '0.993') as Capacity, Surface "
                                           ",PC as 'Fan Qty' ,FanBlade as 'Fan Size', "
@@ -134,12 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                                           "LIKE '%60%Hz' and (Chiller * '0.993') < 24 and "
                                           "(Chiller * '0.993') > 17 and FanMin60Hz > 0 AND not "
                                           "MODEL = '' ORDER BY LISTPRICEHEATER"),
-                           QStringLiteral("0")}),
-    [](const auto& info) { return std::string(info.param.name); });
+                           QStringLiteral("0"),
+                           {"TEM-030-2"},
+                           "35.0"}),
+    tav::test::CaseName());
 
 struct BandCase {
     const char* evaporatingTemperature;
-    const char* band;  // nullptr: no query
+    const char* band;      // nullptr: no query
+    const char* capacity;  // TAV-2030-2 (rated 14 / 20 / 30) as the list shows it, x 0.993
 };
 
 void PrintTo(const BandCase& c, std::ostream* out) {
@@ -151,25 +183,28 @@ class EvaporatorQueryBand : public ::testing::TestWithParam<BandCase> {};
 TEST_P(EvaporatorQueryBand, ChoosesTheRatedCapacityColumn) {
     EvaporatorQuery input = defaults();
     input.evaporatingTemperature = QString::fromLatin1(GetParam().evaporatingTemperature);
+    input.reMin = currency(0);
+    input.reMax = currency(1000);
     const std::optional<SelectionQuery> query = input.build(test::english());
     if (!GetParam().band) {
         EXPECT_FALSE(query);
         return;
     }
     ASSERT_TRUE(query);
-    const QString band = QString::fromLatin1(GetParam().band);
-    EXPECT_TRUE(query->sql.startsWith(QStringLiteral("Select MODEL, (") + band +
-                                      QStringLiteral(" * '0.993')")));
-    EXPECT_TRUE(
-        query->sql.contains(QStringLiteral(" and (") + band + QStringLiteral(" * '0.993') < 24")));
+    const test::ListedRows rows = test::listOnFixture(*query);
+    const qsizetype row = rows.models.indexOf(QStringLiteral("TAV-2030-2"));
+    ASSERT_GE(row, 0) << rows.models.join(u' ').toStdString();
+    EXPECT_EQ(rows.capacities.at(row), QString::fromLatin1(GetParam().capacity));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, EvaporatorQueryBand,
-                         ::testing::Values(BandCase{"-40", "Freezer"}, BandCase{"-13", "Freezer"},
-                                           BandCase{"-12.9", "Chiller"}, BandCase{"0", "Chiller"},
-                                           BandCase{"0.1", "AirCon"}, BandCase{"11", "AirCon"},
-                                           BandCase{"-40.1", nullptr}, BandCase{"11.1", nullptr},
-                                           BandCase{"abc", nullptr}, BandCase{"", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Bands, EvaporatorQueryBand,
+    ::testing::Values(BandCase{"-40", "Freezer", "13.90"}, BandCase{"-13", "Freezer", "13.90"},
+                      BandCase{"-12.9", "Chiller", "19.86"}, BandCase{"0", "Chiller", "19.86"},
+                      BandCase{"0.1", "AirCon", "29.79"}, BandCase{"11", "AirCon", "29.79"},
+                      BandCase{"-40.1", nullptr, nullptr}, BandCase{"11.1", nullptr, nullptr},
+                      BandCase{"abc", nullptr, nullptr}, BandCase{"", nullptr, nullptr}),
+    tav::test::PrintedName());
 
 TEST(EvaporatorQuery, SingleUnitBindsTheModelInsteadOfTheWindow) {
     EvaporatorQuery input = defaults();

@@ -41,11 +41,7 @@ using test::FakeInputScreen;
 
 const QString kNoUnit = QStringLiteral("No unit in the range.");
 
-QStringList texts(const std::vector<const char*>& items) {
-    QStringList out;
-    for (const char* item : items) out << QString::fromUtf8(item);
-    return out;
-}
+using tav::test::texts;
 
 }  // namespace
 
@@ -243,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      "63,82",
                      63.82}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 struct SummaryRow {
     const char* label;
@@ -351,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, Form6Summary,
                                                         {"Label11", "TD"},
                                                         {"Label6", "10"},
                                                         {"Label19", "K"}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 struct LayoutCase {
     const char* name;
@@ -402,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.18f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.15f, 0.07f, 0.07f},
                    {"Model", "Capacity", "Surface", "Fan Qty", "Fan Size", "Airflow", "Motor speed",
                     "FanCurrent", "Finpit", "PRICE"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 // Every word of a heading fits its column (a longer heading wraps onto a second line), a row is
 // one line high, and the grid keeps the system's colours for its headings and scroll bars.
@@ -537,7 +533,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form6NoQuery,
                                            NoQueryCase{"BelowMinus40", true, "-40.1"},
                                            NoQueryCase{"Above11", true, "11.1"},
                                            NoQueryCase{"NotANumber", true, "abc"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST_F(Form6Test, FirstRowWithoutDrainTrayShowsTheMessageAndLeavesTheDataSheetAlone) {
     input(SelectionPath::Evaporator)
@@ -680,7 +676,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataSheetCase{"EvaporatorDoubleClick", SelectionPath::Evaporator, true, kEvaporatorSheet},
         DataSheetCase{"CondenserSelect", SelectionPath::Condenser, false, kCondenserSheet},
         DataSheetCase{"CondenserDoubleClick", SelectionPath::Condenser, true, kCondenserSheet}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 }  // namespace
 }  // namespace tav

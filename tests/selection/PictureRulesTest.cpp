@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace tav {
 namespace {
 
@@ -18,7 +21,8 @@ struct PictureCase {
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) {
-    *os << c.modelCode << " (" << c.fanQuantity << " fans)";
+    const char* const paths[] = {"no path", "unit cooler", "condenser"};
+    *os << c.modelCode << " (" << c.fanQuantity << " fans) on " << paths[static_cast<int>(c.path)];
 }
 
 constexpr SelectionPath kUnitCooler = SelectionPath::Evaporator;
@@ -97,7 +101,8 @@ TEST_P(PictureRules, ChooseThePictureOfTheModelCode) {
         QString::fromLatin1(c.picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, PictureRules, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Models, PictureRules, ::testing::ValuesIn(kCases),
+                         tav::test::PrintedName());
 
 TEST(PictureRules, PictureFileLiesInThePictureFolder) {
     ProductDatabase::setProgramFolder(QStringLiteral("/opt/tav"));
@@ -106,17 +111,28 @@ TEST(PictureRules, PictureFileLiesInThePictureFolder) {
     EXPECT_EQ(path, QStringLiteral("/opt/tav/PICTURE/TAV2F1.jpg"));
 }
 
-// The build draws a picture for every name the rules produce.
-TEST(PictureRules, BuildHasAPictureForEveryNameTheRulesProduce) {
-    ProductDatabase::setProgramFolder(tav::test::programFolder());
+// The cases whose rules name a picture ("TAVF" names none).
+std::vector<PictureCase> casesWithAPicture() {
+    std::vector<PictureCase> cases;
     for (const PictureCase& c : kCases) {
-        const QString name = QString::fromLatin1(c.picture);
-        if (name != QStringLiteral("TAVF")) {
-            EXPECT_TRUE(QFileInfo::exists(picturePath(name))) << c.picture;
-        }
+        if (std::string_view(c.picture) != "TAVF")
+            cases.push_back(c);
     }
-    ProductDatabase::setProgramFolder(QString());
+    return cases;
 }
+
+class PictureOfTheRules : public ::testing::TestWithParam<PictureCase> {};
+
+// The build draws a picture for every name the rules produce.
+TEST_P(PictureOfTheRules, LiesInTheBuildsPictureFolder) {
+    ProductDatabase::setProgramFolder(tav::test::programFolder());
+    const QString path = picturePath(QString::fromLatin1(GetParam().picture));
+    ProductDatabase::setProgramFolder(QString());
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PictureOfTheRules, ::testing::ValuesIn(casesWithAPicture()),
+                         tav::test::PrintedName());
 
 }  // namespace
 }  // namespace tav

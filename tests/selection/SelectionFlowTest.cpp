@@ -37,11 +37,7 @@ void PrintTo(const FlowCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QStringList texts(const std::vector<const char*>& items) {
-    QStringList out;
-    for (const char* item : items) out << QString::fromUtf8(item);
-    return out;
-}
+using tav::test::texts;
 
 class SelectionFlow : public ::testing::TestWithParam<FlowCase> {
 protected:
@@ -152,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{
             "Evaporator", "Form2", "TxtCapacity", 1, {"TAV-1050-3", "TAV-2030-2", "TAV-2040-2"}},
         FlowCase{"Condenser", "Form3", "TxtCapCon", 2, {"TRE-803-2", "TRA-633x2", "TRO-602-2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 }  // namespace
 }  // namespace tav

@@ -16,11 +16,7 @@ Currency currency(double value) {
     return Currency::fromDouble(value);
 }
 
-QStringList texts(const std::vector<const char*>& items) {
-    QStringList out;
-    for (const char* item : items) out << QString::fromUtf8(item);
-    return out;
-}
+using tav::test::texts;
 
 EvaporatorQuery chillerWindow(double factor, double min, double max) {
     EvaporatorQuery q;
@@ -182,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"NoModelInTheWindow",
                  [] { return chillerWindow(1, 100, 120).build(test::english()); },
                  {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 // One row of the grid as displayed, under a locale.
 struct DisplayCase {
@@ -281,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kCondenserHeadings,
                     {"TRA-633x2", "65.00", "110.0", "4", "560", "18000", "680", "3Ph-400V-50Hz",
                      "2.1", "0.0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 struct CurrentRowCase {
     const char* name;
@@ -339,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CondenserRowHasNoDrainTray", test::english(),
             [] { return condenserWindow(1, "Aluminum Fin", "50 Hz").build(test::english()); }, 2,
             "TRI-806-2", "I6", "", 90}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 TEST_F(SelectionListFixture, ColumnLayoutFollowsThePath) {
     const SelectionList evaporator = run(chillerWindow(1, 17, 24).build(test::english()));
@@ -406,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return q.build(test::english());
                       },
                       std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tav::test::CaseName());
 
 }  // namespace
 }  // namespace tav

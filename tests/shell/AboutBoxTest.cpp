@@ -93,7 +93,7 @@ TEST_P(AboutLabelTest, HasItsTextAndPlaceOnATransparentBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, AboutLabelTest, ::testing::ValuesIn(kLabels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 class AboutButtonTest : public AboutBoxTest, public ::testing::WithParamInterface<AboutControl> {};
 
@@ -105,7 +105,7 @@ TEST_P(AboutButtonTest, HasItsCaptionAndPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AboutButtonTest, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST_F(AboutBoxTest, IsASmallFixedLightOrangeDialogOutOfTheTaskbar) {
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About TAV "));
@@ -140,13 +140,13 @@ TEST_F(AboutBoxTest, OkIsTheDefaultButtonAndComesFirstInTheTabOrder) {
 }
 
 struct Closing {
-    const char* label;
+    const char* name;
     const char* target;  // the control the key goes to, or the box itself
     Qt::Key key;         // Qt::Key_unknown: a click on OK
 };
 
 void PrintTo(const Closing& closing, std::ostream* out) {
-    *out << closing.label;
+    *out << closing.name;
 }
 
 class AboutClosingTest : public AboutBoxTest, public ::testing::WithParamInterface<Closing> {};
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, AboutClosingTest,
                                                    Qt::Key_Escape},
                                            Closing{"ReturnOnTheBox", nullptr, Qt::Key_Return},
                                            Closing{"EscapeOnTheBox", nullptr, Qt::Key_Escape}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         tav::test::CaseName());
 
 TEST_F(AboutBoxTest, ClosingByTheWindowUnloadsTheBox) {
     about->close();

@@ -127,7 +127,7 @@ TEST_P(CatalogueButtonTest, AMissingDocumentIsReportedAndTheCatalogueStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, CatalogueButtonTest, ::testing::ValuesIn(kBoard),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tav::test::CaseName());
 
 TEST_F(CatalogueTest, OpensSeveralDocumentsOneAfterAnother) {
     QTest::mouseClick(button("TRO60"), Qt::LeftButton);

@@ -11,7 +11,7 @@ namespace tav {
 namespace {
 
 struct ModelRow {
-    const char* label;
+    const char* name;
     const char* model;
     const char* document;
 };
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModelRow{"SeriesIsCaseSensitive", "tin-063-48", "tin-063-48"},
                       ModelRow{"ShortSizeGroup", "TEM-02", "TEM-02"},
                       ModelRow{"Condenser", "TRO-714-3", "TRO-714-3"}, ModelRow{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 TEST(OpenableDocumentNames, CoverTheBoardTheDisclaimerAndTheModelRuleEachOnce) {
     const QStringList expected = {

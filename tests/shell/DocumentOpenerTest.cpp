@@ -57,20 +57,20 @@ TEST_F(OpenDocumentTest, AFolderInPlaceOfTheDocumentIsNotADocument) {
 }
 
 struct RefusedName {
-    const char* label;
     const char* name;
+    const char* document;
     const char* fileItWouldReach;  // relative to the program folder; the fixture creates it
 };
 
 void PrintTo(const RefusedName& row, std::ostream* out) {
-    *out << row.name;
+    *out << row.document;
 }
 
 class RefusedDocumentNameTest : public OpenDocumentTest,
                                 public ::testing::WithParamInterface<RefusedName> {};
 
 TEST_P(RefusedDocumentNameTest, NeverLeavesThePdfFolder) {
-    const QString name = QString::fromUtf8(GetParam().name);
+    const QString name = QString::fromUtf8(GetParam().document);
     folder.addFile(QString::fromUtf8(GetParam().fileItWouldReach));
     EXPECT_FALSE(OpenDocument(name));
     EXPECT_TRUE(opener.paths().isEmpty());
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedName{"BackslashUp", "..\\TAV1", "TAV1.pdf"},
                       RefusedName{"DotsOnly", "..", "PDF/...pdf"},
                       RefusedName{"Absolute", "/tmp/TAV1", "PDF/tmp/TAV1.pdf"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 }  // namespace
 }  // namespace tav

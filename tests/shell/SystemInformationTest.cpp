@@ -33,14 +33,14 @@ QByteArray registryBuffer(const QByteArray& data) {
 // ---- the text of a registry value -------------------------------------------------------------
 
 struct TrimRow {
-    const char* label;
+    const char* name;
     QByteArray data;
     quint32 size;
     QByteArray kept;
 };
 
 void PrintTo(const TrimRow& row, std::ostream* out) {
-    *out << row.label;
+    *out << row.name;
 }
 
 class RegistryTextDataTest : public ::testing::TestWithParam<TrimRow> {};
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrimRow{"SizeShorterThanText", "abcdef", 3, "abc"},
         TrimRow{"OnlyANul", QByteArray("\0", 1), 1, ""}, TrimRow{"Empty", "", 0, ""},
         TrimRow{"SizeBeyondTheBuffer", "x", 5000, QByteArray(1023, '\0').prepend('x').left(1023)}),
-    [](const auto& info) { return std::string(info.param.label); });
+    tav::test::CaseName());
 
 // ---- GetKeyValue ------------------------------------------------------------------------------
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QCoreApplication;
+class QLocale;
+
+namespace tav {
+struct ReportLayout;
+class ReportRecord;
+}  // namespace tav
+
+// The PDF of the printed data sheet needs Qt Gui and its fonts, which take longer to load than a
+// whole selection run without them. They live in a module beside the tool (tav-cli-pdf), which
+// the tool loads only for a run that writes a PDF.
+namespace tav::cli {
+
+// The application object of a run that writes a PDF: a QGuiApplication (on the offscreen window
+// system unless another is chosen), made by the module. Nothing when the module cannot be loaded;
+// pdfModuleError() then says why.
+std::unique_ptr<QCoreApplication> makePdfApplication(int& argc, char* argv[]);
+QString pdfModuleError();
+
+// Writes the page as a one-page PDF through the module. False when the module is not loaded or
+// the file cannot be written.
+bool writePdf(const QString& fileName, const QString& title, const ReportLayout& layout,
+              const ReportRecord& record, const QLocale& locale);
+
+}  // namespace tav::cli

@@ -1,0 +1,31 @@
+// The tool's PDF module: the application object with Qt Gui's fonts and the page painter.
+
+#include "PdfModuleEntry.h"
+
+#include "ReportPainter.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <type_traits>
+
+extern "C" {
+
+// Fonts need a window system; without a display the offscreen one serves.
+Q_DECL_EXPORT QCoreApplication* tavMakePdfApplication(int* argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(*argc, argv);
+}
+
+Q_DECL_EXPORT bool tavWriteReportPdf(const QString* fileName, const QString* title,
+                                     const tav::ReportLayout* layout,
+                                     const tav::ReportRecord* record, const QLocale* locale) {
+    return tav::writeReportPdf(*fileName, *title, *layout, *record, *locale);
+}
+
+}  // extern "C"
+
+// The tool calls them through these types.
+static_assert(std::is_same_v<decltype(&tavMakePdfApplication), tav::cli::MakePdfApplication>);
+static_assert(std::is_same_v<decltype(&tavWriteReportPdf), tav::cli::WriteReportPdf>);
