@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need; skips what is already there.
 set -euo pipefail
 
-# qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libqt6sql6-sqlite is the SQLite
-# driver; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
+# qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libsqlite3-dev is the SQLite library
+# the programs read the product database with; libqt6sql6-sqlite is Qt's SQLite driver, which
+# the sample database's builder and the tests' fixtures use; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
 # poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests.
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
@@ -14,7 +15,7 @@ set -euo pipefail
 # file and line.
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev libqt6sql6-sqlite libqt6gui6
+  qt6-base-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
   poppler-utils

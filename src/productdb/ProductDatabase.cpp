@@ -3,29 +3,24 @@
 #include "ProgramFolder.h"
 
 #include <QAtomicInteger>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace tav {
 
 namespace {
 
-QString nextConnectionName() {
-    static QAtomicInteger<int> counter;
-    return QStringLiteral("tav-product-db-%1").arg(counter.fetchAndAddRelaxed(1));
-}
+QAtomicInteger<int> openConnectionCount;
 
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -54,23 +49,42 @@ QueryResult::QueryResult(QStringList columns, const std::vector<QVariantList>& r
 }
 
 void QueryResult::append(const DbValue& value) {
+    if (const auto* text = std::get_if<QString>(&value))
+        appendText(*text);
+    else if (const auto* bytes = std::get_if<QByteArray>(&value))
+        appendBytes(*bytes);
+    else if (const auto* integer = std::get_if<qint64>(&value))
+        appendInteger(*integer);
+    else if (const auto* real = std::get_if<double>(&value))
+        appendReal(*real);
+    else
+        appendNull();
+}
+
+void QueryResult::appendText(QStringView text) {
     constexpr qsizetype kMostHeld = std::numeric_limits<quint32>::max();
-    if (const auto* text = std::get_if<QString>(&value)) {
-        if (m_texts.size() + text->size() > kMostHeld)
-            throw std::length_error("the result's texts exceed what a result holds");
-        m_cells.emplace_back(
-            TextSpan{static_cast<quint32>(m_texts.size()), static_cast<quint32>(text->size())});
-        m_texts.append(*text);
-    } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-        m_cells.emplace_back(BytesIndex{static_cast<quint32>(m_bytes.size())});
-        m_bytes.push_back(*bytes);
-    } else if (const auto* integer = std::get_if<qint64>(&value)) {
-        m_cells.emplace_back(*integer);
-    } else if (const auto* real = std::get_if<double>(&value)) {
-        m_cells.emplace_back(*real);
-    } else {
-        m_cells.emplace_back(std::monostate{});
-    }
+    if (m_texts.size() + text.size() > kMostHeld)
+        throw std::length_error("the result's texts exceed what a result holds");
+    m_cells.emplace_back(
+        TextSpan{static_cast<quint32>(m_texts.size()), static_cast<quint32>(text.size())});
+    m_texts.append(text);
+}
+
+void QueryResult::appendBytes(const QByteArray& bytes) {
+    m_cells.emplace_back(BytesIndex{static_cast<quint32>(m_bytes.size())});
+    m_bytes.push_back(bytes);
+}
+
+void QueryResult::appendInteger(qint64 number) {
+    m_cells.emplace_back(number);
+}
+
+void QueryResult::appendReal(double number) {
+    m_cells.emplace_back(number);
+}
+
+void QueryResult::appendNull() {
+    m_cells.emplace_back(std::monostate{});
 }
 
 int QueryResult::columnIndex(const QString& name) const {
@@ -187,7 +201,7 @@ QString ProductDatabase::passwordSetting() {
 }
 
 ProductDatabase::ProductDatabase(const QString& path)
-    : m_path(path), m_connectionName(nextConnectionName()) {
+    : m_path(path), m_password(passwordSetting()) {
     const QString shown = nativePath(path);
     if (!QFileInfo(path).isFile())
         throw ProductDbError(QStringLiteral("The product database %1 was not found.").arg(shown));
@@ -198,12 +212,13 @@ ProductDatabase::ProductDatabase(const QString& path)
     }
     file.close();
     if (!openConnection()) {
-        QSqlDatabase::removeDatabase(m_connectionName);
+        sqlite3_close(m_connection);
         throw ProductDbError(
             QStringLiteral(
                 "The product database %1 cannot be read: it is damaged or not a product database.")
                 .arg(shown));
     }
+    openConnectionCount.ref();
 }
 
 namespace {
@@ -219,29 +234,104 @@ QString immutableUri(const QString& path) {
     return url.toString(QUrl::FullyEncoded);
 }
 
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+QString engineMessage(sqlite3* connection) {
+    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(connection)));
+}
+
+// Binds a value as the SQL module binds it: by its type, anything else as its text.
+int bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(statement, index, value.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(statement, index, value.toDouble());
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob64(statement, index, bytes.constData(),
+                                       static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+        }
+        default: {
+            const QString text = value.toString();
+            return sqlite3_bind_text16(statement, index, text.utf16(),
+                                       static_cast<int>(text.size() * sizeof(char16_t)),
+                                       SQLITE_TRANSIENT);
+        }
+    }
+}
+
+// The column's name as the engine gives it, without double quotes (as the SQL module shows it).
+QString columnName(sqlite3_stmt* statement, int column) {
+    return QString::fromUtf16(
+               static_cast<const char16_t*>(sqlite3_column_name16(statement, column)))
+        .remove(u'"');
+}
+
+void appendValue(QueryResult& result, sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            result.appendInteger(sqlite3_column_int64(statement, column));
+            break;
+        case SQLITE_FLOAT:
+            result.appendReal(sqlite3_column_double(statement, column));
+            break;
+        case SQLITE_NULL:
+            result.appendNull();
+            break;
+        case SQLITE_BLOB:
+            result.appendBytes(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                           sqlite3_column_bytes(statement, column)));
+            break;
+        default: {
+            const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
+            const int length = sqlite3_column_bytes16(statement, column) / 2;
+            result.appendText(QStringView(text, length));
+        }
+    }
+}
+
 }  // namespace
 
-bool ProductDatabase::openConnection() const {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(immutableUri(m_path));
-    db.setPassword(passwordSetting());
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-    if (!db.open())
+bool ProductDatabase::openConnection() {
+    const QByteArray uri = immutableUri(m_path).toUtf8();
+    const int flags =
+        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+    if (sqlite3_open_v2(uri.constData(), &m_connection, flags, nullptr) != SQLITE_OK)
         return false;
     // SQLite opens any file lazily, and an empty file reads as an empty database: only a file
     // whose schema can be read and holds tables is a product database.
-    QSqlQuery probe(db);
-    return probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) &&
-           probe.next() && probe.value(0).toInt() > 0;
+    sqlite3_stmt* probe = nullptr;
+    const int prepared =
+        sqlite3_prepare_v2(m_connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'",
+                           -1, &probe, nullptr);
+    const Statement finalizer(probe);
+    return prepared == SQLITE_OK && sqlite3_step(probe) == SQLITE_ROW &&
+           sqlite3_column_int64(probe, 0) > 0;
 }
 
 ProductDatabase::~ProductDatabase() {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connectionName);
+    sqlite3_close(m_connection);
+    openConnectionCount.deref();
+}
+
+bool ProductDatabase::isReadOnly() const {
+    return sqlite3_db_readonly(m_connection, "main") == 1;
+}
+
+int ProductDatabase::openConnections() {
+    return openConnectionCount.loadRelaxed();
 }
 
 QueryResult ProductDatabase::query(const QString& sql, const QVariantList& parameters) const {
@@ -250,26 +340,39 @@ QueryResult ProductDatabase::query(const QString& sql, const QVariantList& param
                                             "product database is only read.")
                                  .arg(nativePath(m_path)));
     }
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(withDotDecimalLiterals(sql));
-    if (ok) {
-        for (const QVariant& parameter : parameters) query.addBindValue(parameter);
-        ok = query.exec();
+    const auto failure = [this](const QString& reason) {
+        return ProductDbError(QStringLiteral("A query on the product database %1 failed: %2")
+                                  .arg(nativePath(m_path), reason));
+    };
+    const QString text = withDotDecimalLiterals(sql);
+    sqlite3_stmt* prepared = nullptr;
+    const void* rest = nullptr;
+    const int status =
+        sqlite3_prepare16_v2(m_connection, text.utf16(),
+                             static_cast<int>(text.size() * sizeof(char16_t)), &prepared, &rest);
+    const Statement statement(prepared);
+    if (status != SQLITE_OK || !statement)
+        throw failure(engineMessage(m_connection));
+    const auto* restBegin = static_cast<const QChar*>(rest);
+    if (!QStringView(restBegin, text.constData() + text.size()).trimmed().isEmpty())
+        throw failure(QStringLiteral("Unable to execute multiple statements at a time"));
+    if (sqlite3_bind_parameter_count(statement.get()) != parameters.size())
+        throw failure(QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (bindValue(statement.get(), i + 1, parameters[i]) != SQLITE_OK)
+            throw failure(engineMessage(m_connection));
     }
-    if (!ok) {
-        throw ProductDbError(QStringLiteral("A query on the product database %1 failed: %2")
-                                 .arg(nativePath(m_path), query.lastError().text()));
-    }
-    const QSqlRecord record = query.record();
+
+    const int columnCount = sqlite3_column_count(statement.get());
     QStringList columns;
-    for (int i = 0; i < record.count(); ++i) columns.append(record.fieldName(i));
-    // Each value is taken over typed as it is read.
+    for (int i = 0; i < columnCount; ++i) columns.append(columnName(statement.get(), i));
     QueryResult result(std::move(columns));
-    while (query.next()) {
-        for (int i = 0; i < record.count(); ++i) result.append(fromVariant(query.value(i)));
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        for (int i = 0; i < columnCount; ++i) appendValue(result, statement.get(), i);
     }
+    if (step != SQLITE_DONE)
+        throw failure(engineMessage(m_connection));
     return result;
 }
 

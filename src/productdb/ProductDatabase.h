@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 
@@ -10,6 +11,8 @@
 #include <stdexcept>
 #include <variant>
 #include <vector>
+
+struct sqlite3;
 
 namespace tav {
 
@@ -42,6 +45,11 @@ public:
 
     // Adds the next value, row by row, column by column.
     void append(const DbValue& value);
+    void appendText(QStringView text);
+    void appendBytes(const QByteArray& bytes);
+    void appendInteger(qint64 number);
+    void appendReal(double number);
+    void appendNull();
 
     const QStringList& columns() const { return m_columns; }
     int columnCount() const { return static_cast<int>(m_columns.size()); }
@@ -85,7 +93,8 @@ QVariant toVariant(const DbValue& value);
 DbValue fromVariant(const QVariant& value);
 
 // One read-only connection to the product database. Each screen that asks opens its own and
-// keeps it until it closes. Nothing is ever written to the file.
+// keeps it until it closes. Nothing is ever written to the file. The values are read straight
+// from the engine, typed, without going through variants.
 class ProductDatabase final {
 public:
     static constexpr const char* kFileName = "TAV1.db";
@@ -114,15 +123,24 @@ public:
     // statement other than a SELECT.
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
 
-    // The database password setting (the default is the product file's password). It is
-    // handed to the driver and never logged or shown.
+    // True when the engine itself refuses every write on this connection.
+    bool isReadOnly() const;
+    // The password the connection was opened with (the setting below). SQLite files carry no
+    // password; it is kept for a product database that would need one, never logged or shown.
+    const QString& password() const { return m_password; }
+
+    // The database password setting (the default is the product file's password).
     static QString passwordSetting();
 
+    // How many connections are open in this program right now.
+    static int openConnections();
+
 private:
-    bool openConnection() const;
+    bool openConnection();
 
     QString m_path;
-    QString m_connectionName;
+    QString m_password;
+    sqlite3* m_connection = nullptr;
 };
 
 // Rewrites quoted numeric literals written with a decimal comma into dot form, so that the

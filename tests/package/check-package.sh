@@ -43,13 +43,16 @@ fi
 note "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 # Control fields: the version from the project, dependencies found by dpkg-shlibdeps (the Qt
-# libraries the programs link) plus the SQL driver plugin.
+# and SQLite libraries the programs link). No Qt SQL module: the programs read the file with SQLite.
 [ "$(dpkg-deb -f "$deb" Package)" = tav ] || fail "Package is not tav"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 note "Depends: $depends"
-for dependency in libc6 libqt6core6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite; do
+for dependency in libc6 libqt6core6 libqt6widgets6 libsqlite3-0; do
   grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
+done
+for dependency in libqt6sql6 libqt6sql6-sqlite; do
+  ! grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends still names $dependency"
 done
 
 # File list and permissions, from the package's own listing (mode, owner, size, date, time, path).

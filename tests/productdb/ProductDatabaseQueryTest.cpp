@@ -3,6 +3,7 @@
 #include "ProductDatabase.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -237,6 +238,59 @@ TEST_F(ProductQueries, InjectedTextLeavesTheTableIntact) {
                    {QStringLiteral("x'; DELETE FROM Condenser; --")});
     EXPECT_EQ(database.query(QStringLiteral("Select count(*) From Condenser")).value(0, 0).toInt(),
               5);
+}
+
+// Statements the engine cannot run: each is reported with the file and the engine's reason, and
+// the connection goes on answering.
+struct FailingQuery {
+    const char* name;
+    QString sql;
+    QVariantList parameters;
+    const char* reason;  // a phrase of the message
+};
+
+void PrintTo(const FailingQuery& query, std::ostream* out) {
+    *out << query.name;
+}
+
+const FailingQuery kFailingQueries[] = {
+    {"UnknownColumn", QStringLiteral("Select Colour From Evaporator"), {}, "no such column"},
+    {"UnknownTable", QStringLiteral("Select * From Nowhere"), {}, "no such table"},
+    {"BrokenSyntax", QStringLiteral("Select MODEL From Evaporator where"), {}, "incomplete input"},
+    {"SecondStatement", QStringLiteral("Select 1; Select 2"), {}, "multiple statements"},
+    {"TooFewValues",
+     QStringLiteral("Select MODEL From Evaporator where MODEL = ?"),
+     {},
+     "Parameter count mismatch"},
+    {"TooManyValues",
+     QStringLiteral("Select MODEL From Evaporator"),
+     {1},
+     "Parameter count mismatch"},
+};
+
+class FailingQueries : public ProductQueries, public ::testing::WithParamInterface<FailingQuery> {};
+
+TEST_P(FailingQueries, NameTheFileAndTheReason) {
+    ProductDatabase database(s_path);
+    try {
+        database.query(GetParam().sql, GetParam().parameters);
+        ADD_FAILURE() << "the statement ran";
+    } catch (const tav::ProductDbError& error) {
+        EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(s_path))) << error.what();
+        EXPECT_TRUE(error.text().contains(QString::fromUtf8(GetParam().reason))) << error.what();
+    }
+    EXPECT_EQ(database.query(QStringLiteral("Select count(*) From Condenser")).value(0, 0).toInt(),
+              5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, FailingQueries, ::testing::ValuesIn(kFailingQueries),
+                         tav::test::CaseName());
+
+TEST_F(ProductQueries, AClosingSemicolonIsNoSecondStatement) {
+    ProductDatabase database(s_path);
+    EXPECT_EQ(
+        database.query(QStringLiteral("Select count(*) From Condenser;  \n")).value(0, 0).toInt(),
+        5);
 }
 
 TEST_F(ProductQueries, FindsColumnsWithoutRegardToCase) {

@@ -1,6 +1,7 @@
 // Query results hold each value typed and make its variant only when asked: the variant must be
 // the very one the SQL module gives for the same cell (type, value, null or not), for every kind
-// of value a product database holds.
+// of value a product database holds and every kind of value bound to a statement; the column
+// names are the ones the SQL module gives too.
 
 #include "ProductDatabase.h"
 #include "TestSupport.h"
@@ -27,10 +28,22 @@ const QString kFixture = QStringLiteral(
     "INSERT INTO Kinds VALUES ('Kälte °C 温度', -1e300, 9223372036854775807, 'x', NULL, 2.5);\n"
     "INSERT INTO Kinds VALUES ('1,013', 5e-324, -9223372036854775808, '  7 ', x'41', '3');\n");
 
-const QStringList kQueries{
-    QStringLiteral("SELECT * FROM Kinds"),
-    QStringLiteral("SELECT MODEL, (Chiller * '0.993') as Capacity, PC as 'Fan Qty', "
-                   "(PC * 1) as Twice, loose || '' as Joined FROM Kinds ORDER BY Chiller"),
+// Statements with the values bound to them: each kind of value a caller binds.
+struct BoundStatement {
+    QString sql;
+    QVariantList parameters;
+};
+
+const std::vector<BoundStatement> kQueries{
+    {QStringLiteral("SELECT * FROM Kinds"), {}},
+    {QStringLiteral("SELECT MODEL, (Chiller * '0.993') as Capacity, PC as 'Fan Qty', "
+                    "(PC * 1) as Twice, loose || '' as Joined, PC as \"Quoted\" FROM Kinds "
+                    "ORDER BY Chiller"),
+     {}},
+    {QStringLiteral("SELECT MODEL, ? as Whole, ? as Real, ? as Text, ? as Missing, ? as Raw, "
+                    "? as Yes FROM Kinds WHERE PC > ? OR MODEL = ? OR Chiller < ?"),
+     {qlonglong(42), 2.5, QStringLiteral("Kälte"), QVariant(), QByteArray("\x01\x02", 2), true, 3,
+      QStringLiteral("1,013"), 0.5}},
 };
 
 class TypedResult : public ::testing::Test {
@@ -50,10 +63,15 @@ TEST_F(TypedResult, EveryValueIsTheVariantTheSqlModuleGives) {
                                                        QStringLiteral("typed-result-reference"));
     reference.setDatabaseName(m_path);
     ASSERT_TRUE(reference.open());
-    for (const QString& sql : kQueries) {
-        const QueryResult result = database.query(sql);
+    for (const auto& [sql, parameters] : kQueries) {
+        const QueryResult result = database.query(sql, parameters);
         QSqlQuery query(reference);
-        ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+        ASSERT_TRUE(query.prepare(sql)) << sql.toStdString();
+        for (const QVariant& parameter : parameters) query.addBindValue(parameter);
+        ASSERT_TRUE(query.exec()) << sql.toStdString();
+        ASSERT_EQ(result.columnCount(), query.record().count()) << sql.toStdString();
+        for (int column = 0; column < result.columnCount(); ++column)
+            EXPECT_EQ(result.columns()[column], query.record().fieldName(column));
         int row = 0;
         for (; query.next(); ++row) {
             ASSERT_LT(row, result.rowCount()) << sql.toStdString();

@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -106,7 +105,7 @@ TEST_F(MainMenuTest, AtStartOnlyTheMainMenuIsOpen) {
     EXPECT_EQ(registry.state(kMainMenu), State::Visible);
     for (const QString& name : kOtherScreens)
         EXPECT_EQ(registry.state(name), State::NotLoaded) << name.toStdString();
-    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+    EXPECT_EQ(ProductDatabase::openConnections(), 0);
     EXPECT_TRUE(log->isEmpty());
 }
 
