@@ -310,6 +310,10 @@ bool ProductDatabase::openConnection() {
         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     if (sqlite3_open_v2(uri.constData(), &m_connection, flags, nullptr) != SQLITE_OK)
         return false;
+    // A small page cache: the selection reads the whole table once, so a large cache would only
+    // take fresh memory page by page for pages never read again; the operating system keeps the
+    // file cached anyway.
+    sqlite3_exec(m_connection, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
     // SQLite opens any file lazily, and an empty file reads as an empty database: only a file
     // whose schema can be read and holds tables is a product database.
     sqlite3_stmt* probe = nullptr;
