@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPicture>
 #include <QTextStream>
 #include <QWidget>
 
@@ -38,6 +39,12 @@ QString textOf(const QWidget& widget) {
         const QPixmap picture = label->pixmap();
         if (!picture.isNull())
             return QStringLiteral("<picture %1x%2>").arg(picture.width()).arg(picture.height());
+        const QPicture drawing = label->picture();
+        if (!drawing.isNull()) {
+            return QStringLiteral("<picture %1x%2>")
+                .arg(drawing.boundingRect().width())
+                .arg(drawing.boundingRect().height());
+        }
         return label->text();
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))

@@ -12,8 +12,19 @@ void drawBackground(QPainter& p, const QRect& r) {
     gradient.setColorAt(0, QColor(32, 64, 112));
     gradient.setColorAt(1, QColor(120, 160, 200));
     p.fillRect(r, gradient);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 2));
-    for (int x = -r.height(); x < r.width(); x += 40) p.drawLine(x, r.height(), x + r.height(), 0);
+    // Faint diagonal stripes 40 pixels apart, laid as tiles: one tile's stripes drawn once, not
+    // every stripe across the whole picture (which costs a large picture tens of milliseconds).
+    constexpr int kStripeSpacing = 40;
+    QPixmap tile(kStripeSpacing, kStripeSpacing);
+    tile.fill(Qt::transparent);
+    {
+        QPainter tilePainter(&tile);
+        tilePainter.setRenderHint(QPainter::Antialiasing);
+        tilePainter.setPen(QPen(QColor(255, 255, 255, 40), 2));
+        for (int x = -kStripeSpacing; x <= kStripeSpacing; x += kStripeSpacing)
+            tilePainter.drawLine(x, kStripeSpacing, x + kStripeSpacing, 0);
+    }
+    p.fillRect(r, QBrush(tile));
 }
 
 void drawLogo(QPainter& p, const QRect& r) {
@@ -61,11 +72,7 @@ void drawCondenser(QPainter& p, const QRect& r) {
         p.drawLine(x, casing.top(), x, casing.bottom());
 }
 
-}  // namespace
-
-QPixmap neutralPicture(NeutralPicture kind, QSize size) {
-    QPixmap pixmap(size);
-    QPainter painter(&pixmap);
+void draw(QPainter& painter, NeutralPicture kind, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect r(QPoint(0, 0), size);
     switch (kind) {
@@ -82,7 +89,23 @@ QPixmap neutralPicture(NeutralPicture kind, QSize size) {
             drawCondenser(painter, r);
             break;
     }
+}
+
+}  // namespace
+
+QPixmap neutralPicture(NeutralPicture kind, QSize size) {
+    QPixmap pixmap(size);
+    QPainter painter(&pixmap);
+    draw(painter, kind, size);
     return pixmap;
+}
+
+QPicture neutralDrawing(NeutralPicture kind, QSize size) {
+    QPicture picture;
+    QPainter painter(&picture);
+    draw(painter, kind, size);
+    painter.end();
+    return picture;
 }
 
 }  // namespace tav::ui

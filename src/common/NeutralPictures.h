@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPicture>
 #include <QPixmap>
 #include <QSize>
 
@@ -10,5 +11,9 @@ namespace tav::ui {
 enum class NeutralPicture { Background, Logo, UnitCooler, Condenser };
 
 QPixmap neutralPicture(NeutralPicture kind, QSize size);
+
+// The same picture kept as drawing steps and drawn whenever it is shown: a large picture of
+// which a screen shows only a part then holds no pixels of its own and draws only what is seen.
+QPicture neutralDrawing(NeutralPicture kind, QSize size);
 
 }  // namespace tav::ui

@@ -24,8 +24,8 @@ Form1::Form1() : Screen(QStringLiteral("Form1")), m_ui(std::make_unique<Ui::Form
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    m_ui->Background->setPixmap(
-        ui::neutralPicture(ui::NeutralPicture::Background, kBackgroundPixels));
+    m_ui->Background->setPicture(
+        ui::neutralDrawing(ui::NeutralPicture::Background, kBackgroundPixels));
     m_ui->Image1->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->Image1->size()));
     connectCommands();
     adjustSize();

@@ -20,8 +20,8 @@ constexpr QSize kBackgroundPixels(1000, 750);
 
 Form4::Form4() : Screen(QStringLiteral("Form4")), m_ui(std::make_unique<Ui::Form4>()) {
     m_ui->setupUi(this);
-    m_ui->Background->setPixmap(
-        ui::neutralPicture(ui::NeutralPicture::Background, kBackgroundPixels));
+    m_ui->Background->setPicture(
+        ui::neutralDrawing(ui::NeutralPicture::Background, kBackgroundPixels));
     m_ui->Image1->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->Image1->size()));
 
     for (const CatalogueButton& entry : catalogueBoard()) {
