@@ -114,6 +114,11 @@ def main():
         cases[path + " json"] = Case("tav-cli %s --json" % path, base + ["--json"])
         cases[path + " text"] = Case("tav-cli %s (text)" % path, base)
         cases[path + " sqlite"] = Case("sqlite3 %s SQLCOM" % path, ["sqlite3", large_db, sql])
+        # The shell with the page cache the programs' connections use: the like-for-like engine
+        # cost, which shows how much of the difference is the programs' own.
+        cases[path + " sqlite small cache"] = Case(
+            "sqlite3 %s, small cache" % path,
+            ["sqlite3", "-cmd", "PRAGMA cache_size = -256", large_db, sql])
     # Peak memory against the rows listed: a narrow, the default and a wide capacity window.
     listed = {"default": selection_sql(cli, "evaporator", large_db)[1]}
     for capacity in ("2", "60"):
@@ -168,6 +173,8 @@ def main():
                    cases[path + " sqlite"])
         ratio_line("tav-cli %s (text) / sqlite3" % path, cases[path + " text"],
                    cases[path + " sqlite"])
+        ratio_line("tav-cli %s --json / sqlite3, small cache" % path, cases[path + " json"],
+                   cases[path + " sqlite small cache"])
     # Growth of peak memory per listed row, between the narrow window and the default one.
     extra_rows = listed["default"] - listed["2"]
     if extra_rows > 0:
