@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMap>
 #include <QMenu>
@@ -540,12 +541,17 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
                 walk.eventsDone(), walk.starts(), walk.messageBoxes(),
                 qPrintable(walk.windowsSeen().join(QStringLiteral(", "))));
     EXPECT_FALSE(walk.failed());
-    // The print preview's Export PDF and printing to a file write where the user points them;
-    // any other file left in the working folder is something the program should not write.
-    const QStringList leftOver =
-        QDir(m_scratch.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-            .filter(QRegularExpression(QStringLiteral("^(?!.*\\.pdf$)")));
+    // The print preview's Export PDF and printing to a file write where the user points them, and
+    // the file dialog's New Folder button makes the folders the user asks for ("New Folder",
+    // "New Folder 2", ...); any other file left in the working folder is something the program
+    // should not write.
+    const QDir scratch(m_scratch.path());
+    QStringList leftOver = scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                               .filter(QRegularExpression(QStringLiteral("^(?!.*\\.pdf$)")));
+    static const QRegularExpression newFolder(QStringLiteral("^New Folder( \\d+)?$"));
+    leftOver.removeIf([&scratch](const QString& name) {
+        return newFolder.match(name).hasMatch() && QFileInfo(scratch.filePath(name)).isDir();
+    });
     EXPECT_TRUE(leftOver.isEmpty()) << "the walk left files in the working folder: "
                                     << qPrintable(leftOver.join(QStringLiteral(", ")));
 }
