@@ -543,12 +543,12 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
     EXPECT_FALSE(walk.failed());
     // The print preview's Export PDF and printing to a file write where the user points them, and
     // the file dialog's New Folder button makes the folders the user asks for ("New Folder",
-    // "New Folder 2", ...); any other file left in the working folder is something the program
+    // "New Folder2", ...); any other file left in the working folder is something the program
     // should not write.
     const QDir scratch(m_scratch.path());
     QStringList leftOver = scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                                .filter(QRegularExpression(QStringLiteral("^(?!.*\\.pdf$)")));
-    static const QRegularExpression newFolder(QStringLiteral("^New Folder( \\d+)?$"));
+    static const QRegularExpression newFolder(QStringLiteral("^New Folder\\d*$"));
     leftOver.removeIf([&scratch](const QString& name) {
         return newFolder.match(name).hasMatch() && QFileInfo(scratch.filePath(name)).isDir();
     });
