@@ -12,19 +12,16 @@ void drawBackground(QPainter& p, const QRect& r) {
     gradient.setColorAt(0, QColor(32, 64, 112));
     gradient.setColorAt(1, QColor(120, 160, 200));
     p.fillRect(r, gradient);
-    // Faint diagonal stripes 40 pixels apart, laid as tiles: one tile's stripes drawn once, not
-    // every stripe across the whole picture (which costs a large picture tens of milliseconds).
-    constexpr int kStripeSpacing = 40;
-    QPixmap tile(kStripeSpacing, kStripeSpacing);
-    tile.fill(Qt::transparent);
-    {
-        QPainter tilePainter(&tile);
-        tilePainter.setRenderHint(QPainter::Antialiasing);
-        tilePainter.setPen(QPen(QColor(255, 255, 255, 40), 2));
-        for (int x = -kStripeSpacing; x <= kStripeSpacing; x += kStripeSpacing)
-            tilePainter.drawLine(x, kStripeSpacing, x + kStripeSpacing, 0);
+    // Faint diagonal stripes 40 pixels apart, each two one-pixel lines side by side: aliased thin
+    // lines draw in a few milliseconds where antialiased wide ones take tens on a large picture.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+    for (int x = -r.height(); x < r.width(); x += 40) {
+        p.drawLine(x, r.height(), x + r.height(), 0);
+        p.drawLine(x + 1, r.height(), x + 1 + r.height(), 0);
     }
-    p.fillRect(r, QBrush(tile));
+    p.restore();
 }
 
 void drawLogo(QPainter& p, const QRect& r) {
@@ -105,6 +102,8 @@ QPicture neutralDrawing(NeutralPicture kind, QSize size) {
     QPainter painter(&picture);
     draw(painter, kind, size);
     painter.end();
+    // The picture's own size, not the extent of its steps (stripes run past the edges).
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
     return picture;
 }
 
