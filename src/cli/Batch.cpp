@@ -287,10 +287,8 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             if (!options.pdfDir.isEmpty() && report.handover != QLatin1String("none") &&
                 !printIntoFolder(report, options.pdfDir, id.toString(), record.line))
                 tally.notPrinted = true;
-            QJsonObject object = toJsonObject(report);
-            object.insert(QStringLiteral("id"), id);
-            object.insert(QStringLiteral("line"), record.line);
-            writeLine(out, QJsonDocument(object).toJson(QJsonDocument::Compact));
+            writeJsonLine(report,
+                          {{QStringLiteral("id"), id}, {QStringLiteral("line"), record.line}}, out);
             tally.stayed = tally.stayed || report.handover == QLatin1String("none");
             if (summary)
                 summary->add(id.toString(), record.line, report);

@@ -239,6 +239,40 @@ void writeJsonTo(Output& out, const SelectionReport& report) {
     out << document.mid(openEnd);
 }
 
+// The list's rows in compact form, each cell formatted as it is written: ["a","b"],["c","d"].
+void writeCompactRows(Output& out, const ListRows& rows) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        out << (r > 0 ? ",[" : "[");
+        const qsizetype cells = rows.cellCount(r);
+        for (qsizetype c = 0; c < cells; ++c) {
+            if (c > 0)
+                out << ',';
+            writeString(out, rows.cell(r, c));
+        }
+        out << ']';
+    }
+}
+
+// As writeJsonTo, in compact form and with further members (a batch line's id and line number)
+// in the root object.
+void writeCompactJsonTo(Output& out, const SelectionReport& report, const QJsonObject& members) {
+    QJsonObject root = rootObject(report, false);
+    for (auto member = members.begin(); member != members.end(); ++member)
+        root.insert(member.key(), member.value());
+    const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    // A text's quotes are escaped, so this sequence is the list's empty rows array.
+    static const QByteArray emptyRows = QByteArrayLiteral("\"rows\":[]");
+    const qsizetype rowsAt = report.list ? document.indexOf(emptyRows) : -1;
+    if (rowsAt < 0) {
+        out << document;
+        return;
+    }
+    const qsizetype openEnd = rowsAt + emptyRows.size() - 1;
+    out << document.left(openEnd);
+    writeCompactRows(out, report.list->rows);
+    out << document.mid(openEnd);
+}
+
 // The aligned table of the list, the hidden drain-tray column of the unit-cooler grid left out as
 // on the screen; each line ends without trailing blanks. The widths come from a first pass over
 // the cells, which are formatted again as they are written, so that no row is held as text.
@@ -302,6 +336,19 @@ QJsonObject toJsonObject(const SelectionReport& report) {
 void writeJson(const SelectionReport& report, std::FILE* file) {
     Output out(file);
     writeJsonTo(out, report);
+}
+
+void writeJsonLine(const SelectionReport& report, const QJsonObject& members, std::FILE* file) {
+    Output out(file);
+    writeCompactJsonTo(out, report, members);
+    out << '\n';
+}
+
+QByteArray toJsonLine(const SelectionReport& report, const QJsonObject& members) {
+    Output out(nullptr);
+    writeCompactJsonTo(out, report, members);
+    out << '\n';
+    return out.takeAll();
 }
 
 void writeText(const SelectionReport& report, std::FILE* file) {

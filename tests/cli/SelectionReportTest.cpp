@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -20,8 +22,8 @@ QByteArray documentJson(const SelectionReport& report) {
     return QJsonDocument(tav::cli::toJsonObject(report)).toJson(QJsonDocument::Indented);
 }
 
-QByteArray streamed(void (*write)(const SelectionReport&, std::FILE*),
-                    const SelectionReport& report) {
+QByteArray streamedWith(const std::function<void(const SelectionReport&, std::FILE*)>& write,
+                        const SelectionReport& report) {
     std::FILE* file = std::tmpfile();
     write(report, file);
     std::fflush(file);
@@ -31,6 +33,11 @@ QByteArray streamed(void (*write)(const SelectionReport&, std::FILE*),
     std::fclose(file);
     bytes.truncate(static_cast<qsizetype>(read));
     return bytes;
+}
+
+QByteArray streamed(void (*write)(const SelectionReport&, std::FILE*),
+                    const SelectionReport& report) {
+    return streamedWith(write, report);
 }
 
 // Quotes, backslashes, every kind of control character, DEL, non-Latin text, a character outside
@@ -69,12 +76,13 @@ SelectionReport listedReport(int rowCount) {
     return report;
 }
 
-TEST(SelectionReportJson, StreamedTextEqualsTheJsonDocumentByteForByte) {
+// A report that stayed on its input screen, lists of none, a few and 20,000 rows (the text
+// passes through the writer's buffer many times), and a printed sheet's object after the list.
+std::vector<SelectionReport> reportsToCompare() {
     SelectionReport stayed;
     stayed.path = QStringLiteral("condenser");
     stayed.published = {{QStringLiteral("HeatResult"), QStringLiteral("0")}};
     stayed.ended = QStringLiteral("Calculate ended: the capacity \"abc\" is not a number.");
-    // The printed sheet's object sits after the list in the tree.
     SelectionReport printed = listedReport(3);
     printed.printed =
         QJsonObject{{QStringLiteral("record"),
@@ -84,11 +92,30 @@ TEST(SelectionReportJson, StreamedTextEqualsTheJsonDocumentByteForByte) {
                      QJsonObject{{QStringLiteral("lblPrice"),
                                   QJsonObject{{QStringLiteral("text"), kAwkwardTexts[3]},
                                               {QStringLiteral("visible"), false}}}}}};
-    // 20,000 rows: the text passes through the writer's buffer many times.
-    for (const SelectionReport& report :
-         {stayed, listedReport(0), listedReport(3), printed, listedReport(20000)}) {
+    return {stayed, listedReport(0), listedReport(3), printed, listedReport(20000)};
+}
+
+TEST(SelectionReportJson, StreamedTextEqualsTheJsonDocumentByteForByte) {
+    for (const SelectionReport& report : reportsToCompare()) {
         EXPECT_EQ(streamed(&tav::cli::writeJson, report), documentJson(report));
         EXPECT_EQ(tav::cli::toJson(report).toUtf8(), documentJson(report));
+    }
+}
+
+// A batch line: the compact text of the tree with the line's id and number in its root object.
+TEST(SelectionReportJson, StreamedBatchLineEqualsTheCompactJsonDocumentByteForByte) {
+    const QJsonObject members{{QStringLiteral("id"), kAwkwardTexts[1]},
+                              {QStringLiteral("line"), 7}};
+    const auto writeLine = [&members](const SelectionReport& report, std::FILE* file) {
+        tav::cli::writeJsonLine(report, members, file);
+    };
+    for (const SelectionReport& report : reportsToCompare()) {
+        QJsonObject tree = tav::cli::toJsonObject(report);
+        for (auto member = members.begin(); member != members.end(); ++member)
+            tree.insert(member.key(), member.value());
+        const QByteArray expected = QJsonDocument(tree).toJson(QJsonDocument::Compact) + '\n';
+        EXPECT_EQ(streamedWith(writeLine, report), expected);
+        EXPECT_EQ(tav::cli::toJsonLine(report, members), expected);
     }
 }
 
