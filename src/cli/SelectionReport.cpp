@@ -146,11 +146,28 @@ private:
 
 // A JSON string as QJsonDocument writes it: quotes, backslashes and control characters escaped,
 // everything else in UTF-8, a lone surrogate as a \u escape.
+// Characters written as they stand: ASCII but control characters, the quote and the backslash.
+bool isPlainJsonCharacter(char16_t u) {
+    return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\';
+}
+
 void writeString(Output& out, QStringView text) {
     static constexpr char kHex[] = "0123456789abcdef";
     QByteArray& bytes = out.bytes();
     bytes.append('"');
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // A run of plain characters, the usual case, is copied in one go.
+        qsizetype runEnd = i;
+        while (runEnd < text.size() && isPlainJsonCharacter(text[runEnd].unicode())) ++runEnd;
+        if (runEnd > i) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + (runEnd - i));
+            std::transform(text.begin() + i, text.begin() + runEnd, bytes.begin() + at,
+                           [](QChar c) { return static_cast<char>(c.unicode()); });
+            i = runEnd;
+            if (i == text.size())
+                break;
+        }
         const char16_t u = text[i].unicode();
         if (u >= 0x80) {
             const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() &&
