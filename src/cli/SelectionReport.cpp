@@ -144,13 +144,13 @@ private:
     QByteArray m_bytes;
 };
 
-// A JSON string as QJsonDocument writes it: quotes, backslashes and control characters escaped,
-// everything else in UTF-8, a lone surrogate as a \u escape.
 // Characters written as they stand: ASCII but control characters, the quote and the backslash.
 bool isPlainJsonCharacter(char16_t u) {
     return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\';
 }
 
+// A JSON string as QJsonDocument writes it: quotes, backslashes and control characters escaped,
+// everything else in UTF-8, a lone surrogate as a \u escape.
 void writeString(Output& out, QStringView text) {
     static constexpr char kHex[] = "0123456789abcdef";
     QByteArray& bytes = out.bytes();
@@ -235,25 +235,29 @@ void writeRows(Output& out, const ListRows& rows) {
     }
 }
 
-// Everything but the rows comes from the JSON document of the report without them; the rows, the
-// bulk of a long list, are written one by one in the place of the empty rows array, so that the
-// output text is never held whole.
-void writeJsonTo(Output& out, const SelectionReport& report) {
-    const QByteArray document =
-        QJsonDocument(rootObject(report, false)).toJson(QJsonDocument::Indented);
-    // Texts cannot hold a line break unescaped: this occurs once, in the list object.
-    static const QByteArray emptyRowsOpen = QByteArrayLiteral("\n        \"rows\": [\n");
-    static const QByteArray emptyRowsClose = QByteArrayLiteral("        ]");
-    const qsizetype rowsAt =
-        report.list ? document.indexOf(QByteArray(emptyRowsOpen + emptyRowsClose)) : -1;
+// Writes the JSON document of the report without its rows, with the rows written one by one in
+// the place of the list's empty rows array: the rows, the bulk of a long list, are never held
+// as text. The array is found by its text, `emptyRows`; the rows go `insertAt` bytes into it.
+void writeWithRows(Output& out, const SelectionReport& report, const QByteArray& document,
+                   const QByteArray& emptyRows, qsizetype insertAt,
+                   void (*rowWriter)(Output&, const ListRows&)) {
+    const qsizetype rowsAt = report.list ? document.indexOf(emptyRows) : -1;
     if (rowsAt < 0) {
         out << document;
         return;
     }
-    const qsizetype openEnd = rowsAt + emptyRowsOpen.size();
-    out << document.left(openEnd);
-    writeRows(out, report.list->rows);
-    out << document.mid(openEnd);
+    out << document.left(rowsAt + insertAt);
+    rowWriter(out, report.list->rows);
+    out << document.mid(rowsAt + insertAt);
+}
+
+void writeJsonTo(Output& out, const SelectionReport& report) {
+    // Texts cannot hold a line break unescaped: this occurs once, in the list object.
+    static const QByteArray emptyRowsOpen = QByteArrayLiteral("\n        \"rows\": [\n");
+    static const QByteArray emptyRows = emptyRowsOpen + QByteArrayLiteral("        ]");
+    writeWithRows(out, report,
+                  QJsonDocument(rootObject(report, false)).toJson(QJsonDocument::Indented),
+                  emptyRows, emptyRowsOpen.size(), &writeRows);
 }
 
 // The list's rows in compact form, each cell formatted as it is written: ["a","b"],["c","d"].
@@ -276,18 +280,10 @@ void writeCompactJsonTo(Output& out, const SelectionReport& report, const QJsonO
     QJsonObject root = rootObject(report, false);
     for (auto member = members.begin(); member != members.end(); ++member)
         root.insert(member.key(), member.value());
-    const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Compact);
     // A text's quotes are escaped, so this sequence is the list's empty rows array.
     static const QByteArray emptyRows = QByteArrayLiteral("\"rows\":[]");
-    const qsizetype rowsAt = report.list ? document.indexOf(emptyRows) : -1;
-    if (rowsAt < 0) {
-        out << document;
-        return;
-    }
-    const qsizetype openEnd = rowsAt + emptyRows.size() - 1;
-    out << document.left(openEnd);
-    writeCompactRows(out, report.list->rows);
-    out << document.mid(openEnd);
+    writeWithRows(out, report, QJsonDocument(root).toJson(QJsonDocument::Compact), emptyRows,
+                  emptyRows.size() - 1, &writeCompactRows);
 }
 
 // The aligned table of the list, the hidden drain-tray column of the unit-cooler grid left out as
@@ -359,13 +355,6 @@ void writeJsonLine(const SelectionReport& report, const QJsonObject& members, st
     Output out(file);
     writeCompactJsonTo(out, report, members);
     out << '\n';
-}
-
-QByteArray toJsonLine(const SelectionReport& report, const QJsonObject& members) {
-    Output out(nullptr);
-    writeCompactJsonTo(out, report, members);
-    out << '\n';
-    return out.takeAll();
 }
 
 void writeText(const SelectionReport& report, std::FILE* file) {

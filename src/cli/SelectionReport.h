@@ -88,7 +88,6 @@ QString toText(const SelectionReport& report);
 // One line of a batch: the report as QJsonDocument::Compact gives it, with further members in
 // its root object, and a line break; streamed as the indented form is.
 void writeJsonLine(const SelectionReport& report, const QJsonObject& members, std::FILE* file);
-QByteArray toJsonLine(const SelectionReport& report, const QJsonObject& members);
 
 // The messages for standard error: one line each, a run of identical messages printed once with
 // its count, then why Calculate ended when it ended without a message of its own.

@@ -115,7 +115,6 @@ TEST(SelectionReportJson, StreamedBatchLineEqualsTheCompactJsonDocumentByteForBy
             tree.insert(member.key(), member.value());
         const QByteArray expected = QJsonDocument(tree).toJson(QJsonDocument::Compact) + '\n';
         EXPECT_EQ(streamedWith(writeLine, report), expected);
-        EXPECT_EQ(tav::cli::toJsonLine(report, members), expected);
     }
 }
 
