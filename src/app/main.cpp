@@ -10,6 +10,7 @@
 #include "FormLayout.h"
 #include "MessageBoxSink.h"
 #include "ProductDatabase.h"
+#include "QtMessages.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
@@ -64,6 +65,7 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[]) {
                             parser.isSet(QStringLiteral("version"));
     if (printsOnly)
         return std::make_unique<QCoreApplication>(argc, argv);
+    const tav::qtMessages::StartupRuntimeFolder runtimeFolder;
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -82,16 +84,24 @@ std::optional<int> applyCommandLine(const QCoreApplication& app) {
                        .arg(parser.positionalArguments().constFirst()));
         return kUsage;
     }
-    if (parser.isSet(kDatabaseOption)) {
-        const QString path = QFileInfo(parser.value(kDatabaseOption)).absoluteFilePath();
-        try {
+    // The database of the program folder may be missing (the catalogue and the About box work
+    // without it), but one that another program is writing is never read.
+    QString path;
+    try {
+        if (parser.isSet(kDatabaseOption)) {
+            path = parser.value(kDatabaseOption);
+            if (!path.isEmpty())
+                path = QFileInfo(path).absoluteFilePath();
             const tav::ProductDatabase probe(path);
-        } catch (const tav::ProductDbError& error) {
-            printError(error.text());
-            return kDatabase;
+        } else {
+            tav::ProductDatabase::refuseWhileWritten(tav::ProductDatabase::defaultPath());
         }
-        tav::ProductDatabase::setDefaultPath(path);
+    } catch (const tav::ProductDbError& error) {
+        printError(error.text());
+        return kDatabase;
     }
+    if (!path.isEmpty())
+        tav::ProductDatabase::setDefaultPath(path);
     return std::nullopt;
 }
 
@@ -127,6 +137,7 @@ void runAfterFirstPaint(QWidget* widget, std::function<void()> job) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tav::qtMessages::keepOffStandardError();
     const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
     // Creating the application switches the C library to the user's numeric locale; regional
     // text is read and written through QLocale only.

@@ -310,7 +310,8 @@ QString databaseOption(const QCommandLineParser& parser) {
         return ProductDatabase::defaultPath();
     const QString file = parser.value(QStringLiteral("database"));
     if (file.isEmpty())
-        throw UsageError(QStringLiteral("--database needs a file name"));
+        throw UsageError(
+            QStringLiteral("--database needs a file name: no product database was named"));
     return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include "PdfModuleEntry.h"
 
+#include "QtMessages.h"
 #include "ReportPainter.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ extern "C" {
 Q_DECL_EXPORT QCoreApplication* tavMakePdfApplication(int* argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const tav::qtMessages::StartupRuntimeFolder runtimeFolder;
     return new QGuiApplication(*argc, argv);
 }
 

@@ -18,9 +18,6 @@
 #include "SingleUnitQueries.h"
 #include "TdDisplay.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <memory>
 
 namespace tav::cli {
@@ -249,15 +246,8 @@ QString quotedValue(const QString& value) {
 DatabaseSession::DatabaseSession(QString path) : m_path(std::move(path)) {}
 
 const ProductDatabase& DatabaseSession::database() {
-    if (!m_database) {
-        const QFileInfo file(m_path);
-        if (file.isDir()) {
-            throw ProductDbError(
-                QStringLiteral("The product database %1 is a folder, not a database file.")
-                    .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
-        }
+    if (!m_database)
         m_database.emplace(m_path);
-    }
     return *m_database;
 }
 

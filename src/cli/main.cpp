@@ -15,6 +15,7 @@
 #include "Duty.h"
 #include "PdfModule.h"
 #include "ProductDatabase.h"
+#include "QtMessages.h"
 #include "ReportRun.h"
 #include "SelectionReport.h"
 #include "SelectionRun.h"
@@ -189,6 +190,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tav::qtMessages::keepOffStandardError();
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("TAV"));

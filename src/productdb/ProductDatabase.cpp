@@ -200,19 +200,56 @@ QString ProductDatabase::passwordSetting() {
         .toString();
 }
 
+namespace {
+
+// Why the name cannot be a product database before anything is opened, or nothing.
+QString unusableName(const QString& path) {
+    if (path.isEmpty())
+        return QStringLiteral("No product database was named.");
+    const QString shown = nativePath(path);
+    switch (databaseFile::kind(path)) {
+        case databaseFile::Kind::Missing:
+            return QStringLiteral("The product database %1 was not found.").arg(shown);
+        case databaseFile::Kind::Folder:
+            return QStringLiteral("The product database %1 is a folder, not a database file.")
+                .arg(shown);
+        case databaseFile::Kind::NotRegular:
+            // Opening a pipe or a device could wait for ever.
+            return QStringLiteral("The product database %1 is not a regular file.").arg(shown);
+        case databaseFile::Kind::Regular:
+            break;
+    }
+    return {};
+}
+
+ProductDbError beingWritten(const QString& path) {
+    return ProductDbError(
+        QStringLiteral("The product database %1 cannot be read: another program is writing it.")
+            .arg(nativePath(path)));
+}
+
+}  // namespace
+
 ProductDatabase::ProductDatabase(const QString& path)
     : m_path(path), m_password(passwordSetting()) {
+    if (const QString reason = unusableName(path); !reason.isEmpty())
+        throw ProductDbError(reason);
     const QString shown = nativePath(path);
-    if (!QFileInfo(path).isFile())
-        throw ProductDbError(QStringLiteral("The product database %1 was not found.").arg(shown));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw ProductDbError(QStringLiteral("The product database %1 cannot be opened: %2")
                                  .arg(shown, file.errorString()));
     }
     file.close();
-    if (!openConnection()) {
+    m_openedState = databaseFile::State::of(path);
+    refuseWhileWritten(path);
+    const bool opened = openConnection();
+    const bool written =
+        databaseFile::hasPendingWrites(path) || databaseFile::State::of(path) != m_openedState;
+    if (!opened || written) {
         sqlite3_close(m_connection);
+        if (written)
+            throw beingWritten(path);
         throw ProductDbError(
             QStringLiteral(
                 "The product database %1 cannot be read: it is damaged or not a product database.")
@@ -221,13 +258,23 @@ ProductDatabase::ProductDatabase(const QString& path)
     openConnectionCount.ref();
 }
 
+void ProductDatabase::refuseWhileWritten(const QString& path) {
+    if (databaseFile::hasPendingWrites(path))
+        throw beingWritten(path);
+}
+
+void ProductDatabase::ensureUnwritten() const {
+    if (databaseFile::hasPendingWrites(m_path) || databaseFile::State::of(m_path) != m_openedState)
+        throw beingWritten(m_path);
+}
+
 namespace {
 
 // The file as an SQLite URI opened immutable: the engine then takes no locks and never creates
 // the "-wal", "-shm" or "-journal" files beside it, not even for a file in WAL mode (which a plain
 // read-only connection would leave behind). Changes still waiting in a "-wal" file of another
-// program are not seen; the product database is a finished file that nobody writes while the
-// program runs.
+// program are not seen: the product database is a finished file, and ensureUnwritten() refuses
+// it while another program writes it.
 QString immutableUri(const QString& path) {
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     url.setQuery(QStringLiteral("mode=ro&immutable=1"));
@@ -355,8 +402,10 @@ QueryResult ProductDatabase::query(const QString& sql, const QVariantList& param
         sqlite3_prepare16_v2(m_connection, text.utf16(),
                              static_cast<int>(text.size() * sizeof(char16_t)), &prepared, &rest);
     const Statement statement(prepared);
-    if (status != SQLITE_OK || !statement)
+    if (status != SQLITE_OK || !statement) {
+        ensureUnwritten();  // a schema read half-written fails too
         throw failure(engineMessage(m_connection));
+    }
     const auto* restBegin = static_cast<const QChar*>(rest);
     if (!QStringView(restBegin, text.constData() + text.size()).trimmed().isEmpty())
         throw failure(QStringLiteral("Unable to execute multiple statements at a time"));
@@ -375,6 +424,7 @@ QueryResult ProductDatabase::query(const QString& sql, const QVariantList& param
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
         for (int i = 0; i < columnCount; ++i) appendValue(result, statement.get(), i);
     }
+    ensureUnwritten();
     if (step != SQLITE_DONE)
         throw failure(engineMessage(m_connection));
     return result;

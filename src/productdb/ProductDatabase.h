@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DatabaseFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -108,8 +110,9 @@ public:
     // tool's --database, the tests' fixtures); an empty path restores the default.
     static void setDefaultPath(const QString& path);
 
-    // Opens the file read-only. Throws ProductDbError when it is missing, unreadable or not a
-    // product database.
+    // Opens the file read-only. Throws ProductDbError when no file is named, when it is missing,
+    // a folder, not a regular file, unreadable or not a product database, and when another program
+    // is writing it.
     explicit ProductDatabase(const QString& path = defaultPath());
     ~ProductDatabase();
     ProductDatabase(const ProductDatabase&) = delete;
@@ -120,7 +123,8 @@ public:
     // Runs one SELECT statement with bound parameters (positional "?" or named ":name" in order)
     // and returns every row. Quoted numbers written with a decimal comma ('1,013') are read as
     // numbers, as they would be with a dot. Throws ProductDbError on failure and for any
-    // statement other than a SELECT.
+    // statement other than a SELECT, and when another program has written the file since it was
+    // opened or is writing it now (what was read may then be half-written).
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
 
     // True when the engine itself refuses every write on this connection.
@@ -132,15 +136,22 @@ public:
     // The database password setting (the default is the product file's password).
     static QString passwordSetting();
 
+    // Throws the error of a file that another program is writing when a journal or write-ahead
+    // log beside it holds its changes (the desktop program's check before any window opens).
+    static void refuseWhileWritten(const QString& path);
+
     // How many connections are open in this program right now.
     static int openConnections();
 
 private:
     bool openConnection();
+    // Throws unless the file is still the one opened and no other program is writing it.
+    void ensureUnwritten() const;
 
     QString m_path;
     QString m_password;
     sqlite3* m_connection = nullptr;
+    databaseFile::State m_openedState;
 };
 
 // Rewrites quoted numeric literals written with a decimal comma into dot form, so that the

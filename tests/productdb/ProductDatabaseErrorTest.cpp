@@ -82,7 +82,7 @@ const OpenFailure kOpenFailures[] = {
          QDir(folder.path()).mkdir(QStringLiteral("TAV1.db"));
          return folder.filePath(QStringLiteral("TAV1.db"));
      },
-     "was not found"},
+     "is a folder, not a database file"},
     {"UnreadableFile",
      [](QTemporaryDir& folder) {
          const QString path = tav::test::makeDatabase(folder, kFixture);
