@@ -43,9 +43,9 @@ void DatabaseWriter::beginUnfinishedDelete(const QString& table) {
 
 QString copyAsLeftByKilledWriter(const QString& path, const QTemporaryDir& folder) {
     const QString copy = folder.filePath(QFileInfo(path).fileName());
-    for (const QString suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")}) {
         if (QFile::exists(path + suffix) && !QFile::copy(path + suffix, copy + suffix))
-            throw std::runtime_error("cannot copy " + (path + suffix).toStdString());
+            throw std::runtime_error("cannot copy " + QString(path + suffix).toStdString());
     }
     return copy;
 }

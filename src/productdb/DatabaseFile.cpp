@@ -1,9 +1,10 @@
 #include "DatabaseFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <sys/stat.h>
 #endif
 
@@ -49,7 +50,7 @@ bool hasPendingWrites(const QString& path) {
 
 State State::of(const QString& path) {
     State state;
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         state.m_device = static_cast<quint64>(status.st_dev);

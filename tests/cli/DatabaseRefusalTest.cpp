@@ -125,7 +125,8 @@ TEST_P(DatabaseNamed, IsRefusedWithAnAccurateReason) {
     const ToolRun run = runTool({str("condenser"), str("--database"), value});
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_TRUE(QString::fromLocal8Bit(run.err).startsWith(
-        QString::fromUtf8(GetParam().message).arg(QDir::toNativeSeparators(value))))
+        QString::fromUtf8(GetParam().message)
+            .replace(QStringLiteral("%1"), QDir::toNativeSeparators(value))))
         << run.err.constData();
 }
 

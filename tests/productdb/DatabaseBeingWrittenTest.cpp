@@ -25,13 +25,11 @@ using tav::test::DatabaseWriter;
 
 // Enough rows that deleting them takes more pages than the writer's one-page cache holds.
 QString fixtureSql() {
-    QString sql = QStringLiteral("CREATE TABLE Evaporator (MODEL TEXT NOT NULL, Chiller REAL);\n");
-    for (int i = 0; i < 400; ++i) {
-        sql += QStringLiteral("INSERT INTO Evaporator VALUES ('TAV1-%1-%2', 17.6);\n")
-                   .arg(i, 3, 10, QLatin1Char('0'))
-                   .arg(QString(40, u'x'));
-    }
-    return sql;
+    return QStringLiteral(
+        "CREATE TABLE Evaporator (MODEL TEXT NOT NULL, Chiller REAL);\n"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+        "INSERT INTO Evaporator SELECT printf('TAV1-%03d-%s', i, hex(zeroblob(20))), 17.6 "
+        "FROM n;\n");
 }
 
 const QString kCount = QStringLiteral("Select count(*) From Evaporator");
