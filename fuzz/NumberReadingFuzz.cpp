@@ -1,6 +1,7 @@
 // The number readings of typed texts: the lenient reading never fails and gives a finite number;
 // whatever the strict reading accepts is finite, and its text form reads back to the same text
-// under both readings; the Currency reading agrees with it or reports an overflow.
+// under both readings; the Currency reading agrees with it or reports an overflow; the command
+// line's reading gives finite numbers whose text form it reads back.
 
 #include "Errors.h"
 #include "FuzzSupport.h"
@@ -9,6 +10,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace tav;
 using tav::fuzz::require;
@@ -44,6 +46,19 @@ void checkStrictReading(const QString& text, const QLocale& locale) {
     }
 }
 
+// Whatever the command line takes is finite, and its regional text is taken as the same number.
+void checkCommandLineReading(const QString& text, const QLocale& locale) {
+    const std::optional<double> value = commandLineNumber(text, locale);
+    if (!value)
+        return;
+    require(std::isfinite(*value), "the command-line reading gives a finite number", text);
+    const QString shown = numberToText(*value, locale);
+    const std::optional<double> again = commandLineNumber(shown, locale);
+    require(again && numberToText(*again, locale) == shown,
+            "the text form of a command-line number reads back to the same text",
+            text + u" -> " + shown);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(std::isfinite(lenientNumber(text, locale)), "the lenient reading gives a finite number",
             text);
     checkStrictReading(text, locale);
+    checkCommandLineReading(text, locale);
     return 0;
 }

@@ -27,12 +27,13 @@ QString shownName(const QString& file) {
                                       : QDir::toNativeSeparators(file);
 }
 
-QByteArray readBatchFile(const QString& file) {
-    QFile in;
+// Opens the batch file for reading as its rows are run. A pipe or a FIFO is read as it comes;
+// opening a FIFO waits for its writer, as cat does.
+void openBatchFile(const QString& file, QFile& in) {
     if (file == QLatin1String("-")) {
         if (!in.open(stdin, QIODevice::ReadOnly))
             throw UsageError(QStringLiteral("standard input cannot be read"));
-        return in.readAll();
+        return;
     }
     const QFileInfo info(file);
     if (!info.exists())
@@ -45,7 +46,6 @@ QByteArray readBatchFile(const QString& file) {
         throw UsageError(QStringLiteral("the batch file %1 cannot be read: %2")
                              .arg(shownName(file), in.errorString()));
     }
-    return in.readAll();
 }
 
 // Which column of the file holds what.
@@ -55,6 +55,17 @@ struct Columns {
     qsizetype id = -1;
     QList<QPair<qsizetype, QString>> options;  // column, option name
 };
+
+// A file whose header holds tabs was most likely written tab-separated.
+QString tabHint(const CsvRecord& header) {
+    for (const QString& cell : header.cells) {
+        if (cell.contains(u'\t'))
+            return QStringLiteral(
+                " (the cells seem to be separated by tabs; a batch file separates "
+                "them by \",\" or \";\")");
+    }
+    return {};
+}
 
 Columns readHeader(const CsvRecord& header) {
     if (!header.fault.isEmpty())
@@ -107,6 +118,11 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
                              .arg(record.cells.size())
                              .arg(columns.count));
     }
+    if (columns.id >= 0 && record.cells.value(columns.id).size() > kBoxCapacity) {
+        throw UsageError(QStringLiteral("the id %1 is longer than %2 characters")
+                             .arg(quotedValue(record.cells.value(columns.id)))
+                             .arg(kBoxCapacity));
+    }
     Duty duty;
     duty.path = record.cells.value(columns.path).trimmed();
     if (!isPath(duty.path)) {
@@ -122,6 +138,7 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
             throw UsageError(
                 QStringLiteral("%1 is not an option of the %2 path").arg(option, duty.path));
         }
+        requireBoxCapacity(QStringLiteral("--") + option, text);
         if (!isFlag(option))
             duty.values.insert(option, text);
         else if (switchCell(option, text))
@@ -253,18 +270,21 @@ QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
 
 int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     const QString name = shownName(options.file);
-    const CsvReader reader(readBatchFile(options.file));
-    if (reader.records().empty())
+    QFile input;
+    openBatchFile(options.file, input);
+    CsvReader reader(input);
+    const std::optional<CsvRecord> header = reader.next();
+    if (!header)
         throw UsageError(QStringLiteral("the batch file %1 is empty; its first line names the "
                                         "columns")
                              .arg(name));
     Columns columns;
     try {
-        columns = readHeader(reader.records().front());
+        columns = readHeader(*header);
     } catch (const UsageError& error) {
         throw UsageError(
-            QStringLiteral("%1 line %2: %3")
-                .arg(name, QString::number(reader.records().front().line), error.text()));
+            QStringLiteral("%1 line %2: %3%4")
+                .arg(name, QString::number(header->line), error.text(), tabHint(*header)));
     }
     std::optional<Summary> summary;
     if (!options.summaryFile.isEmpty())
@@ -276,8 +296,8 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
 
     DatabaseSession database(options.database);
     Tally tally;
-    for (size_t i = 1; i < reader.records().size(); ++i) {
-        const CsvRecord& record = reader.records()[i];
+    while (const std::optional<CsvRecord> next = reader.next()) {
+        const CsvRecord& record = *next;
         const QJsonValue id = idValue(record, columns);
         try {
             Duty duty = dutyOf(record, columns);

@@ -18,9 +18,13 @@ QString listed(const QStringList& items) {
     return items.join(QStringLiteral(", "));
 }
 
-// "a number (decimal separator ",")": numbers are read in the user's regional format.
+// "a number (decimal separator "," or ".")": numbers are read in the user's regional format and
+// in the "." form.
 QString aNumber() {
-    return QStringLiteral("a number (decimal separator \"%1\")").arg(QLocale().decimalPoint());
+    const QString point = QLocale().decimalPoint();
+    if (point == u".")
+        return QStringLiteral("a number (decimal separator \".\")");
+    return QStringLiteral("a number (decimal separator \"%1\" or \".\")").arg(point);
 }
 
 QString described(const QString& what, const QString& allowed, const QString& fallback) {
@@ -296,6 +300,10 @@ QString usageLine(const QString& command) {
 }
 
 Duty dutyFromCommandLine(const QCommandLineParser& parser, const QString& path) {
+    // The texts of the printed sheet's boxes; the duty's own are checked as it runs.
+    for (const QString& option : {QStringLiteral("project"), QStringLiteral("customer"),
+                                  QStringLiteral("extra"), QStringLiteral("own-price")})
+        requireBoxCapacity(QStringLiteral("--") + option, parser.value(option));
     Duty duty;
     duty.path = path;
     for (const QString& option : dutyOptionNames(path)) {

@@ -29,7 +29,8 @@ QString commandHelp(const QString& command);
 // The usage line of a command, or of the tool when the command is not known.
 QString usageLine(const QString& command);
 
-// The duty a parsed evaporator or condenser command line states.
+// The duty a parsed evaporator or condenser command line states. Throws UsageError for a text of
+// the printed sheet (--project, --customer, --extra, --own-price) longer than its box holds.
 Duty dutyFromCommandLine(const QCommandLineParser& parser, const QString& path);
 
 // The --database value: the default product database when not given. Throws UsageError for an

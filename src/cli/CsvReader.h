@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <optional>
+
+class QIODevice;
 
 namespace tav::cli {
 
@@ -13,28 +15,48 @@ namespace tav::cli {
 struct CsvRecord {
     int line = 0;
     QStringList cells;
-    QString fault;  // empty when the record was read correctly
+    QString fault;          // empty when the record was read correctly
+    bool endsFile = false;  // the reader cannot tell where a next record would start
 };
+
+// A record longer than this is an error of its row: the reader reads on to its end without
+// keeping it, so that a file with one wild line costs no more memory than this.
+inline constexpr qsizetype kMaxRecordBytes = 1024 * 1024;
+// A record that does not end within this many bytes (binary data, /dev/zero) ends the file.
+inline constexpr qsizetype kMaxSkippedBytes = 16 * 1024 * 1024;
 
 // Reads CSV text as spreadsheets write it: cells separated by "," or ";" (the one the first
 // record uses more often; a spreadsheet under a comma-decimal locale writes ";"), quoted cells
 // holding separators, doubled quotes and line breaks, records ended by LF or CR LF. A UTF-8
-// byte-order mark is skipped; a cell that is not valid UTF-8 makes its record faulty. Records
-// whose cells are all empty (blank lines) are left out.
+// byte-order mark is skipped; a cell that is not valid UTF-8 or holds a NUL character makes its
+// record faulty. Records whose cells are all empty (blank lines) are left out. The input is read
+// as records are asked for, so a pipe is answered record by record.
 class CsvReader final {
 public:
-    explicit CsvReader(QByteArray bytes);
+    explicit CsvReader(QIODevice& input);
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
 
+    // The next record; none at the end of the input or after a record that ends the file.
+    std::optional<CsvRecord> next();
+    // The separator, known once the first record has been read.
     char separator() const { return m_separator; }
-    const std::vector<CsvRecord>& records() const { return m_records; }
 
 private:
-    void split();
-    char detectSeparator() const;
+    struct RawRecord;
+    RawRecord nextRaw();
+    bool fill();
+    char take() { return m_chunk[m_pos++]; }
 
-    QByteArray m_bytes;
+    QIODevice& m_input;
+    QByteArray m_chunk;
+    qsizetype m_pos = 0;
+    bool m_atEnd = false;
+    QString m_readError;  // why the input ended early
+    bool m_started = false;
+    bool m_ended = false;
+    int m_line = 1;
     char m_separator = ',';
-    std::vector<CsvRecord> m_records;
 };
 
 // A cell as a CSV writer with this separator writes it: quoted when it holds the separator, a

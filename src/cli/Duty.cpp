@@ -1,5 +1,10 @@
 #include "Duty.h"
 
+#include "Errors.h"
+#include "NumberText.h"
+
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace tav::cli {
@@ -17,16 +22,67 @@ std::optional<QString> optionalValue(const Duty& duty, const QString& option) {
     return duty.has(option) ? std::optional<QString>(duty.values.value(option)) : std::nullopt;
 }
 
+// The number of a number option or cell, read as commandLineNumber reads it; a usage error
+// naming the option and the text otherwise.
+double numberOf(const QString& option, const QString& text) {
+    const QString name = QStringLiteral("--") + option;
+    requireBoxCapacity(name, text);
+    if (const std::optional<double> value = commandLineNumber(text))
+        return *value;
+    // The "." form alone reads it, so the regional format reads another number: "." groups
+    // digits there.
+    const std::optional<double> dotted =
+        text.contains(u',') ? std::nullopt : commandLineNumber(text, QLocale::c());
+    if (dotted) {
+        const QString asDecimal = numberToText(*dotted);
+        const QString asGrouped = numberToText(strictNumber(text));
+        throw UsageError(QStringLiteral("%1: %2 is ambiguous: %3 with \".\" as the decimal point, "
+                                        "%4 with \".\" grouping digits; write %3 or %4")
+                             .arg(name, quotedValue(text), asDecimal, asGrouped));
+    }
+    throw UsageError(QStringLiteral("%1: %2 is not a number").arg(name, quotedValue(text)));
+}
+
+bool screensRead(const QString& text, double value) {
+    try {
+        return lenientNumber(text) == value && strictNumber(text) == value;
+    } catch (const RuntimeFailure&) {
+        return false;
+    }
+}
+
+// A number typed into a box of the input screen: the text given when the screens' own readings
+// (lenient in some places, strict in others) take it as the same number, else that number's
+// regional text, so that "1.000,5" or, under a comma-decimal locale, "12.5" mean the same on both
+// paths.
+QString numberValueOr(const Duty& duty, const QString& option, const QString& fallback) {
+    if (!duty.has(option))
+        return fallback;
+    const QString text = duty.values.value(option);
+    const double value = numberOf(option, text);
+    return screensRead(text, value) ? text : numberToText(value);
+}
+
+// A number picked from a drop-down list: the item that is the same number ("35.0" picks "35").
+// Any other text is handed on for the list's own refusal, which names the items.
+QString listedNumberOr(const Duty& duty, const QString& option, const QString& fallback,
+                       const QStringList& items) {
+    if (!duty.has(option))
+        return fallback;
+    const QString text = duty.values.value(option);
+    const QString item = numberToText(numberOf(option, text));
+    return items.contains(item) ? item : text;
+}
+
 std::optional<int> rowOption(const Duty& duty) {
     if (!duty.has(QStringLiteral("row")))
         return std::nullopt;
-    bool ok = false;
     const QString text = duty.values.value(QStringLiteral("row"));
-    const int row = text.toInt(&ok);
-    if (!ok || row < 0)
+    const double row = numberOf(QStringLiteral("row"), text);
+    if (row < 0 || row != std::floor(row) || row > std::numeric_limits<int>::max())
         throw UsageError(
             QStringLiteral("--row %1 is not a row number from 0").arg(quotedValue(text)));
-    return row;
+    return static_cast<int>(row);
 }
 
 Defrost defrostOption(const Duty& duty) {
@@ -44,12 +100,12 @@ Defrost defrostOption(const Duty& duty) {
 
 SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database) {
     EvaporatorOptions o = EvaporatorOptions::defaults();
-    o.capacity = valueOr(duty, QStringLiteral("capacity"), o.capacity);
+    o.capacity = numberValueOr(duty, QStringLiteral("capacity"), o.capacity);
     o.refrigerant = valueOr(duty, QStringLiteral("refrigerant"), o.refrigerant);
     o.fin = valueOr(duty, QStringLiteral("fin"), o.fin);
-    o.evaporating = valueOr(duty, QStringLiteral("evaporating"), o.evaporating);
-    o.airInlet = valueOr(duty, QStringLiteral("air-inlet"), o.airInlet);
-    o.condensing = valueOr(duty, QStringLiteral("condensing"), o.condensing);
+    o.evaporating = numberValueOr(duty, QStringLiteral("evaporating"), o.evaporating);
+    o.airInlet = numberValueOr(duty, QStringLiteral("air-inlet"), o.airInlet);
+    o.condensing = numberValueOr(duty, QStringLiteral("condensing"), o.condensing);
     o.power = valueOr(duty, QStringLiteral("power"), o.power);
     o.defrost = defrostOption(duty);
     o.drainTray = duty.has(QStringLiteral("drain-tray"));
@@ -63,10 +119,10 @@ SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database) {
 
 SelectionReport runCondenserDuty(const Duty& duty, DatabaseSession& database) {
     CondenserOptions o = CondenserOptions::defaults();
-    o.capacity = valueOr(duty, QStringLiteral("capacity"), o.capacity);
-    o.condensing = valueOr(duty, QStringLiteral("condensing"), o.condensing);
-    o.ambient = valueOr(duty, QStringLiteral("ambient"), o.ambient);
-    o.altitude = valueOr(duty, QStringLiteral("altitude"), o.altitude);
+    o.capacity = numberValueOr(duty, QStringLiteral("capacity"), o.capacity);
+    o.condensing = numberValueOr(duty, QStringLiteral("condensing"), o.condensing);
+    o.ambient = listedNumberOr(duty, QStringLiteral("ambient"), o.ambient, ambientTemperatures());
+    o.altitude = listedNumberOr(duty, QStringLiteral("altitude"), o.altitude, altitudes());
     o.refrigerant = valueOr(duty, QStringLiteral("refrigerant"), o.refrigerant);
     o.fin = valueOr(duty, QStringLiteral("fin"), o.fin);
     o.power = valueOr(duty, QStringLiteral("power"), o.power);

@@ -34,13 +34,6 @@ void requireItem(const QString& option, const QString& value, const QStringList&
     }
 }
 
-void requireBoxCapacity(const QString& option, const QString& value) {
-    if (value.size() > kBoxCapacity) {
-        throw UsageError(QStringLiteral("%1 %2 is longer than its box holds (%3 characters)")
-                             .arg(option, quotedValue(value), QString::number(kBoxCapacity)));
-    }
-}
-
 void requireTypedTexts(const QList<QPair<QString, QString>>& texts) {
     for (const auto& [option, value] : texts) requireBoxCapacity(option, value);
 }
@@ -52,14 +45,22 @@ QStringList firstColumn(const QueryResult& result) {
     return values;
 }
 
-// The value of a drop-down list filled from the database: only its items are accepted.
+// The value of a drop-down list filled from the database: only its items are accepted. A
+// catalogue lists hundreds of models; the message names the first few and counts the rest.
 void requireModel(const QString& model, const QStringList& models) {
     if (models.isEmpty()) {
         throw UsageError(QStringLiteral("--model %1 is not offered: the product database lists no "
                                         "models")
                              .arg(quotedValue(model)));
     }
-    requireItem(QStringLiteral("--model"), model, models);
+    constexpr qsizetype kListed = 20;
+    if (models.contains(model))
+        return;
+    QString choices = models.mid(0, kListed).join(QStringLiteral(", "));
+    if (models.size() > kListed)
+        choices += QStringLiteral(" and %1 more").arg(models.size() - kListed);
+    throw UsageError(QStringLiteral("--model %1 is not offered; choose one of: %2")
+                         .arg(quotedValue(model), choices));
 }
 
 // The typed supply becomes a LIKE pattern; one the database engine would refuse as too long
@@ -234,6 +235,13 @@ TypedTemperatures typeTemperatures(const EvaporatorOptions& options, MessageSink
 }
 
 }  // namespace
+
+void requireBoxCapacity(const QString& option, const QString& value) {
+    if (value.size() > kBoxCapacity) {
+        throw UsageError(QStringLiteral("%1 %2 is longer than its box holds (%3 characters)")
+                             .arg(option, quotedValue(value), QString::number(kBoxCapacity)));
+    }
+}
 
 QString quotedValue(const QString& value) {
     constexpr qsizetype kShown = 40;

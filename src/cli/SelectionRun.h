@@ -38,6 +38,9 @@ private:
 // cannot be typed there, so the tool refuses it as a usage error.
 inline constexpr qsizetype kBoxCapacity = 32767;
 
+// Throws UsageError, naming the option, for a text longer than a box holds.
+void requireBoxCapacity(const QString& option, const QString& value);
+
 // A value as a message quotes it: in double quotes, a long one cut short with its length given,
 // so that a message stays readable whatever was typed.
 QString quotedValue(const QString& value);

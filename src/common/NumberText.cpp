@@ -152,6 +152,35 @@ double strictNumber(const QString& text, const QLocale& locale) {
     return value;
 }
 
+namespace {
+
+std::optional<double> finiteNumber(const QString& text, const QLocale& locale) {
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+// The "." form: the C locale's numbers without digit grouping.
+const QLocale& dotFormLocale() {
+    static const QLocale locale = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
+    return locale;
+}
+
+}  // namespace
+
+std::optional<double> commandLineNumber(const QString& text, const QLocale& locale) {
+    const QString trimmed = text.trimmed();
+    const std::optional<double> regional = finiteNumber(trimmed, locale);
+    const std::optional<double> dotted = finiteNumber(trimmed, dotFormLocale());
+    if (regional && dotted && *regional != *dotted)
+        return std::nullopt;
+    return regional ? regional : dotted;
+}
+
 Currency strictCurrency(const QString& text, const QLocale& locale) {
     return Currency::fromDouble(strictNumber(text, locale));
 }

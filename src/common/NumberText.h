@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // How texts typed into screens become numbers, and numbers become texts. Every function takes
 // the regional settings explicitly; callers pass QLocale() for the user's settings.
 namespace tav {
@@ -17,6 +19,12 @@ double lenientNumber(const QString& text, const QLocale& locale = QLocale());
 // Strict reading: the whole text (surrounding blanks aside) must be a number in the regional
 // format, digit grouping allowed. Throws ConversionError otherwise.
 double strictNumber(const QString& text, const QLocale& locale = QLocale());
+
+// Command-line reading: the whole text (surrounding blanks aside) is a finite number in the "."
+// form ("." as decimal point, no digit grouping) or in the regional format (digit grouping
+// allowed). A text that the two forms read as different numbers ("1.000" where "." groups digits)
+// is refused like one that neither reads: a script's "12.500" must not silently become 12500.
+std::optional<double> commandLineNumber(const QString& text, const QLocale& locale = QLocale());
 
 // Strict reading converted to Currency. Throws ConversionError or OverflowError.
 Currency strictCurrency(const QString& text, const QLocale& locale = QLocale());

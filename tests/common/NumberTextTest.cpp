@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -58,6 +59,53 @@ TEST(StrictReading, AcceptsTheRegionalFormatOnly) {
             << bad;
     EXPECT_THROW(tav::strictNumber(QStringLiteral("-5.5"), german()), tav::ConversionError);
 }
+
+// The command line's reading: "." form or regional format, the whole text, finite, and the same
+// number in both forms where both read it.
+struct CommandLineCase {
+    const char* name;
+    QString text;
+    std::optional<double> english;
+    std::optional<double> german;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandLineReading : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineReading, TakesTheDotFormOrTheRegionalFormatAlone) {
+    const CommandLineCase& c = GetParam();
+    EXPECT_EQ(tav::commandLineNumber(c.text, english()), c.english);
+    EXPECT_EQ(tav::commandLineNumber(c.text, german()), c.german);
+}
+
+const std::optional<double> kRefused;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineReading,
+    ::testing::Values(
+        CommandLineCase{"Dot", QStringLiteral("12.5"), 12.5, 12.5},
+        CommandLineCase{"RegionalComma", QStringLiteral("47,5"), kRefused, 47.5},
+        CommandLineCase{"GroupedRegional", QStringLiteral("1.000,5"), kRefused, 1000.5},
+        CommandLineCase{"GroupedEnglish", QStringLiteral("1,000.5"), 1000.5, kRefused},
+        CommandLineCase{"DotOrGroupingIsAmbiguous", QStringLiteral("1.000"), 1, kRefused},
+        CommandLineCase{"CommaGroupsOrIsTheDecimalPoint", QStringLiteral("1,000"), 1000, 1},
+        CommandLineCase{"SignsAndBlanks", QStringLiteral(" -5.25 "), -5.25, -5.25},
+        CommandLineCase{"Plus", QStringLiteral("+7"), 7, 7},
+        CommandLineCase{"Exponent", QStringLiteral("1e308"), 1e308, 1e308},
+        CommandLineCase{"BeyondTheLargestDouble", QStringLiteral("1e309"), kRefused, kRefused},
+        CommandLineCase{"NotANumber", QStringLiteral("nan"), kRefused, kRefused},
+        CommandLineCase{"Infinity", QStringLiteral("inf"), kRefused, kRefused},
+        CommandLineCase{"Empty", QString(), kRefused, kRefused},
+        CommandLineCase{"Letters", QStringLiteral("abc"), kRefused, kRefused},
+        CommandLineCase{"LeadingNumberOnly", QStringLiteral("40abc"), kRefused, kRefused},
+        CommandLineCase{"NulInside", QStringLiteral("2") + QChar(0) + QStringLiteral("0"), kRefused,
+                        kRefused},
+        CommandLineCase{"TwoPoints", QStringLiteral("1.2.3"), kRefused, kRefused},
+        CommandLineCase{"Hexadecimal", QStringLiteral("0x10"), kRefused, kRefused}),
+    tav::test::CaseName());
 
 struct TextCase {
     double value;
