@@ -335,7 +335,7 @@ TEST(Calculate, SingleUnitModeStaysWhenTheEvaporatingTemperatureIsOutsideTheLimi
          {kEvaporating},
          CalculationEnd::Completed,
          HandOver::None,
-         {"-40.1", "7", "0", "1", "1", "0", "0", "0", "0.6923", "20", "24", "17"}},
+         {"-40.1", "7", "0", "1", "1", "0", "0.9", "0", "0.6923", "20", "24", "17"}},
     });
 }
 
