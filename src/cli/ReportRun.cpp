@@ -53,8 +53,8 @@ bool printDataSheet(SelectionReport& report, const PrintOptions& options, const 
             return false;
         }
         report.printed = reportJson(prepared);
-    } catch (const DiscountError&) {
-        report.messages.append(DiscountError::message());
+    } catch (const DiscountError& error) {
+        report.messages.append(error.message());
         return false;
     }
     return true;

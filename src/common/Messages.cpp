@@ -29,4 +29,13 @@ void showMessage(const QString& text) {
     messages().show(text);
 }
 
+QString notANumberMessage(const QString& box, const QString& text) {
+    constexpr qsizetype kShown = 40;
+    const QString quoted = text.size() <= kShown
+                               ? u'"' + text + u'"'
+                               : QStringLiteral("\"%1...\" (%2 characters)")
+                                     .arg(text.left(kShown), QString::number(text.size()));
+    return QStringLiteral("The %1 %2 is not a number.").arg(box, quoted);
+}
+
 }  // namespace tav

@@ -33,4 +33,9 @@ void setMessageSink(MessageSink* sink);
 // Shows a message through the current sink.
 void showMessage(const QString& text);
 
+// The message of a box whose text Calculate cannot read as a number, naming the box (in lower
+// case, as "evaporating temperature") and quoting its text; a long text is cut to its first 40
+// characters with its length: The evaporating temperature "abc" is not a number.
+QString notANumberMessage(const QString& box, const QString& text);
+
 }  // namespace tav

@@ -23,6 +23,15 @@ QString capacityNotANumberMessage() {
     return QStringLiteral("Please enter the condenser capacity as a number.");
 }
 
+std::optional<QString> condensingNotANumber(const QString& condensingText, const QLocale& locale) {
+    try {
+        strictNumber(condensingText, locale);
+        return std::nullopt;
+    } catch (const ConversionError&) {
+        return notANumberMessage(QStringLiteral("condensing temperature"), condensingText);
+    }
+}
+
 CondenserResult calculate(const CondenserInput& input, int modeltest, MessageSink& sink,
                           const QLocale& locale) {
     CondenserResult r;

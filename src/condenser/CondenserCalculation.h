@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // The Calculate step of the condenser input: five correction factors, their product, the
 // capacity window, and where the selection goes next. Works on the texts of the input controls,
 // so the desktop screen and the command-line tool share it.
@@ -45,6 +47,11 @@ struct CondenserResult {
 
 // Message shown when the capacity text is not a number in the regional format.
 QString capacityNotANumberMessage();
+
+// The message naming the condensing temperature box when its text is empty or not a number
+// (the TD beside it would be stale); none when it reads. The screen checks it before Calculate.
+std::optional<QString> condensingNotANumber(const QString& condensingText,
+                                            const QLocale& locale = QLocale());
 
 // Runs the lookups and their messages in order, then the product and the window. In single-unit
 // mode (modeltest != 0) the data sheet opens even with a zero factor; otherwise a zero factor

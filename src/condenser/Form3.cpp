@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "CondenserCalculation.h"
 #include "CondenserInputs.h"
 #include "FormLayout.h"
 #include "Messages.h"
@@ -158,6 +159,14 @@ void Form3::listPowerSupplies() {
 }
 
 void Form3::calculateClick() {
+    if (const auto message = condenser::condensingNotANumber(m_ui->TxtConTemp->text())) {
+        // The TD beside an unreadable temperature is stale: show none and put the user there.
+        m_ui->TxtTD->setText(QStringLiteral("N/A"));
+        showMessage(*message);
+        m_ui->TxtConTemp->setFocus();
+        m_ui->TxtConTemp->selectAll();
+        return;
+    }
     const condenser::CondenserInput input{
         m_ui->ComAti->currentText(),    m_ui->TxtTD->text(),         m_ui->ComAmbT->currentText(),
         m_ui->ComRefCon->currentText(), m_ui->ComFin->currentText(), m_ui->TxtCapCon->text(),

@@ -2,8 +2,8 @@
 
 namespace tav::sheet {
 
-FilteredText filterDiscount(const QString& text, qsizetype caret) {
-    static const QString kept = QStringLiteral("0123456789.-");
+FilteredText filterDiscount(const QString& text, qsizetype caret, const QLocale& locale) {
+    const QString kept = QStringLiteral("0123456789.-") + locale.decimalPoint();
     FilteredText result{QString(), 0};
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!kept.contains(text.at(i)))

@@ -256,7 +256,7 @@ ProjectDetails Form5::projectDetails() const {
 }
 
 // Every print reads the input screens and the list afresh and starts from the designed page. A
-// discount that is not a number prints nothing and leaves the sheet as it was.
+// discount that is not a number from 0 to 100 prints nothing and leaves the sheet as it was.
 void Form5::printDetails() {
     const QDateTime now = QDateTime::currentDateTime();
     const QString pic = registry().value(kForm6, QStringLiteral("pic")).toString();
@@ -264,8 +264,8 @@ void Form5::printDetails() {
     try {
         m_report = prepareReport(reportInputs(sheetInputs(), m_sheet, m_rsSheet, pic, project), now,
                                  ProductDatabase::programFolder());
-    } catch (const DiscountError&) {
-        showMessage(DiscountError::message());
+    } catch (const DiscountError& error) {
+        showMessage(error.message());
         return;
     }
     if (project.OptNotShowPrice)

@@ -24,6 +24,7 @@ ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& 
     ReportInputs report;
     DataSheetValues& sheet = report.sheet;
     sheet.Label1 = shown.text(QStringLiteral("Label1"));
+    sheet.Label2 = shown.text(QStringLiteral("Label2"));
     sheet.lblE = shown.text(QStringLiteral("lblE"));
     sheet.Label14 = shown.text(QStringLiteral("Label14"));
     sheet.Label31 = shown.text(QStringLiteral("Label31"));

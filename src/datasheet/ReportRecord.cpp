@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "NumberText.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -71,6 +72,9 @@ constexpr int kCondenserCurrentColumn = 7;
 
 const QString kPricePattern = QStringLiteral("##,##0.00");
 
+// What the data sheet shows for a figure it cannot give; the printed page shows the same.
+const QString kNotAvailable = QStringLiteral("N/A");
+
 QString latin1(const char* text) {
     return QString::fromLatin1(text);
 }
@@ -129,23 +133,31 @@ QString gridText(const ReportInputs& inputs, int column) {
     return column < row.size() ? row.at(column) : QString();
 }
 
-// The discount in percent: an empty box counts as 0.
+// The discount in percent, from 0 to 100: an empty box counts as 0.
 double discountPercent(const QString& text, const QLocale& locale) {
     if (text.trimmed().isEmpty())
         return 0;
+    double discount = 0;
     try {
-        return strictNumber(text, locale);
+        discount = strictNumber(text, locale);
     } catch (const ConversionError&) {
-        throw DiscountError();
+        throw DiscountError(DiscountError::Reason::NotANumber);
     }
+    if (!(discount >= 0 && discount <= 100))
+        throw DiscountError(DiscountError::Reason::OutOfRange);
+    return discount;
 }
 
+// The list price less the discount. A list price that is negative or not finite is no price;
+// the product of a huge list price and the discount is taken apart so it cannot overflow.
 QString discountedPrice(std::optional<double> listPrice, const QString& discountText,
                         const QLocale& locale) {
     const double discount = discountPercent(discountText, locale);
-    if (!listPrice)
+    if (!listPrice || !std::isfinite(*listPrice) || *listPrice < 0)
         return {};
-    const double price = *listPrice - discount * *listPrice / 100;
+    double price = *listPrice - discount * *listPrice / 100;
+    if (!std::isfinite(price))
+        price = *listPrice / 100 * (100 - discount);
     return formatNumber(price + 0.0, kPricePattern, locale);
 }
 
@@ -162,7 +174,11 @@ void fillShared(ReportRecord& record, const ReportInputs& inputs, const QLocale&
     const DataSheetValues& sheet = inputs.sheet;
     const bool evaporator = inputs.isEvaporatorPath();
     record.setValue(QStringLiteral("Model"), QString(sheet.Label1 + sheet.lblE), locale);
-    record.setValue(QStringLiteral("Capacity1"), inputs.list.Capacityget.toDouble(), locale);
+    // A capacity the sheet shows as "N/A" is not printed as a figure either.
+    record.setValue(QStringLiteral("Capacity1"),
+                    sheet.Label2 == kNotAvailable ? QVariant(kNotAvailable)
+                                                  : QVariant(inputs.list.Capacityget.toDouble()),
+                    locale);
     record.setValue(QStringLiteral("Ref"), sheet.Label31, locale);
     record.setValue(QStringLiteral("Fin"), sheet.Label32, locale);
     for (const SheetFieldColumn& fill : kSheetFieldColumns) {
@@ -237,6 +253,8 @@ void ReportRecord::setValue(const QString& name, const QVariant& value, const QL
         case ReportColumnType::Double:
             if (const auto number = readNumber(value, locale))
                 stored = *number;
+            else if (value.toString() == kNotAvailable)
+                stored = kNotAvailable;
             else
                 stored = QVariant();
             break;
@@ -261,10 +279,21 @@ QString ReportRecord::text(int column, const QLocale& locale) const {
     return textOf(stored, locale);
 }
 
-DiscountError::DiscountError() : std::runtime_error(message().toStdString()) {}
+namespace {
 
-QString DiscountError::message() {
-    return QStringLiteral("Please enter the discount as a number.");
+QString discountMessage(DiscountError::Reason reason) {
+    return reason == DiscountError::Reason::OutOfRange
+               ? QStringLiteral("Please enter a discount between 0 and 100 %.")
+               : QStringLiteral("Please enter the discount as a number.");
+}
+
+}  // namespace
+
+DiscountError::DiscountError(Reason reason)
+    : std::runtime_error(discountMessage(reason).toStdString()), m_reason(reason) {}
+
+QString DiscountError::message() const {
+    return discountMessage(m_reason);
 }
 
 QString listPriceText(const ReportInputs& inputs, const QLocale& locale) {

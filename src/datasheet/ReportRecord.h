@@ -42,8 +42,9 @@ public:
 
     // Stores the value converted to the column's type: a text column takes the value's text (a
     // number as number-to-text in the given regional format) cut to the column's size; a number
-    // column takes a number, or a text that reads as one in the regional format, and stays null
-    // for anything else. Throws std::out_of_range for a name that is no column.
+    // column takes a number, a text that reads as one in the regional format, or the sheet's
+    // "N/A" for a figure it cannot give, and stays null for anything else. Throws std::out_of_range
+    // for a name that is no column.
     void setValue(const QString& name, const QVariant& value, const QLocale& locale = QLocale());
 
     // The column's value as text, null for a null column: numbers in number-to-text form.
@@ -58,6 +59,7 @@ enum class DefrostOption { Air, Electric, HotGas };
 // What the data sheet Form5 shows and holds.
 struct DataSheetValues {
     QString Label1;       // model
+    QString Label2;       // capacity, "N/A" when the sheet cannot give it
     QString lblE;         // the model's option suffix
     QString Label14;      // air outlet temperature
     QString Label31;      // refrigerant
@@ -116,19 +118,28 @@ struct ReportInputs {
     bool isCondenserPath() const { return !isEvaporatorPath() && condenser.F2 == 2; }
 };
 
-// The discount box holds a text that is not a number; nothing can be printed.
+// The discount box holds a text that is not a number, or a discount outside 0 to 100 %: nothing
+// can be printed.
 class DiscountError final : public std::runtime_error {
 public:
-    DiscountError();
-    static QString message();
+    enum class Reason { NotANumber, OutOfRange };
+
+    explicit DiscountError(Reason reason = Reason::NotANumber);
+    Reason reason() const { return m_reason; }
+    // The message the user sees.
+    QString message() const;
+
+private:
+    Reason m_reason;
 };
 
 // The price text before an own price replaces it: the list price less the discount, "##,##0.00"
-// in the regional format; empty when the price cannot be read. Throws DiscountError.
+// in the regional format; empty when the price cannot be read. Never negative or infinite.
+// Throws DiscountError.
 QString listPriceText(const ReportInputs& inputs, const QLocale& locale = QLocale());
 
 // Builds the report record of the active path. Throws DiscountError when the discount box does
-// not hold a number and the price depends on it.
+// not hold a number from 0 to 100 and the price depends on it.
 ReportRecord BuildReportRecord(const ReportInputs& inputs, const QLocale& locale = QLocale());
 
 }  // namespace tav

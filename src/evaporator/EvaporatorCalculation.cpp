@@ -47,9 +47,11 @@ Currency chooseFactorOf(const CorrectionFactors& f) {
     return Currency::fromDouble(c.toDouble() * f.EvapNumber->toDouble());
 }
 
+// In single-unit mode an evaporating temperature outside the limits has had its message; no
+// data sheet can describe the model at that temperature, so the user stays on the input screen.
 HandOver handOverOf(const CalculationInput& input, const CalculationResult& r) {
     if (input.modeltest != 0)
-        return HandOver::DataSheet;
+        return *r.factors.EvapNumber != Currency() ? HandOver::DataSheet : HandOver::None;
     if (*r.Dt > Currency() && *r.ChooseFactor != Currency())
         return HandOver::SelectionList;
     return HandOver::None;
@@ -74,7 +76,29 @@ void run(const CalculationInput& input, CalculationResult& r, MessageSink& sink,
     r.handOver = handOverOf(input, r);
 }
 
+bool readable(const QString& text, const QLocale& locale) {
+    try {
+        strictNumber(text, locale);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
 }  // namespace
+
+std::optional<UnreadableTemperature> unreadableTemperature(const CalculationInput& input,
+                                                           const QLocale& locale) {
+    if (!readable(input.TxtEvpTemp, locale))
+        return UnreadableTemperature{
+            TemperatureBox::Evaporating,
+            notANumberMessage(QStringLiteral("evaporating temperature"), input.TxtEvpTemp)};
+    if (!readable(input.TxtRTemp, locale))
+        return UnreadableTemperature{
+            TemperatureBox::AirInlet,
+            notANumberMessage(QStringLiteral("air-inlet temperature"), input.TxtRTemp)};
+    return std::nullopt;
+}
 
 CalculationResult calculate(const CalculationInput& input, MessageSink& sink,
                             const QLocale& locale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "EvaporatorTdDisplay.h"
 #include "HandOver.h"
 #include "Messages.h"
 
@@ -67,5 +68,16 @@ struct CalculationResult {
 
 CalculationResult calculate(const CalculationInput& input, MessageSink& sink,
                             const QLocale& locale = QLocale());
+
+// A temperature box whose text is empty or not a number, and the message that names it.
+struct UnreadableTemperature {
+    TemperatureBox box;
+    QString message;  // The evaporating temperature "abc" is not a number.
+};
+
+// The first of the two temperature boxes, evaporating before air-inlet, that the strict reading
+// rejects. The screen checks them before Calculate, so that it never ends without a word.
+std::optional<UnreadableTemperature> unreadableTemperature(const CalculationInput& input,
+                                                           const QLocale& locale = QLocale());
 
 }  // namespace tav::evaporator

@@ -201,8 +201,12 @@ void Form2::powerClick() {
 // ---- Calculate
 
 void Form2::Calculate() {
-    const evaporator::CalculationResult result =
-        evaporator::calculate(calculationInput(), messages());
+    const evaporator::CalculationInput input = calculationInput();
+    if (const auto unreadable = evaporator::unreadableTemperature(input)) {
+        refuseTemperature(*unreadable);
+        return;
+    }
+    const evaporator::CalculationResult result = evaporator::calculate(input, messages());
     publish(result);
     switch (result.handOver) {
         case HandOver::DataSheet:
@@ -214,6 +218,16 @@ void Form2::Calculate() {
         case HandOver::None:
             break;
     }
+}
+
+// Names the box that holds no number, puts the user there and shows no stale TD beside it.
+void Form2::refuseTemperature(const evaporator::UnreadableTemperature& unreadable) {
+    QLineEdit* box =
+        unreadable.box == TemperatureBox::Evaporating ? m_ui->TxtEvpTemp : m_ui->TxtRTemp;
+    m_ui->TxtTDE->setText(QStringLiteral("N/A"));
+    showMessage(unreadable.message);
+    box->setFocus();
+    box->selectAll();
 }
 
 evaporator::CalculationInput Form2::calculationInput() const {

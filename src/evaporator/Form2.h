@@ -69,6 +69,7 @@ private:
     void powerClick();
 
     evaporator::CalculationInput calculationInput() const;
+    void refuseTemperature(const evaporator::UnreadableTemperature& unreadable);
     void publish(const evaporator::CalculationResult& result);
     void handOverTo(const QString& screen);
 

@@ -828,6 +828,48 @@ TEST_F(Form3Test, UnreadableCapacityKeepsTheLastWindow) {
               QStringLiteral("0.931960027434826"));
 }
 
+// An empty or unreadable condensing temperature would leave a stale TD beside it: Calculate
+// names the box instead, puts the user there and shows no TD.
+struct UnreadableCondensingCase {
+    const char* name;
+    bool german;
+    const char* text;  // pasted, as the key filter lets only digits be typed
+    const char* message;
+};
+
+void PrintTo(const UnreadableCondensingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Form3UnreadableCondensing : public Form3Test,
+                                  public ::testing::WithParamInterface<UnreadableCondensingCase> {};
+
+TEST_P(Form3UnreadableCondensing, CalculateNamesTheBoxAndPutsTheUserThere) {
+    const UnreadableCondensingCase& c = GetParam();
+    const tav::test::ScopedLocale locale(c.german ? tav::test::german() : tav::test::english());
+    Form3* form = shownForm();
+    box("TxtConTemp")->setText(QString::fromUtf8(c.text));
+    ASSERT_EQ(box("TxtTD")->text(), QStringLiteral("10"));  // kept from the last whole number
+    calculate();
+    EXPECT_EQ(m_messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(form->focusWidget(), box("TxtConTemp"));
+    EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("N/A"));
+    EXPECT_EQ(form->F2(), 0);
+    EXPECT_EQ(ScreenRegistry::instance().state(QStringLiteral("Form3")), State::Visible);
+    EXPECT_EQ(ScreenRegistry::instance().state(QStringLiteral("Form6")), State::NotLoaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Form3UnreadableCondensing,
+    ::testing::Values(
+        UnreadableCondensingCase{"Empty", false, "",
+                                 "The condensing temperature \"\" is not a number."},
+        UnreadableCondensingCase{"Letters", false, "abc",
+                                 "The condensing temperature \"abc\" is not a number."},
+        UnreadableCondensingCase{"PointDecimalInGerman", true, "45.5",
+                                 "The condensing temperature \"45.5\" is not a number."}),
+    tav::test::CaseName());
+
 // ---- published values and unload
 // -----------------------------------------------------------------
 

@@ -163,6 +163,43 @@ TEST_F(Form5Print, DiscountThatIsNoNumberPrintsNothing) {
     EXPECT_EQ(on<QLineEdit>("Form5", "txtDiscount")->text(), str("1.2.3"));
 }
 
+TEST_F(Form5Print, DiscountOutsideZeroToHundredPrintsNothing) {
+    selectRow("Form2", 0);
+    for (const char* discount : {"100.5", "-5"}) {
+        m_messages.clear();
+        on<QLineEdit>("Form5", "txtDiscount")->setText(str(discount));
+        EXPECT_EQ(printDetails(), QString()) << discount;
+        EXPECT_FALSE(sheet()->report().has_value());
+        EXPECT_EQ(m_messages.texts(),
+                  QStringList{str("Please enter a discount between 0 and 100 %.")});
+    }
+    // The sheet stays usable: a discount in range prints.
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("100"));
+    EXPECT_EQ(printDetails(), str("TAV PRINT PREVIEW"));
+    EXPECT_EQ(column("lblPrice"), str("0.00"));
+}
+
+// Under German settings the box keeps the decimal comma a user types, and the print reads it.
+TEST_F(Form5Print, GermanFractionalDiscountIsTypedAndPrinted) {
+    const test::ScopedLocale locale(test::german());
+    selectRow("Form2", 0);
+    auto* discount = on<QLineEdit>("Form5", "txtDiscount");
+    discount->clear();
+    QTest::keyClicks(discount, str("50,0"));
+    EXPECT_EQ(discount->text(), str("50,0"));
+    printDetails();
+    ASSERT_TRUE(sheet()->report().has_value());
+    const QString halfPrice =
+        sheet()->report()->record.text(ReportRecord::indexOf(str("lblPrice")), test::german());
+    discount->setText(str("0"));
+    printDetails();
+    const QString fullPrice =
+        sheet()->report()->record.text(ReportRecord::indexOf(str("lblPrice")), test::german());
+    EXPECT_NEAR(test::german().toDouble(halfPrice) * 2, test::german().toDouble(fullPrice), 0.011)
+        << halfPrice.toStdString() << " " << fullPrice.toStdString();
+    EXPECT_TRUE(m_messages.texts().filter(str("discount")).isEmpty());
+}
+
 TEST_F(Form5Print, CondenserPage) {
     selectRow("Form3", 0);
     EXPECT_EQ(printDetails(), str("TAV PRINT PREVIEW"));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+
 #include <functional>
 #include <map>
 
@@ -207,6 +209,31 @@ TEST(ReportPrintStep, BadDiscountPreparesNothing) {
     ReportInputs inputs = test::evaporatorReport();
     inputs.sheet.txtDiscount = QStringLiteral("-");
     EXPECT_THROW(prepare(inputs), DiscountError);
+}
+
+// In single-unit mode a duty outside the model's range leaves the sheet's capacity at "N/A";
+// the page prints the same, not "0", in either region.
+TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
+    ReportInputs inputs = evaporatorWith([](ReportInputs& i) {
+        i.evaporator.Model = true;
+        i.sheet.Label2 = QStringLiteral("N/A");
+        i.list.Capacityget = Currency();
+    });
+    for (const QLocale& locale : {test::english(), test::german()}) {
+        const PreparedReport report = prepare(inputs, locale);
+        const QJsonObject page = reportJson(report, locale);
+        EXPECT_EQ(page[QStringLiteral("controls")][QStringLiteral("Text1")][QStringLiteral("text")]
+                      .toString(),
+                  QStringLiteral("N/A"));
+        EXPECT_EQ(page[QStringLiteral("record")][QStringLiteral("Capacity1")].toString(),
+                  QStringLiteral("N/A"));
+    }
+    inputs.sheet.Label2 = QStringLiteral("7.65");  // a capacity it can give prints as before
+    inputs.list.Capacityget = Currency::fromDouble(7.65);
+    const PreparedReport shown = prepare(inputs);
+    EXPECT_EQ(
+        printedText(*shown.layout.control(QStringLiteral("Text1")), shown.record, test::english()),
+        QStringLiteral("7.65"));
 }
 
 }  // namespace

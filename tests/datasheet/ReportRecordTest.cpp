@@ -1,5 +1,6 @@
 // The report record: its 36 columns, the fill rules of both paths and the price rules.
 
+#include "DiscountFilter.h"
 #include "ReportFixtures.h"
 #include "ReportRecord.h"
 #include "TestSupport.h"
@@ -164,6 +165,15 @@ const ColumnCase kColumnCases[] = {
     {"EvaporatorEmptyOwnPrice",
      [] { return evaporatorWith([](ReportInputs& i) { i.sheet.OptNotShowPrice = true; }); },
      "lblPrice", ""},
+    {"EvaporatorCapacityTheSheetCannotGiveIsNotAvailable",
+     [] {
+         return evaporatorWith([](ReportInputs& i) {
+             i.evaporator.Model = true;
+             i.sheet.Label2 = QStringLiteral("N/A");
+             i.list.Capacityget = Currency();
+         });
+     },
+     "Capacity1", "N/A"},
     {"EvaporatorOwnPriceIgnoresBadDiscount",
      [] {
          return evaporatorWith([](ReportInputs& i) {
@@ -314,19 +324,81 @@ TEST_P(ReportRecordBadDiscount, ThatIsNoNumberStopsThePrintOfEitherPath) {
 INSTANTIATE_TEST_SUITE_P(Texts, ReportRecordBadDiscount,
                          ::testing::Values("-", "1.2.3", "10%", "."), tav::test::PrintedName());
 
-TEST(ReportRecordDiscount, ErrorAsksForANumber) {
-    EXPECT_EQ(DiscountError::message(), QStringLiteral("Please enter the discount as a number."));
+TEST(ReportRecordDiscount, ErrorsSayWhatTheBoxMustHold) {
+    EXPECT_EQ(DiscountError().message(), QStringLiteral("Please enter the discount as a number."));
+    EXPECT_EQ(DiscountError(DiscountError::Reason::OutOfRange).message(),
+              QStringLiteral("Please enter a discount between 0 and 100 %."));
 }
 
-TEST(ReportRecordDiscount, NegativeAndFractionalDiscountsAreNumbers) {
+// A discount as the user types it into the box (the box's filter runs first), on a list price
+// of 1000: the printed price, or the message when nothing is printed.
+struct DiscountCase {
+    const char* name;
+    bool german;
+    const char* typed;
+    const char* printed;
+};
+
+void PrintTo(const DiscountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReportRecordTypedDiscount : public ::testing::TestWithParam<DiscountCase> {};
+
+TEST_P(ReportRecordTypedDiscount, PrintsThePriceOrSaysWhy) {
+    const DiscountCase& c = GetParam();
+    const QLocale locale = c.german ? test::german() : test::english();
     ReportInputs inputs = evaporatorReport();
-    test::setGridPrice(inputs, QStringLiteral("1000.0"));
-    inputs.sheet.txtDiscount = QStringLiteral("-2.5");
-    EXPECT_EQ(column(BuildReportRecord(inputs, test::english()), "lblPrice"),
-              QStringLiteral("1,025.00"));
-    inputs.sheet.txtDiscount = QStringLiteral("100");
-    EXPECT_EQ(column(BuildReportRecord(inputs, test::english()), "lblPrice"),
-              QStringLiteral("0.00"));
+    test::setGridPrice(inputs, c.german ? QStringLiteral("1000,0") : QStringLiteral("1000.0"));
+    const QString typed = QString::fromUtf8(c.typed);
+    inputs.sheet.txtDiscount = sheet::filterDiscount(typed, typed.size(), locale).text;
+    QString printed;
+    try {
+        printed = column(BuildReportRecord(inputs, locale), "lblPrice", locale);
+    } catch (const DiscountError& error) {
+        printed = error.message();
+    }
+    EXPECT_EQ(printed, QString::fromUtf8(c.printed));
+}
+
+const char* const kNotANumber = "Please enter the discount as a number.";
+const char* const kOutOfRange = "Please enter a discount between 0 and 100 %.";
+
+INSTANTIATE_TEST_SUITE_P(BothRegions, ReportRecordTypedDiscount,
+                         ::testing::Values(
+                             // English: "." is the decimal separator, "," is dropped by the box.
+                             DiscountCase{"EnglishCommaIsDropped", false, "12,5", kOutOfRange},
+                             DiscountCase{"EnglishFraction", false, "12.5", "875.00"},
+                             DiscountCase{"EnglishZero", false, "0", "1,000.00"},
+                             DiscountCase{"EnglishHundred", false, "100", "0.00"},
+                             DiscountCase{"EnglishAboveHundred", false, "100.5", kOutOfRange},
+                             DiscountCase{"EnglishNegative", false, "-5", kOutOfRange},
+                             DiscountCase{"EnglishSmallNegative", false, "-2.5", kOutOfRange},
+                             DiscountCase{"EnglishExponentLosesItsE", false, "1e308", kOutOfRange},
+                             DiscountCase{"EnglishEmptyIsZero", false, "", "1,000.00"},
+                             DiscountCase{"EnglishMinusAlone", false, "-", kNotANumber},
+                             // German: "," is the decimal separator, "." groups thousands.
+                             DiscountCase{"GermanFraction", true, "12,5", "875,00"},
+                             DiscountCase{"GermanPointIsNoDecimal", true, "12.5", kNotANumber},
+                             DiscountCase{"GermanZero", true, "0", "1.000,00"},
+                             DiscountCase{"GermanHundred", true, "100", "0,00"},
+                             DiscountCase{"GermanAboveHundred", true, "100,5", kOutOfRange},
+                             DiscountCase{"GermanNegative", true, "-5", kOutOfRange},
+                             DiscountCase{"GermanExponentLosesItsE", true, "1e308", kOutOfRange},
+                             DiscountCase{"GermanEmptyIsZero", true, "", "1.000,00"},
+                             DiscountCase{"GermanMinusAlone", true, "-", kNotANumber}),
+                         tav::test::CaseName());
+
+// A price is never negative or infinite, whatever the catalogue holds.
+TEST(ReportRecordDiscount, HugeListPriceStaysFiniteAndANegativeOneIsNoPrice) {
+    ReportInputs inputs = evaporatorReport();
+    inputs.sheet.txtDiscount = QStringLiteral("50");
+    test::setGridPrice(inputs, QStringLiteral("1e308"));
+    const QString huge = column(BuildReportRecord(inputs, test::english()), "lblPrice");
+    EXPECT_FALSE(huge.contains(QStringLiteral("inf"))) << huge.toStdString();
+    EXPECT_TRUE(huge.startsWith(QStringLiteral("50,000,000"))) << huge.toStdString();
+    test::setGridPrice(inputs, QStringLiteral("-1000.0"));
+    EXPECT_FALSE(isSet(BuildReportRecord(inputs, test::english()), "lblPrice"));
 }
 
 TEST(ReportRecordGerman, PriceAndNumbersUseTheRegionalSeparators) {

@@ -310,6 +310,35 @@ TEST(Calculate, SingleUnitModeHandsOverToTheDataSheetRegardless) {
     });
 }
 
+// No data sheet can describe the model at an evaporating temperature outside the limits, so in
+// single-unit mode the user stays after the limit message.
+TEST(Calculate, SingleUnitModeStaysWhenTheEvaporatingTemperatureIsOutsideTheLimits) {
+    runDuties({
+        {"single unit evaporating 12",
+         false,
+         [](CalculationInput& in) {
+             in.modeltest = 1;
+             in.TxtEvpTemp = str("12");
+         },
+         {kEvaporating},
+         CalculationEnd::Completed,
+         HandOver::None,
+         {"12.0", "9", "0", "1", "1", "0", "0", "0", "1", "20", "24", "17"}},
+        {"single unit evaporating -40.1",
+         false,
+         [](CalculationInput& in) {
+             in.modeltest = 1;
+             in.TxtEvpTemp = str("-40.1");
+             in.TxtRTemp = str("-33.1");
+             in.AIRDEFROST = false;
+         },
+         {kEvaporating},
+         CalculationEnd::Completed,
+         HandOver::None,
+         {"-40.1", "7", "0", "1", "1", "0", "0.9", "0", "0.6923", "20", "24", "17"}},
+    });
+}
+
 // Run-time failures end the calculation quietly; the values set before the failure stay set.
 TEST(Calculate, RunTimeFailuresEndQuietlyAfterTheStepReached) {
     runDuties({
@@ -370,5 +399,55 @@ TEST(Calculate, RunTimeFailuresEndQuietlyAfterTheStepReached) {
          {"-5.0", "8", "1", "1", "1", "0.993", "1", "0.993", "1", "900000000000000", "-", "-"}},
     });
 }
+
+// The screen checks the two temperature boxes before Calculate and names the first that holds
+// no number in the regional format.
+struct UnreadableCase {
+    const char* name;
+    bool german;
+    const char* evaporating;
+    const char* airInlet;
+    std::optional<tav::evaporator::TemperatureBox> box;  // nullopt: both read
+    const char* message;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableTemperature : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableTemperature, NamesTheFirstBoxWithoutANumber) {
+    const UnreadableCase& c = GetParam();
+    CalculationInput in = defaults(c.german);
+    in.TxtEvpTemp = QString::fromUtf8(c.evaporating);
+    in.TxtRTemp = QString::fromUtf8(c.airInlet);
+    const auto unreadable = tav::evaporator::unreadableTemperature(
+        in, c.german ? tav::test::german() : tav::test::english());
+    ASSERT_EQ(unreadable.has_value(), c.box.has_value());
+    if (!unreadable)
+        return;
+    EXPECT_EQ(unreadable->box, *c.box);
+    EXPECT_EQ(unreadable->message, QString::fromUtf8(c.message));
+}
+
+using Box = tav::evaporator::TemperatureBox;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnreadableTemperature,
+    ::testing::Values(
+        UnreadableCase{"BothRead", false, "-5.0", "3.0", std::nullopt, ""},
+        UnreadableCase{"CommaReadsInGerman", true, "-5,5", "3", std::nullopt, ""},
+        UnreadableCase{"PointFormInGerman", true, "-5.5", "3", Box::Evaporating,
+                       "The evaporating temperature \"-5.5\" is not a number."},
+        UnreadableCase{"EvaporatingBeforeAirInlet", false, "abc", "", Box::Evaporating,
+                       "The evaporating temperature \"abc\" is not a number."},
+        UnreadableCase{"EmptyAirInlet", false, "-5.0", "", Box::AirInlet,
+                       "The air-inlet temperature \"\" is not a number."},
+        UnreadableCase{"LongTextIsCut", false, "-5.0", "1234567890123456789012345678901234567890x",
+                       Box::AirInlet,
+                       "The air-inlet temperature \"1234567890123456789012345678901234567890...\" "
+                       "(41 characters) is not a number."}),
+    tav::test::CaseName());
 
 }  // namespace

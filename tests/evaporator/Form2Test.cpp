@@ -731,6 +731,23 @@ TEST_F(Form2Screen, SingleUnitCalculateOpensTheDataSheetEvenWithAZeroFactor) {
     EXPECT_EQ(registry().state(str("Form2")), State::Hidden);
 }
 
+// No data sheet can describe the model at an evaporating temperature outside the limits: after
+// the limit message the user stays on the input screen, with nothing more said.
+TEST_F(Form2Screen, SingleUnitWithTheEvaporatingTemperatureOutsideTheLimitsStays) {
+    const tav::test::ScopedLocale locale(tav::test::english());
+    CollectedMessages messages;
+    registry().show(str("Form2"));
+    clickLabel11();
+    type("TxtEvpTemp", "12");
+    type("TxtRTemp", "20");
+    ctl<QPushButton>("Command3")->click();
+    EXPECT_EQ(messages.texts(), QStringList{str("Evaporating Temperature Limit +11 to -40.C")});
+    EXPECT_EQ(form()->F2(), 0);
+    EXPECT_EQ(registry().state(str("Form2")), State::Visible);
+    EXPECT_EQ(registry().state(str("Form5")), State::NotLoaded);
+    EXPECT_EQ(registry().state(str("Form6")), State::NotLoaded);
+}
+
 TEST_F(Form2Screen, CommaLocaleDutyTypedIntoTheScreen) {
     const tav::test::ScopedLocale locale(tav::test::german());
     CollectedMessages messages;
@@ -748,17 +765,54 @@ TEST_F(Form2Screen, CommaLocaleDutyTypedIntoTheScreen) {
     EXPECT_EQ(registry().state(str("Form6")), State::Visible);
 }
 
-TEST_F(Form2Screen, AnUnreadableTemperatureEndsCalculateQuietly) {
+// A temperature box that holds no number stops Calculate with a message naming the box and its
+// text; the user is put into that box, and the TD display shows no stale difference.
+struct UnreadableCase {
+    const char* name;
+    const char* box;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form2Unreadable : public Form2Screen, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(Form2Unreadable, CalculateNamesTheBoxAndPutsTheUserThere) {
+    const UnreadableCase& c = GetParam();
     const tav::test::ScopedLocale locale(tav::test::english());
     CollectedMessages messages;
     registry().show(str("Form2"));
-    type("TxtEvpTemp", "abc");
+    ctl<QPushButton>("Command3")->click();  // a first run publishes its values and hands over
+    registry().show(str("Form2"));
+    form()->setF2(0);
+    messages.clear();
+    type(c.box, c.text);
     ctl<QPushButton>("Command3")->click();
-    EXPECT_TRUE(messages.texts().isEmpty());
-    EXPECT_EQ(form()->te(), str("0"));  // set before the failing step
-    EXPECT_EQ(form()->Dt(), Currency());
+    EXPECT_EQ(messages.texts(), QStringList{str(c.message)});
+    EXPECT_EQ(form()->focusWidget(), ctl<QLineEdit>(c.box));
+    EXPECT_EQ(ctl<QLineEdit>("TxtTDE")->text(), str("N/A"));
+    EXPECT_EQ(form()->te(), str("-5.0"));  // nothing of this run was published
+    EXPECT_EQ(form()->Dt(), Currency::fromInt(8));
+    EXPECT_EQ(form()->F2(), 0);
     EXPECT_EQ(registry().state(str("Form2")), State::Visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Form2Unreadable,
+    ::testing::Values(UnreadableCase{"EvaporatingLetters", "TxtEvpTemp", "abc",
+                                     "The evaporating temperature \"abc\" is not a number."},
+                      UnreadableCase{"EvaporatingEmpty", "TxtEvpTemp", "",
+                                     "The evaporating temperature \"\" is not a number."},
+                      UnreadableCase{"EvaporatingMinusAlone", "TxtEvpTemp", "-",
+                                     "The evaporating temperature \"-\" is not a number."},
+                      UnreadableCase{"AirInletLetters", "TxtRTemp", "3x",
+                                     "The air-inlet temperature \"3x\" is not a number."},
+                      UnreadableCase{"AirInletEmptyWithAirDefrost", "TxtRTemp", "",
+                                     "The air-inlet temperature \"\" is not a number."}),
+    tav::test::CaseName());
 
 TEST_F(Form2Screen, OtherScreensWriteTheFlagsByName) {
     registry().setValue(str("Form2"), str("F2"), 1);
