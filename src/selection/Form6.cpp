@@ -35,8 +35,8 @@ const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
 const QString kFlag = QStringLiteral("F2");
 
-// Lines a grid heading has room for at least.
-constexpr int kHeadingLines = 2;
+// Lines a grid heading has room for at least: "Price(USD) with Heater" takes three in its column.
+constexpr int kHeadingLines = 3;
 
 // The published values outlive the screen: a later load finds those of the one before.
 struct PublishedValues {
@@ -274,8 +274,8 @@ void Form6::layOutColumns() {
     fitHeadingHeight();
 }
 
-// The heading row is as high as the heading that wraps onto the most lines in its column needs
-// ("Price(USD) with Heater" takes three), and never lower than two lines.
+// The heading row is as high as the heading that wraps onto the most lines in its column needs,
+// and never lower than three lines.
 void Form6::fitHeadingHeight() {
     QHeaderView* headings = m_ui->DataGrid1->horizontalHeader();
     const QFontMetrics metrics = headings->fontMetrics();

@@ -504,6 +504,8 @@ TEST_P(Form6LongestTexts, EveryHeadingFitsWholeInTheHeadingRow) {
     }
     if (GetParam().path == SelectionPath::Evaporator)
         EXPECT_TRUE(shownHeadings.contains(QStringLiteral("Price(USD) with Heater")));
+    // "Price(USD)", "with" and "Heater" each take a line of their own in the price column.
+    EXPECT_GE(headings->height(), 3 * metrics.height() + 2 * margin);
     // The grid still shows a good number of rows under its headings.
     EXPECT_GE(view->viewport()->height() / view->rowHeight(0), 15);
 }
