@@ -502,8 +502,9 @@ TEST_P(Form6LongestTexts, EveryHeadingFitsWholeInTheHeadingRow) {
             metrics.boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, heading).height();
         EXPECT_LE(needed + 2 * margin, headings->height()) << heading.toStdString();
     }
-    if (GetParam().path == SelectionPath::Evaporator)
+    if (GetParam().path == SelectionPath::Evaporator) {
         EXPECT_TRUE(shownHeadings.contains(QStringLiteral("Price(USD) with Heater")));
+    }
     // "Price(USD)", "with" and "Heater" each take a line of their own in the price column.
     EXPECT_GE(headings->height(), 3 * metrics.height() + 2 * margin);
     // The grid still shows a good number of rows under its headings.
