@@ -268,8 +268,9 @@ TEST_P(Form5Connections, FiguresLineUpWithTheOtherFiguresAndUnitsWithTheUnits) {
         // The text is right-aligned: its end is the label's.
         const int end = connection->geometry().right() + 1;
         const QFontMetrics metrics = connection->fontMetrics();
-        EXPECT_NEAR(end - metrics.horizontalAdvance(text.mid(blank)), figuresEnd, 2) << name;
-        EXPECT_NEAR(end - metrics.horizontalAdvance(text.mid(blank + 1)), unitsStart, 2) << name;
+        // Within the few pixels by which the fonts of the window systems differ.
+        EXPECT_NEAR(end - metrics.horizontalAdvance(text.mid(blank)), figuresEnd, 4) << name;
+        EXPECT_NEAR(end - metrics.horizontalAdvance(text.mid(blank + 1)), unitsStart, 4) << name;
     }
 }
 
