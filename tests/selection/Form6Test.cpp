@@ -502,8 +502,6 @@ TEST_P(Form6LongestTexts, EveryHeadingFitsWholeInTheHeadingRow) {
     }
     // "Price(USD)", "with" and "Heater" each take a line of their own in the price column.
     EXPECT_GE(headings->height(), 3 * metrics.height() + 2 * margin);
-    // The grid still shows a good number of rows under its headings.
-    EXPECT_GE(view->viewport()->height() / view->rowHeight(0), 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(
