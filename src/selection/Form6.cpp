@@ -21,6 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -32,8 +35,8 @@ const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
 const QString kFlag = QStringLiteral("F2");
 
-// Room around the two lines of a grid heading.
-constexpr int kHeadingMargin = 8;
+// Lines a grid heading has room for at least: "Price(USD) with Heater" takes three in its column.
+constexpr int kHeadingLines = 3;
 
 // The published values outlive the screen: a later load finds those of the one before.
 struct PublishedValues {
@@ -103,10 +106,10 @@ void Form6::setUpGrid() {
     QPalette system = QApplication::palette(m_ui->DataGrid1);
     system.setResolveMask(~QPalette::ResolveMask(0));
     m_ui->DataGrid1->setPalette(system);
-    // A heading wider than its column wraps onto a second line instead of being cut off.
+    // A heading wider than its column wraps onto further lines instead of being cut off.
     QHeaderView* headings = m_ui->DataGrid1->horizontalHeader();
     headings->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    headings->setFixedHeight(2 * headings->fontMetrics().height() + kHeadingMargin);
+    fitHeadingHeight();
     // A double-click anywhere in the grid opens the sheet of the current row, as SELECT does.
     m_ui->DataGrid1->viewport()->installEventFilter(this);
 }
@@ -225,7 +228,10 @@ void Form6::fillEvaporatorSummary(const Screen& form2) {
     setCaption(QStringLiteral("Label13"), QStringLiteral("Fin Material"));
     setShown(QStringLiteral("Label13"), true);
     setCaption(QStringLiteral("Label21"), fin);
+    // Label3 keeps the fin text but stays hidden: it lies between the capacity and refrigerant
+    // rows and would be drawn across their values, and the fin row above already shows it.
     setCaption(QStringLiteral("Label3"), fin);
+    setShown(QStringLiteral("Label3"), false);
     setShown(QStringLiteral("Label7"), false);
     setShown(QStringLiteral("Label12"), false);
     setCaption(QStringLiteral("Label9"), QStringLiteral("Evaporating Temperature"));
@@ -265,6 +271,26 @@ void Form6::layOutColumns() {
         if (!layout.isHidden())
             m_ui->DataGrid1->setColumnWidth(column, layout.widthFor(gridWidth));
     }
+    fitHeadingHeight();
+}
+
+// The heading row is as high as the heading that wraps onto the most lines in its column needs,
+// and never lower than three lines.
+void Form6::fitHeadingHeight() {
+    QHeaderView* headings = m_ui->DataGrid1->horizontalHeader();
+    const QFontMetrics metrics = headings->fontMetrics();
+    const int margin = headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
+    int textHeight = kHeadingLines * metrics.height();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (m_ui->DataGrid1->isColumnHidden(column))
+            continue;
+        const QRect room(0, 0, headings->sectionSize(column) - 2 * margin, QWIDGETSIZE_MAX);
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        textHeight = std::max(
+            textHeight,
+            metrics.boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, heading).height());
+    }
+    headings->setFixedHeight(textHeight + 2 * margin);
 }
 
 // No unit: the input screen of the path comes forward; the caller's own show and hide steps

@@ -76,6 +76,7 @@ private:
 
     SelectionList runQuery(const std::optional<SelectionQuery>& query, bool& failed);
     void layOutColumns();
+    void fitHeadingHeight();
     void revealInputScreen();
     void selectRow(int row);
     void showFirstRow();

@@ -42,7 +42,11 @@ bool OpenDocument(const QString& name) {
                     QStringLiteral(".pdf is not installed."));
         return false;
     }
-    documentOpener().open(documentPath(name));
+    documentOpener().open(documentPath(name), [name] {
+        showMessage(QStringLiteral("The document ") + name +
+                    QStringLiteral(".pdf could not be opened: no program is set up to open PDF "
+                                   "files."));
+    });
     return true;
 }
 

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tav {
 namespace {
 
@@ -239,6 +241,43 @@ TEST_F(Form5Flow, FormLayoutFollowsTheDesign) {
     EXPECT_EQ(on<QLabel>("Form5", "lblE")->x(),
               on<QLabel>("Form5", "Label1")->geometry().right() + 1);
 }
+
+// The connection values carry their unit in their text ("16 mm"): their figures end where the
+// other figures of the column end, and the unit stands in the unit column.
+struct ConnectionRows {
+    const char* name;
+    const char* inputScreen;
+};
+
+void PrintTo(const ConnectionRows& rows, std::ostream* out) {
+    *out << rows.name;
+}
+
+class Form5Connections : public Form5Flow, public ::testing::WithParamInterface<ConnectionRows> {};
+
+TEST_P(Form5Connections, FiguresLineUpWithTheOtherFiguresAndUnitsWithTheUnits) {
+    selectRow(GetParam().inputScreen, 0);
+    ASSERT_EQ(state("Form5"), State::Visible);
+    const int figuresEnd = on<QLabel>("Form5", "Label2")->geometry().right() + 1;
+    const int unitsStart = on<QLabel>("Form5", "unitLabel2")->x();
+    for (const char* name : {"Label45", "Label44"}) {
+        const QLabel* connection = on<QLabel>("Form5", name);
+        const QString text = connection->text();
+        const qsizetype blank = text.lastIndexOf(u' ');
+        ASSERT_GT(blank, 0) << name << ": " << text.toStdString();
+        // The text is right-aligned: its end is the label's.
+        const int end = connection->geometry().right() + 1;
+        const QFontMetrics metrics = connection->fontMetrics();
+        // Within the few pixels by which the fonts of the window systems differ.
+        EXPECT_NEAR(end - metrics.horizontalAdvance(text.mid(blank)), figuresEnd, 4) << name;
+        EXPECT_NEAR(end - metrics.horizontalAdvance(text.mid(blank + 1)), unitsStart, 4) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Form5Connections,
+                         ::testing::Values(ConnectionRows{"Evaporator", "Form2"},
+                                           ConnectionRows{"Condenser", "Form3"}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace tav

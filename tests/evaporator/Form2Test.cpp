@@ -174,7 +174,8 @@ const ControlCase kControls[] = {
     {"Label2", Kind::Label, "Refrigerant", 6240, 1200, 1575, 375, "Form2"},
     {"ComRef", Kind::DropDownList, "R404a", 8280, 1200, 2175, 420, "Form2"},
     {"lalFin", Kind::Label, "Fin Material", 5640, 1800, 2175, 375, "Form2"},
-    {"Comfin", Kind::EditableCombo, "Aluminium Fin", 8280, 1800, 2175, 420, "Form2"},
+    // Wider than the refrigerant box, so that "Blue Coated Fin" shows whole.
+    {"Comfin", Kind::EditableCombo, "Aluminium Fin", 8280, 1800, 2655, 420, "Form2"},
     {"Label3", Kind::Label, "Evaporating Temperature", 4200, 2400, 3615, 375, "Form2"},
     {"TxtEvpTemp", Kind::TextBox, "-5.0", 8280, 2400, 975, 360, "Form2"},
     {"Label4", Kind::Label, "Air-Inlet Temperature", 4680, 2880, 3135, 375, "Form2"},
@@ -654,6 +655,22 @@ TEST_F(Form2Screen, AChosenFinShowsFromItsFirstLetter) {
     auto* fin = ctl<QComboBox>("Comfin");
     fin->setCurrentIndex(fin->findText(str("Blue Coated Fin")));
     EXPECT_EQ(fin->lineEdit()->cursorPosition(), 0);
+}
+
+// Every fin name shows whole: drawn from its first letter (the box without focus) it looks the
+// same as drawn up to its last (the caret at the end, as when the box has the focus), so neither
+// end is scrolled out of the box.
+TEST_F(Form2Screen, EveryFinShowsWholeWithAndWithoutFocus) {
+    auto* fin = ctl<QComboBox>("Comfin");
+    QLineEdit* edit = fin->lineEdit();
+    for (int index = 0; index < fin->count(); ++index) {
+        fin->setCurrentIndex(index);
+        edit->setCursorPosition(0);
+        const QImage fromTheStart = edit->grab().toImage();
+        edit->setCursorPosition(static_cast<int>(edit->text().size()));
+        const QImage toTheEnd = edit->grab().toImage();
+        EXPECT_EQ(fromTheStart, toTheEnd) << fin->currentText().toStdString();
+    }
 }
 
 // ---- Calculate and the hand-over

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -283,7 +284,7 @@ const std::vector<SummaryRow> kEvaporatorSummary = {
     {"lblnamya", "R404a"},
     {"Label13", "Fin Material"},
     {"Label21", "Aluminium Fin"},
-    {"Label3", "Aluminium Fin"},
+    {"Label3", nullptr},  // it would cover the capacity and refrigerant values
     {"Label7", nullptr},
     {"Label12", nullptr},
     {"Label9", "Evaporating Temperature"},
@@ -426,6 +427,91 @@ TEST_P(Form6Layout, HeadingsWrapRowsAreOneLineAndTheGridKeepsSystemColours) {
               system.color(QPalette::Button));
     EXPECT_EQ(headings->palette().color(QPalette::Window), system.color(QPalette::Window));
 }
+
+// The longest texts of each path in the input summary and the grid's headings.
+struct LongestTexts {
+    const char* name;
+    SelectionPath path;
+    QLocale locale;
+};
+
+void PrintTo(const LongestTexts& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6LongestTexts : public Form6Test, public ::testing::WithParamInterface<LongestTexts> {
+protected:
+    // The evaporator screen with the longest fin name and a defrost that prices the heater.
+    void SetUp() override {
+        Form6Test::SetUp();
+        registry().show(QStringLiteral("Form2"));
+        FakeInputScreen* form2 = input(SelectionPath::Evaporator);
+        form2->control<QComboBox>(QStringLiteral("Comfin"))
+            ->setCurrentText(QStringLiteral("Blue Coated Fin"));
+        form2->control<QRadioButton>(QStringLiteral("ELECTRICDEFROST"))->setChecked(true);
+        registry().hide(QStringLiteral("Form2"));
+    }
+
+    // Where a label draws its text, in the frame's coordinates.
+    static QRect drawnText(const QLabel* label) {
+        const QRect text = label->fontMetrics().boundingRect(
+            label->contentsRect(), static_cast<int>(label->alignment()), label->text());
+        return text.translated(label->pos());
+    }
+};
+
+TEST_P(Form6LongestTexts, NoTextOfTheInputSummaryCoversAnother) {
+    const test::ScopedLocale locale(GetParam().locale);
+    handOver(GetParam().path);
+    QList<const QLabel*> shown;
+    for (const QLabel* label : form6()
+                                   ->findChild<QWidget*>(QStringLiteral("Frame1"))
+                                   ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->isVisibleTo(form6()) && !label->text().isEmpty())
+            shown << label;
+    }
+    ASSERT_GE(shown.size(), 14);
+    for (qsizetype first = 0; first < shown.size(); ++first) {
+        for (qsizetype second = first + 1; second < shown.size(); ++second) {
+            EXPECT_FALSE(drawnText(shown[first]).intersects(drawnText(shown[second])))
+                << shown[first]->objectName().toStdString() << " \""
+                << shown[first]->text().toStdString() << "\" and "
+                << shown[second]->objectName().toStdString() << " \""
+                << shown[second]->text().toStdString() << "\"";
+        }
+    }
+}
+
+// A heading wraps within its column, inside the style's margins, onto as many lines as it needs;
+// the heading row holds every line of every heading.
+TEST_P(Form6LongestTexts, EveryHeadingFitsWholeInTheHeadingRow) {
+    const test::ScopedLocale locale(GetParam().locale);
+    handOver(GetParam().path);
+    QTableView* view = grid();
+    QHeaderView* headings = view->horizontalHeader();
+    const QFontMetrics metrics = headings->fontMetrics();
+    const int margin = headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        const QString heading = view->model()->headerData(column, Qt::Horizontal).toString();
+        const QRect room(0, 0, view->columnWidth(column) - 2 * margin, 1000);
+        const int needed =
+            metrics.boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, heading).height();
+        EXPECT_LE(needed + 2 * margin, headings->height()) << heading.toStdString();
+    }
+    // "Price(USD)", "with" and "Heater" each take a line of their own in the price column.
+    EXPECT_GE(headings->height(), 3 * metrics.height() + 2 * margin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Form6LongestTexts,
+    ::testing::Values(
+        LongestTexts{"Evaporator", SelectionPath::Evaporator, test::english()},
+        LongestTexts{"EvaporatorRegionalComma", SelectionPath::Evaporator, test::german()},
+        LongestTexts{"Condenser", SelectionPath::Condenser, test::english()},
+        LongestTexts{"CondenserRegionalComma", SelectionPath::Condenser, test::german()}),
+    tav::test::CaseName());
 
 class Form6Paths : public Form6Test, public ::testing::WithParamInterface<SelectionPath> {};
 

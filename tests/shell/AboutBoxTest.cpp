@@ -1,17 +1,22 @@
+#include "MessageBoxSink.h"
+#include "Messages.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "ShellFixtures.h"
 #include "ShellScreens.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +208,58 @@ TEST_F(AboutBoxTest, SystemInfoWithAProgramThatCannotStartIsUnavailable) {
               QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
     EXPECT_EQ(registry.state(kAbout), State::Visible);
 }
+
+// A real message box this time, closed with Enter as soon as it is up: the keys that follow must
+// reach the About box, as they would if the user had clicked it.
+class AboutFocusAfterMessageTest : public AboutBoxTest,
+                                   public ::testing::WithParamInterface<Qt::Key> {
+protected:
+    void SetUp() override {
+        AboutBoxTest::SetUp();
+        setMessageSink(&boxes);
+    }
+    void TearDown() override {
+        setMessageSink(nullptr);
+        AboutBoxTest::TearDown();
+    }
+
+    // Presses Enter on the message box once it is shown, and keeps its text.
+    void closeTheBoxWhenItShows() {
+        QTimer::singleShot(10, about, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                closeTheBoxWhenItShows();
+                return;
+            }
+            if (const auto* shown = qobject_cast<QMessageBox*>(box))
+                boxText = shown->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+
+    MessageBoxSink boxes;
+    QString boxText;
+};
+
+TEST_P(AboutFocusAfterMessageTest, TheBoxHasTheKeyboardAgain) {
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    button("cmdOK")->setFocus();
+    closeTheBoxWhenItShows();
+    button("cmdSysInfo")->click();
+    EXPECT_EQ(boxText, QStringLiteral("System Information Is Unavailable At This Time"));
+    // The window system makes the box active again in its own time.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    QTest::keyClick(keyboard, GetParam());
+    EXPECT_EQ(registry.state(kAbout), State::NotLoaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AboutFocusAfterMessageTest,
+                         ::testing::Values(Qt::Key_Escape, Qt::Key_Return), [](const auto& info) {
+                             return std::string(info.param == Qt::Key_Escape ? "Escape" : "Return");
+                         });
 #endif
 
 }  // namespace

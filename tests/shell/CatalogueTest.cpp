@@ -126,6 +126,17 @@ TEST_P(CatalogueButtonTest, AMissingDocumentIsReportedAndTheCatalogueStays) {
     EXPECT_EQ(registry.state(kCatalogue), State::Visible);
 }
 
+TEST_P(CatalogueButtonTest, ADocumentNoProgramCanOpenIsReportedAndTheCatalogueStays) {
+    opener.refuseEverything();
+    QTest::mouseClick(button(GetParam().name), Qt::LeftButton);
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral("The document ") + QString::fromLatin1(GetParam().document) +
+                    QStringLiteral(".pdf could not be opened: no program is set up to open "
+                                   "PDF files.")});
+    EXPECT_EQ(registry.state(kCatalogue), State::Visible);
+}
+
 INSTANTIATE_TEST_SUITE_P(Board, CatalogueButtonTest, ::testing::ValuesIn(kBoard),
                          tav::test::CaseName());
 

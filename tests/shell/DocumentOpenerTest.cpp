@@ -1,9 +1,15 @@
+#include "DesktopDocumentOpener.h"
 #include "DocumentOpener.h"
 #include "RecordingDocumentOpener.h"
 #include "ShellFixtures.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +62,15 @@ TEST_F(OpenDocumentTest, AFolderInPlaceOfTheDocumentIsNotADocument) {
               QStringList{QStringLiteral("The document OVERVIEW.pdf is not installed.")});
 }
 
+TEST_F(OpenDocumentTest, ADocumentNoProgramCanOpenIsReported) {
+    opener.refuseEverything();
+    EXPECT_TRUE(OpenDocument(QStringLiteral("TRO 60Hz")));
+    EXPECT_EQ(opener.paths().size(), 1);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("The document TRO 60Hz.pdf could not be opened: no "
+                                         "program is set up to open PDF files.")});
+}
+
 struct RefusedName {
     const char* name;
     const char* document;
@@ -89,6 +104,72 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedName{"DotsOnly", "..", "PDF/...pdf"},
                       RefusedName{"Absolute", "/tmp/TAV1", "PDF/tmp/TAV1.pdf"}),
     tav::test::CaseName());
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The desktop's own opener, with a stand-in for xdg-open first on PATH that records the file it
+// is given and ends with the status of the row, as xdg-open does: 0 when a program took the file,
+// 3 when it found no way to open it, 4 when the program it chose failed.
+struct LauncherAnswer {
+    const char* name;
+    int exitStatus;
+    bool reported;
+};
+
+void PrintTo(const LauncherAnswer& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DesktopDocumentOpenerTest : public ::testing::TestWithParam<LauncherAnswer> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launcherFolder.isValid());
+        QFile launcher(launcherFolder.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+        launcher.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                           .arg(handedOverFile())
+                           .arg(GetParam().exitStatus)
+                           .toUtf8());
+        launcher.close();
+        ASSERT_TRUE(launcher.setPermissions(launcher.permissions() | QFile::ExeOwner));
+        qputenv("PATH", launcherFolder.path().toLocal8Bit() + ':' + previousPath);
+    }
+
+    void TearDown() override { qputenv("PATH", previousPath); }
+
+    QString handedOverFile() const {
+        return launcherFolder.filePath(QStringLiteral("handed-over"));
+    }
+
+    // The launcher runs on its own; it is cleaned up once its answer has been taken.
+    static bool launcherHasAnswered() {
+        return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty();
+    }
+
+    const QByteArray previousPath = qgetenv("PATH");
+    QTemporaryDir launcherFolder;
+    test::TemporaryProgramFolder folder{{QStringLiteral("TAV1 60Hz")}};
+    test::CollectedMessages messages;
+};
+
+TEST_P(DesktopDocumentOpenerTest, ReportsADocumentNoProgramCouldOpen) {
+    ASSERT_TRUE(OpenDocument(QStringLiteral("TAV1 60Hz")));
+    ASSERT_TRUE(QTest::qWaitFor(launcherHasAnswered, 30000));
+    QFile handedOver(handedOverFile());
+    ASSERT_TRUE(handedOver.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(handedOver.readAll()),
+              QDir::toNativeSeparators(folder.documentFile(QStringLiteral("TAV1 60Hz"))));
+    const QStringList expected{
+        QStringLiteral("The document TAV1 60Hz.pdf could not be opened: no "
+                       "program is set up to open PDF files.")};
+    EXPECT_EQ(messages.texts(), GetParam().reported ? expected : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DesktopDocumentOpenerTest,
+                         ::testing::Values(LauncherAnswer{"ProgramTookTheFile", 0, false},
+                                           LauncherAnswer{"NoProgramForTheType", 3, true},
+                                           LauncherAnswer{"ProgramFailed", 4, true}),
+                         tav::test::CaseName());
+#endif
 
 }  // namespace
 }  // namespace tav

@@ -230,6 +230,19 @@ TEST_F(MainMenuTest, AMissingDisclaimerIsReportedAndTheMenuStays) {
     EXPECT_EQ(registry.state(kMainMenu), State::Visible);
 }
 
+TEST_F(MainMenuTest, ADisclaimerNoProgramCanOpenIsReportedAndTheMenuStays) {
+    ASSERT_TRUE(QDir(programFolder.path()).mkpath(QStringLiteral("PDF")));
+    QFile document(programFolder.filePath(QStringLiteral("PDF/Disclaimer.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    opener.refuseEverything();
+    test::CollectedMessages messages;
+    give({Gesture::ChooseMenuItem, "Disclaimer"});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("The document Disclaimer.pdf could not be opened: no "
+                                         "program is set up to open PDF files.")});
+    EXPECT_EQ(registry.state(kMainMenu), State::Visible);
+}
+
 TEST_F(MainMenuTest, ClosingTheCatalogueReturnsToTheMenu) {
     give({Gesture::ClickButton, "Command1"});
     registry.loadedScreen(QStringLiteral("Form4"))->close();

@@ -117,7 +117,7 @@ Qt::Key keyOf(QChar c) {
 
 class NoDocuments final : public DocumentOpener {
 public:
-    void open(const QString&) override {}
+    void open(const QString&, std::function<void()>) override {}
 };
 
 // Every file in a folder with its bytes.
