@@ -8,11 +8,13 @@
 // It runs the same Calculate, selection query and picture rules as the screens, so both always
 // agree. Exit status: 0 when Calculate handed over (also to an empty list), 1 when it stayed on
 // the input screen, 2 for a usage error, 3 when the product database cannot be opened or read,
-// 4 when the data sheet was to be printed but nothing was printed.
+// 4 when the data sheet was to be printed but nothing was printed, or an output (standard
+// output, the summary) could not be written.
 
 #include "Batch.h"
 #include "CommandLine.h"
 #include "Duty.h"
+#include "OutputTargets.h"
 #include "PdfModule.h"
 #include "ProductDatabase.h"
 #include "ReportRun.h"
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -59,20 +62,28 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
         throw UsageError(
             QStringLiteral("--pdf and the project and price options print the data sheet: add "
                            "--select or --model"));
-    tav::cli::DatabaseSession database(tav::cli::databaseOption(parser));
+    const QString databaseFile = tav::cli::databaseOption(parser);
+    if (printing.pdf) {
+        tav::cli::refuseProtected(tav::cli::protectedFiles(databaseFile), QStringLiteral("--pdf"),
+                                  *printing.pdf);
+    }
+    tav::cli::DatabaseSession database(databaseFile);
     tav::cli::SelectionReport report =
         tav::cli::runDuty(tav::cli::dutyFromCommandLine(parser, path), database);
-    const bool printed = printing.requested && report.datasheet &&
-                         tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
+    tav::cli::PrintOutcome printed;
+    if (printing.requested && report.datasheet)
+        printed = tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
     if (parser.isSet(QStringLiteral("json"))) {
         tav::cli::writeJson(report, stdout);
+        if (!printed.writeFailure.isEmpty())  // the text output has it among the messages
+            print(stderr, QStringLiteral("tav-cli: %1\n").arg(printed.writeFailure));
     } else {
         print(stderr, tav::cli::messagesText(report));
         tav::cli::writeText(report, stdout);
     }
     if (report.handover == QLatin1String("none"))
         return kStayed;
-    return printing.requested && !printed ? kNotPrinted : kHandedOver;
+    return printing.requested && !printed.printed ? kNotPrinted : kHandedOver;
 }
 
 int runBatch(const QCommandLineParser& parser) {
@@ -186,6 +197,17 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// Standard output is checked once, at the end: a failed write (a full disk, /dev/full) makes a
+// run that would have succeeded fail with its reason.
+int withStandardOutputChecked(int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    print(stderr, QStringLiteral("tav-cli: standard output could not be written: %1\n")
+                      .arg(qt_error_string(errno != 0 ? errno : EIO)));
+    return status == kHandedOver || status == kStayed ? kNotPrinted : status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -196,7 +218,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
     QString command;
     try {
-        return run(QCoreApplication::arguments(), command);
+        return withStandardOutputChecked(run(QCoreApplication::arguments(), command));
     } catch (const UsageError& error) {
         print(stderr, QStringLiteral("tav-cli: %1\n%2\n").arg(error.text(), usageHint(command)));
         return kUsage;
