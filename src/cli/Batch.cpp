@@ -351,7 +351,8 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                 summary->addError(id.toString(), record.line, isPath(path) ? path : QString(),
                                   error.text());
         }
-        std::fflush(out);
+        if (!flushStandardOutput(out, err))
+            tally.notPrinted = true;
     }
     if (summary) {
         if (const QString failure = summary->commit(); !failure.isEmpty()) {

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 namespace tav::cli {
 
 ProtectedFiles protectedFiles(const QString& database, const QString& batchInput) {
@@ -28,6 +30,22 @@ QString refusal(const ProtectedFiles& files, const QString& option, const QStrin
 void refuseProtected(const ProtectedFiles& files, const QString& option, const QString& file) {
     if (const QString message = refusal(files, option, file); !message.isEmpty())
         throw UsageError(message);
+}
+
+bool flushStandardOutput(std::FILE* out, std::FILE* err) {
+    static bool reported = false;
+    if (std::fflush(out) == 0 && !std::ferror(out))
+        return true;
+    // A failed fflush sets errno; an earlier failed write, whose buffer was dropped, set it then.
+    const int reason = errno != 0 ? errno : EIO;
+    if (!reported) {
+        reported = true;
+        const QString message =
+            QStringLiteral("tav-cli: standard output could not be written: %1\n")
+                .arg(qt_error_string(reason));
+        std::fputs(message.toLocal8Bit().constData(), err);
+    }
+    return false;
 }
 
 }  // namespace tav::cli

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 // The files a run of the tool must never write, and the check of every output file against them
 // before anything is opened for writing.
 namespace tav::cli {
@@ -19,5 +21,10 @@ QString refusal(const ProtectedFiles& files, const QString& option, const QStrin
 
 // Throws UsageError with that message.
 void refuseProtected(const ProtectedFiles& files, const QString& option, const QString& file);
+
+// Flushes standard output (out) and checks every write to it so far. On the first failure it says
+// so on err, once, with the system's reason ("No space left on device"). Call it right after
+// writing, while the reason of a failed write is still the last one. False once a write failed.
+bool flushStandardOutput(std::FILE* out, std::FILE* err);
 
 }  // namespace tav::cli

@@ -25,7 +25,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -75,11 +74,13 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
         printed = tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
     if (parser.isSet(QStringLiteral("json"))) {
         tav::cli::writeJson(report, stdout);
+        tav::cli::flushStandardOutput(stdout, stderr);
         if (!printed.writeFailure.isEmpty())  // the text output has it among the messages
             print(stderr, QStringLiteral("tav-cli: %1\n").arg(printed.writeFailure));
     } else {
         print(stderr, tav::cli::messagesText(report));
         tav::cli::writeText(report, stdout);
+        tav::cli::flushStandardOutput(stdout, stderr);
     }
     if (report.handover == QLatin1String("none"))
         return kStayed;
@@ -197,14 +198,11 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// Standard output is checked once, at the end: a failed write (a full disk, /dev/full) makes a
-// run that would have succeeded fail with its reason.
+// A failed write of standard output (a full disk, /dev/full) makes a run that would have
+// succeeded fail; the message has been given where it failed.
 int withStandardOutputChecked(int status) {
-    errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    if (tav::cli::flushStandardOutput(stdout, stderr))
         return status;
-    print(stderr, QStringLiteral("tav-cli: standard output could not be written: %1\n")
-                      .arg(qt_error_string(errno != 0 ? errno : EIO)));
     return status == kHandedOver || status == kStayed ? kNotPrinted : status;
 }
 
