@@ -3,7 +3,9 @@
 #include "CsvReader.h"
 #include "Duty.h"
 #include "NumberText.h"
+#include "OutputTargets.h"
 #include "ReportRun.h"
+#include "SafeFileWriter.h"
 #include "SelectionRun.h"
 
 #include <QDateTime>
@@ -153,11 +155,13 @@ void writeLine(std::FILE* stream, const QByteArray& line) {
 }
 
 // The summary CSV: one line per duty, with the separator of the batch file and numbers as the
-// screens show them.
+// screens show them. Each line goes to the system as it is made; the file replaces an earlier
+// summary only when the batch has ended and every line was written.
 class Summary final {
 public:
-    Summary(const QString& fileName, char separator) : m_file(fileName), m_separator(separator) {
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    Summary(const QString& fileName, char separator)
+        : m_fileName(fileName), m_file(fileName), m_separator(separator) {
+        if (!m_file.open()) {
             throw UsageError(QStringLiteral("the summary %1 cannot be written: %2")
                                  .arg(QDir::toNativeSeparators(fileName), m_file.errorString()));
         }
@@ -195,6 +199,14 @@ public:
         write(cells);
     }
 
+    // Empty when the whole summary is in its file, otherwise why it is not.
+    QString commit() {
+        if (m_file.commit())
+            return {};
+        return QStringLiteral("the summary %1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(m_fileName), m_file.errorString());
+    }
+
 private:
     // The capacity reserve in percent, formatted as the data sheet shows it.
     static QString reserve(const QString& required, const QString& capacity) {
@@ -224,17 +236,24 @@ private:
         m_file.write(quoted.join(QLatin1Char(m_separator)).toUtf8() + "\r\n");
     }
 
-    QFile m_file;
+    QString m_fileName;
+    SafeFileWriter m_file;  // a failed write is kept and reported by commit()
     char m_separator;
 };
 
 struct Tally {
     bool usageErrors = false;
-    bool notPrinted = false;
+    bool notPrinted = false;  // a data sheet PDF or the summary
     bool stayed = false;
 
     int exitStatus() const { return usageErrors ? 2 : notPrinted ? 4 : stayed ? 1 : 0; }
 };
+
+void reportProblem(std::FILE* err, const QString& file, int line, const QString& problem) {
+    const QString shown =
+        QStringLiteral("tav-cli: %1 line %2: %3\n").arg(file, QString::number(line), problem);
+    std::fputs(shown.toLocal8Bit().constData(), err);
+}
 
 // The data sheet PDF of a duty: named from its id (or its line) and the model code. Any character
 // but letters, digits, "-", "_" and "." becomes "_", and a leading "." too, so that a cell cannot
@@ -250,15 +269,33 @@ QString pdfFileName(const QString& id, int line, const QString& model) {
     return name + QStringLiteral(".pdf");
 }
 
-// Prints the data sheet of a duty into the PDF folder, as --pdf does for a single run; false when
-// the sheet did not open or the file could not be written (the messages say why).
-bool printIntoFolder(SelectionReport& report, const QString& folder, const QString& id, int line) {
+struct FolderPrint {
+    bool printed = false;
+    bool refused = false;  // the file is one that is never written
+    QString failure;       // why the file was refused or not written
+};
+
+// Prints the data sheet of a duty into the PDF folder, as --pdf does for a single run. Nothing is
+// printed when the sheet did not open, the file is one that is never written or it could not be
+// written; the messages say why.
+FolderPrint printIntoFolder(SelectionReport& report, const QString& folder,
+                            const ProtectedFiles& protectedFiles, const QString& id, int line) {
+    FolderPrint result;
     if (!report.datasheet || !report.list)
-        return false;
+        return result;
     PrintOptions printing;
     printing.requested = true;
     printing.pdf = QDir(folder).filePath(pdfFileName(id, line, report.list->pdf));
-    return printDataSheet(report, printing, QDateTime::currentDateTime());
+    result.failure = refusal(protectedFiles, QStringLiteral("--pdf-dir"), *printing.pdf);
+    if (!result.failure.isEmpty()) {
+        result.refused = true;
+        report.messages.append(result.failure);
+        return result;
+    }
+    const PrintOutcome outcome = printDataSheet(report, printing, QDateTime::currentDateTime());
+    result.printed = outcome.printed;
+    result.failure = outcome.writeFailure;
+    return result;
 }
 
 QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
@@ -270,6 +307,9 @@ QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
 
 int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     const QString name = shownName(options.file);
+    const ProtectedFiles protectedFiles = cli::protectedFiles(options.database, options.file);
+    if (!options.summaryFile.isEmpty())
+        refuseProtected(protectedFiles, QStringLiteral("--summary"), options.summaryFile);
     QFile input;
     openBatchFile(options.file, input);
     CsvReader reader(input);
@@ -304,9 +344,14 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             if (options.select)
                 duty.values.insert(QStringLiteral("select"), QStringLiteral("1"));
             SelectionReport report = runDuty(duty, database);
-            if (!options.pdfDir.isEmpty() && report.handover != QLatin1String("none") &&
-                !printIntoFolder(report, options.pdfDir, id.toString(), record.line))
-                tally.notPrinted = true;
+            if (!options.pdfDir.isEmpty() && report.handover != QLatin1String("none")) {
+                const FolderPrint pdf = printIntoFolder(report, options.pdfDir, protectedFiles,
+                                                        id.toString(), record.line);
+                tally.notPrinted = tally.notPrinted || !pdf.printed;
+                tally.usageErrors = tally.usageErrors || pdf.refused;
+                if (!pdf.failure.isEmpty())
+                    reportProblem(err, name, record.line, pdf.failure);
+            }
             writeJsonLine(report,
                           {{QStringLiteral("id"), id}, {QStringLiteral("line"), record.line}}, out);
             tally.stayed = tally.stayed || report.handover == QLatin1String("none");
@@ -321,14 +366,19 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             if (isPath(path))
                 object.insert(QStringLiteral("path"), path);
             writeLine(out, QJsonDocument(object).toJson(QJsonDocument::Compact));
-            const QString shown = QStringLiteral("tav-cli: %1 line %2: %3\n")
-                                      .arg(name, QString::number(record.line), error.text());
-            std::fputs(shown.toLocal8Bit().constData(), err);
+            reportProblem(err, name, record.line, error.text());
             if (summary)
                 summary->addError(id.toString(), record.line, isPath(path) ? path : QString(),
                                   error.text());
         }
-        std::fflush(out);
+        if (!flushStandardOutput(out, err))
+            tally.notPrinted = true;
+    }
+    if (summary) {
+        if (const QString failure = summary->commit(); !failure.isEmpty()) {
+            std::fputs(QStringLiteral("tav-cli: %1\n").arg(failure).toLocal8Bit().constData(), err);
+            tally.notPrinted = true;
+        }
     }
     return tally.exitStatus();
 }

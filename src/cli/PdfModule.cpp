@@ -1,6 +1,7 @@
 #include "PdfModule.h"
 
 #include "PdfModuleEntry.h"
+#include "SafeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ namespace {
 struct LoadedModule {
     QLibrary library;
     MakePdfApplication makeApplication = nullptr;
-    WriteReportPdf write = nullptr;
+    PaintReportPdf paint = nullptr;
 };
 
 LoadedModule& module() {
@@ -34,15 +35,15 @@ QString moduleFile() {
 
 bool load() {
     LoadedModule& loaded = module();
-    if (loaded.makeApplication && loaded.write)
+    if (loaded.makeApplication && loaded.paint)
         return true;
     loaded.library.setFileName(moduleFile());
     if (!loaded.library.load())
         return false;
     loaded.makeApplication =
         reinterpret_cast<MakePdfApplication>(loaded.library.resolve(kMakePdfApplication));
-    loaded.write = reinterpret_cast<WriteReportPdf>(loaded.library.resolve(kWriteReportPdf));
-    return loaded.makeApplication && loaded.write;
+    loaded.paint = reinterpret_cast<PaintReportPdf>(loaded.library.resolve(kPaintReportPdf));
+    return loaded.makeApplication && loaded.paint;
 }
 
 }  // namespace
@@ -57,9 +58,14 @@ QString pdfModuleError() {
     return module().library.errorString();
 }
 
-bool writePdf(const QString& fileName, const QString& title, const ReportLayout& layout,
-              const ReportRecord& record, const QLocale& locale) {
-    return load() && module().write(&fileName, &title, &layout, &record, &locale);
+QString writePdf(const QString& fileName, const QString& title, const ReportLayout& layout,
+                 const ReportRecord& record, const QLocale& locale) {
+    if (!load())
+        return QStringLiteral("the PDF writer cannot be loaded");
+    QByteArray pdf;
+    if (!module().paint(&pdf, &title, &layout, &record, &locale))
+        return QStringLiteral("the page could not be painted");
+    return writeFileWhole(fileName, pdf);
 }
 
 }  // namespace tav::cli

@@ -23,9 +23,9 @@ namespace tav::cli {
 std::unique_ptr<QCoreApplication> makePdfApplication(int& argc, char* argv[]);
 QString pdfModuleError();
 
-// Writes the page as a one-page PDF through the module. False when the module is not loaded or
-// the file cannot be written.
-bool writePdf(const QString& fileName, const QString& title, const ReportLayout& layout,
-              const ReportRecord& record, const QLocale& locale);
+// Writes the page as a one-page PDF painted by the module, whole or not at all. Returns an empty
+// text on success, otherwise why the file was not written (the system's reason).
+QString writePdf(const QString& fileName, const QString& title, const ReportLayout& layout,
+                 const ReportRecord& record, const QLocale& locale);
 
 }  // namespace tav::cli

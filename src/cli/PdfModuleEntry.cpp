@@ -20,14 +20,15 @@ Q_DECL_EXPORT QCoreApplication* tavMakePdfApplication(int* argc, char** argv) {
     return new QGuiApplication(*argc, argv);
 }
 
-Q_DECL_EXPORT bool tavWriteReportPdf(const QString* fileName, const QString* title,
+Q_DECL_EXPORT bool tavPaintReportPdf(QByteArray* pdf, const QString* title,
                                      const tav::ReportLayout* layout,
                                      const tav::ReportRecord* record, const QLocale* locale) {
-    return tav::writeReportPdf(*fileName, *title, *layout, *record, *locale);
+    *pdf = tav::reportPdf(*title, *layout, *record, *locale);
+    return !pdf->isEmpty();
 }
 
 }  // extern "C"
 
 // The tool calls them through these types.
 static_assert(std::is_same_v<decltype(&tavMakePdfApplication), tav::cli::MakePdfApplication>);
-static_assert(std::is_same_v<decltype(&tavWriteReportPdf), tav::cli::WriteReportPdf>);
+static_assert(std::is_same_v<decltype(&tavPaintReportPdf), tav::cli::PaintReportPdf>);

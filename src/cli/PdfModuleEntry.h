@@ -2,6 +2,7 @@
 
 // The entry points of the tool's PDF module (tav-cli-pdf), as the tool resolves them.
 
+class QByteArray;
 class QCoreApplication;
 class QLocale;
 class QString;
@@ -14,11 +15,12 @@ class ReportRecord;
 namespace tav::cli {
 
 using MakePdfApplication = QCoreApplication* (*)(int* argc, char** argv);
-using WriteReportPdf = bool (*)(const QString* fileName, const QString* title,
-                                const ReportLayout* layout, const ReportRecord* record,
-                                const QLocale* locale);
+// Paints the page into *pdf; false when painting fails. The tool writes the bytes itself, with
+// its one writer of files.
+using PaintReportPdf = bool (*)(QByteArray* pdf, const QString* title, const ReportLayout* layout,
+                                const ReportRecord* record, const QLocale* locale);
 
 inline constexpr char kMakePdfApplication[] = "tavMakePdfApplication";
-inline constexpr char kWriteReportPdf[] = "tavWriteReportPdf";
+inline constexpr char kPaintReportPdf[] = "tavPaintReportPdf";
 
 }  // namespace tav::cli

@@ -38,26 +38,32 @@ bool asksForPdf(const QStringList& arguments) {
     return false;
 }
 
-bool printDataSheet(SelectionReport& report, const PrintOptions& options, const QDateTime& now) {
+PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options,
+                            const QDateTime& now) {
+    PrintOutcome outcome;
     if (!report.datasheet || !report.sheetInputs || !report.list)
-        return false;
+        return outcome;
     const ReportInputs inputs = reportInputs(*report.sheetInputs, *report.datasheet, report.rsSheet,
                                              report.list->pic, options.project);
     try {
         const PreparedReport prepared =
             prepareReport(inputs, now, ProductDatabase::programFolder());
-        if (options.pdf &&
-            !writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale())) {
-            report.messages.append(u"The PDF file " + QDir::toNativeSeparators(*options.pdf) +
-                                   u" could not be written.");
-            return false;
+        if (options.pdf) {
+            const QString reason =
+                writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale());
+            if (!reason.isEmpty()) {
+                outcome.writeFailure = u"The PDF file " + QDir::toNativeSeparators(*options.pdf) +
+                                       u" could not be written: " + reason + u'.';
+                report.messages.append(outcome.writeFailure);
+                return outcome;
+            }
         }
         report.printed = reportJson(prepared);
+        outcome.printed = true;
     } catch (const DiscountError& error) {
         report.messages.append(error.message());
-        return false;
     }
-    return true;
+    return outcome;
 }
 
 }  // namespace tav::cli

@@ -26,9 +26,17 @@ PrintOptions printOptions(const QCommandLineParser& parser);
 // True when the arguments ask for a PDF, which needs the offscreen window system for its fonts.
 bool asksForPdf(const QStringList& arguments);
 
+struct PrintOutcome {
+    bool printed = false;
+    // Why the PDF was not written, naming the file and the system's reason; also among the
+    // report's messages. Empty when it was written (or not asked for).
+    QString writeFailure;
+};
+
 // Prints the data sheet of the report: fills report.printed and writes the PDF when asked. The
-// data sheet must have opened. Returns false, with the reason among the messages, when nothing
-// could be printed (a discount that is no number) or the PDF could not be written.
-bool printDataSheet(SelectionReport& report, const PrintOptions& options, const QDateTime& now);
+// data sheet must have opened. Nothing is printed, with the reason among the messages, when the
+// discount is no number or the PDF could not be written.
+PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options,
+                            const QDateTime& now);
 
 }  // namespace tav::cli

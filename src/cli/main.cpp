@@ -8,11 +8,13 @@
 // It runs the same Calculate, selection query and picture rules as the screens, so both always
 // agree. Exit status: 0 when Calculate handed over (also to an empty list), 1 when it stayed on
 // the input screen, 2 for a usage error, 3 when the product database cannot be opened or read,
-// 4 when the data sheet was to be printed but nothing was printed.
+// 4 when the data sheet was to be printed but nothing was printed, or an output (standard
+// output, the summary) could not be written.
 
 #include "Batch.h"
 #include "CommandLine.h"
 #include "Duty.h"
+#include "OutputTargets.h"
 #include "PdfModule.h"
 #include "ProductDatabase.h"
 #include "QtMessages.h"
@@ -60,20 +62,30 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
         throw UsageError(
             QStringLiteral("--pdf and the project and price options print the data sheet: add "
                            "--select or --model"));
-    tav::cli::DatabaseSession database(tav::cli::databaseOption(parser));
+    const QString databaseFile = tav::cli::databaseOption(parser);
+    if (printing.pdf) {
+        tav::cli::refuseProtected(tav::cli::protectedFiles(databaseFile), QStringLiteral("--pdf"),
+                                  *printing.pdf);
+    }
+    tav::cli::DatabaseSession database(databaseFile);
     tav::cli::SelectionReport report =
         tav::cli::runDuty(tav::cli::dutyFromCommandLine(parser, path), database);
-    const bool printed = printing.requested && report.datasheet &&
-                         tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
+    tav::cli::PrintOutcome printed;
+    if (printing.requested && report.datasheet)
+        printed = tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
     if (parser.isSet(QStringLiteral("json"))) {
         tav::cli::writeJson(report, stdout);
+        tav::cli::flushStandardOutput(stdout, stderr);
+        if (!printed.writeFailure.isEmpty())  // the text output has it among the messages
+            print(stderr, QStringLiteral("tav-cli: %1\n").arg(printed.writeFailure));
     } else {
         print(stderr, tav::cli::messagesText(report));
         tav::cli::writeText(report, stdout);
+        tav::cli::flushStandardOutput(stdout, stderr);
     }
     if (report.handover == QLatin1String("none"))
         return kStayed;
-    return printing.requested && !printed ? kNotPrinted : kHandedOver;
+    return printing.requested && !printed.printed ? kNotPrinted : kHandedOver;
 }
 
 int runBatch(const QCommandLineParser& parser) {
@@ -187,6 +199,14 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// A failed write of standard output (a full disk, /dev/full) makes a run that would have
+// succeeded fail; the message has been given where it failed.
+int withStandardOutputChecked(int status) {
+    if (tav::cli::flushStandardOutput(stdout, stderr))
+        return status;
+    return status == kHandedOver || status == kStayed ? kNotPrinted : status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -198,7 +218,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
     QString command;
     try {
-        return run(QCoreApplication::arguments(), command);
+        return withStandardOutputChecked(run(QCoreApplication::arguments(), command));
     } catch (const UsageError& error) {
         print(stderr, QStringLiteral("tav-cli: %1\n%2\n").arg(error.text(), usageHint(command)));
         return kUsage;

@@ -1,6 +1,8 @@
 #include "DataReport1.h"
 
 #include "Messages.h"
+#include "ProductDatabase.h"
+#include "ProtectedFiles.h"
 #include "ReportPainter.h"
 
 #include <QAction>
@@ -64,8 +66,18 @@ QString DataReport1::suggestedFileName() const {
     return (name.isEmpty() ? QStringLiteral("datasheet") : name) + u".pdf";
 }
 
-bool DataReport1::exportPdf(const QString& fileName) const {
-    return writeReportPdf(fileName, m_report.title, m_report.layout, m_report.record, m_locale);
+bool DataReport1::exportPdf(const QString& fileName, QString* error) const {
+    ProtectedFiles protectedFiles;
+    protectedFiles.add(ProductDatabase::defaultPath(),
+                       QStringLiteral("the product database in use"));
+    protectedFiles.addProgramFolder();
+    if (const std::optional<QString> role = protectedFiles.roleOf(fileName)) {
+        if (error)
+            *error = u"it is " + *role + u", which is never overwritten";
+        return false;
+    }
+    return writeReportPdf(fileName, m_report.title, m_report.layout, m_report.record, m_locale,
+                          error);
 }
 
 void DataReport1::exportFromPreview(QWidget* parent) const {
@@ -74,9 +86,10 @@ void DataReport1::exportFromPreview(QWidget* parent) const {
         return;
     if (!fileName.endsWith(u".pdf", Qt::CaseInsensitive))
         fileName += u".pdf";
-    if (!exportPdf(fileName))
+    QString error;
+    if (!exportPdf(fileName, &error))
         showMessage(u"The PDF file " + QDir::toNativeSeparators(fileName) +
-                    u" could not be written.");
+                    u" could not be written: " + error + u'.');
 }
 
 void DataReport1::addExportAction(QPrintPreviewDialog& dialog) const {

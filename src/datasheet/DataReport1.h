@@ -26,8 +26,10 @@ public:
     // Shows the preview modal; returns when the user closes it.
     void showModal(QWidget* parent);
 
-    // Writes the page as a PDF with the model code as its title; false when it cannot be written.
-    bool exportPdf(const QString& fileName) const;
+    // Writes the page as a PDF with the model code as its title, whole or not at all; false when
+    // it cannot be written (the reason in error when given) or the file is one the program never
+    // writes (the product database, a file of the program folder).
+    bool exportPdf(const QString& fileName, QString* error = nullptr) const;
 
     // The default file name of the export: the model code, made safe for a file name, + ".pdf".
     QString suggestedFileName() const;

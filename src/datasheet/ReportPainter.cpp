@@ -1,7 +1,9 @@
 #include "ReportPainter.h"
 
 #include "ReportRecord.h"
+#include "SafeFileWriter.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -135,12 +137,28 @@ bool paintReport(QPagedPaintDevice& device, const ReportLayout& layout, const Re
     return painter.end();
 }
 
+QByteArray reportPdf(const QString& title, const ReportLayout& layout, const ReportRecord& record,
+                     const QLocale& locale) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("TAV"));
+        if (!paintReport(writer, layout, record, locale))
+            return {};
+    }
+    return pdf.data();
+}
+
 bool writeReportPdf(const QString& fileName, const QString& title, const ReportLayout& layout,
-                    const ReportRecord& record, const QLocale& locale) {
-    QPdfWriter writer(fileName);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("TAV"));
-    return paintReport(writer, layout, record, locale);
+                    const ReportRecord& record, const QLocale& locale, QString* error) {
+    const QByteArray pdf = reportPdf(title, layout, record, locale);
+    const QString failure = pdf.isEmpty() ? QStringLiteral("the page could not be painted")
+                                          : writeFileWhole(fileName, pdf);
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
 }
 
 }  // namespace tav

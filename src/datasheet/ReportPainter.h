@@ -2,6 +2,7 @@
 
 #include "ReportLayout.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QLocale>
 #include <QRectF>
@@ -40,9 +41,14 @@ void paintReport(QPainter& painter, const ReportLayout& layout, const ReportReco
 bool paintReport(QPagedPaintDevice& device, const ReportLayout& layout, const ReportRecord& record,
                  const QLocale& locale = QLocale());
 
-// Writes the page as a one-page PDF with the title as the document title. Returns false when the
-// file cannot be written.
+// The page as a one-page PDF with the title as the document title; empty when painting fails.
+QByteArray reportPdf(const QString& title, const ReportLayout& layout, const ReportRecord& record,
+                     const QLocale& locale = QLocale());
+
+// Writes that PDF into the file, whole or not at all. Returns false when the file cannot be
+// written, with the system's reason in error when given.
 bool writeReportPdf(const QString& fileName, const QString& title, const ReportLayout& layout,
-                    const ReportRecord& record, const QLocale& locale = QLocale());
+                    const ReportRecord& record, const QLocale& locale = QLocale(),
+                    QString* error = nullptr);
 
 }  // namespace tav

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace tav::test {
 
 QJsonObject ToolRun::json() const {
@@ -24,12 +26,29 @@ QList<QJsonObject> ToolRun::jsonLines() const {
     return objects;
 }
 
-ToolRun runTool(const QStringList& arguments, const QString& lang, const QByteArray& input) {
-    QProcess process;
+namespace {
+
+void prepare(QProcess& process, const QString& lang) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LANG"), lang);
     env.insert(QStringLiteral("LC_ALL"), lang);
     process.setProcessEnvironment(env);
+}
+
+ToolRun finished(QProcess& process, const QElapsedTimer& timer) {
+    ToolRun run;
+    run.milliseconds = timer.elapsed();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+}  // namespace
+
+ToolRun runTool(const QStringList& arguments, const QString& lang, const QByteArray& input) {
+    QProcess process;
+    prepare(process, lang);
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(TAV_CLI_PATH), arguments);
@@ -37,12 +56,30 @@ ToolRun runTool(const QStringList& arguments, const QString& lang, const QByteAr
     process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000)) << arguments.join(u' ').left(200).toStdString();
-    ToolRun run;
-    run.milliseconds = timer.elapsed();
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return finished(process, timer);
+}
+
+ToolRun runTool(const ToolStart& start, const QStringList& arguments, const QString& lang) {
+    QProcess process;
+    prepare(process, lang);
+    if (!start.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(start.standardOutputFile);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(start.program.isEmpty() ? QStringLiteral(TAV_CLI_PATH) : start.program,
+                  arguments);
+    EXPECT_TRUE(process.waitForStarted(60000));
+    process.closeWriteChannel();
+    bool signalled = !start.signalWhen;
+    while (!process.waitForFinished(signalled ? 120000 : 5) && timer.elapsed() < 120000) {
+        if (!signalled && start.signalWhen()) {
+            ::kill(static_cast<pid_t>(process.processId()), start.signal);
+            signalled = true;
+        }
+    }
+    EXPECT_EQ(process.state(), QProcess::NotRunning)
+        << arguments.join(u' ').left(200).toStdString();
+    return finished(process, timer);
 }
 
 QString sampleDatabase() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Runs the built tav-cli as a user would: in its own process, under a given locale, with bytes
 // on standard input.
 namespace tav::test {
@@ -23,6 +25,18 @@ struct ToolRun {
 
 ToolRun runTool(const QStringList& arguments, const QString& lang = QStringLiteral("en_US.UTF-8"),
                 const QByteArray& input = {});
+
+// How a run starts when its arguments are not all there is to it.
+struct ToolStart {
+    QString program;             // a copy of the tool elsewhere; empty: the build's tav-cli
+    QString standardOutputFile;  // standard output into this file (/dev/full) instead of out
+    // Polled while the tool runs; once it holds, the tool gets the signal (exitCode is then -1).
+    std::function<bool()> signalWhen;
+    int signal = 0;
+};
+
+ToolRun runTool(const ToolStart& start, const QStringList& arguments,
+                const QString& lang = QStringLiteral("en_US.UTF-8"));
 
 // The product database of the build (the sample catalogue).
 QString sampleDatabase();

@@ -3,11 +3,14 @@
 
 #include "DataReport1.h"
 #include "PdfText.h"
+#include "ProductDatabase.h"
 #include "ReportFixtures.h"
 #include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
@@ -97,6 +100,40 @@ TEST(DataReport1Preview, CancelledExportWritesNothingAndAFailedOneSaysSo) {
     DataReport1::setPdfFileChooser(nullptr);
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("could not be written")));
+    EXPECT_TRUE(messages.texts().first().endsWith(
+        QStringLiteral("could not be written: No such file or directory.")))
+        << messages.texts().first().toStdString();
+}
+
+TEST(DataReport1Preview, AnExportOntoTheProductDatabaseIsRefusedAndLeavesItAsItWas) {
+    test::CollectedMessages messages;
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("catalogue.db"));
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("SQLite format 3");
+    }
+    const QString link = folder.filePath(QStringLiteral("catalogue.pdf"));
+    ASSERT_TRUE(QFile::link(database, link));
+    ProductDatabase::setDefaultPath(database);
+    DataReport1::setPdfFileChooser([&](QWidget*, const QString&) { return link; });
+    DataReport1 report(evaporatorSheet(), test::english());
+    whilePreviewIsOpen(report, [](QPrintPreviewDialog& dialog) {
+        dialog.findChild<QAction*>(QStringLiteral("ExportPdf"))->trigger();
+    });
+    DataReport1::setPdfFileChooser(nullptr);
+    ProductDatabase::setDefaultPath(QString());
+
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts().first(),
+              u"The PDF file " + QDir::toNativeSeparators(link) +
+                  u" could not be written: it is the product database in use, which is never "
+                  u"overwritten.");
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("SQLite format 3"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 
 TEST(DataReport1FileName, IsTheModelCodeMadeSafe) {

@@ -1,0 +1,51 @@
+#include "OutputTargets.h"
+
+#include "SelectionRun.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+namespace tav::cli {
+
+ProtectedFiles protectedFiles(const QString& database, const QString& batchInput) {
+    ProtectedFiles files;
+    files.add(database, QStringLiteral("the product database in use"));
+    if (batchInput == QLatin1String("-"))
+        files.add(QStringLiteral("/dev/stdin"), QStringLiteral("the batch's input"));
+    else if (!batchInput.isEmpty())
+        files.add(batchInput, QStringLiteral("the batch's input file"));
+    files.addProgramFolder();
+    return files;
+}
+
+QString refusal(const ProtectedFiles& files, const QString& option, const QString& file) {
+    const std::optional<QString> role = files.roleOf(file);
+    if (!role)
+        return {};
+    return QStringLiteral("%1: %2 is %3; it is never written")
+        .arg(option, QDir::toNativeSeparators(file), *role);
+}
+
+void refuseProtected(const ProtectedFiles& files, const QString& option, const QString& file) {
+    if (const QString message = refusal(files, option, file); !message.isEmpty())
+        throw UsageError(message);
+}
+
+bool flushStandardOutput(std::FILE* out, std::FILE* err) {
+    static bool reported = false;
+    if (std::fflush(out) == 0 && !std::ferror(out))
+        return true;
+    // A failed fflush sets errno; an earlier failed write, whose buffer was dropped, set it then.
+    const int reason = errno != 0 ? errno : EIO;
+    if (!reported) {
+        reported = true;
+        const QString message =
+            QStringLiteral("tav-cli: standard output could not be written: %1\n")
+                .arg(qt_error_string(reason));
+        std::fputs(message.toLocal8Bit().constData(), err);
+    }
+    return false;
+}
+
+}  // namespace tav::cli

@@ -1,0 +1,287 @@
+// The hostile-output table of tav-cli: each case an output file or stream a careless script might
+// give (the product database, a file of the program folder, the batch's own input, a full disk,
+// /dev/full, a signal in the middle of the writes), with the exit status it must end with and a
+// message that names the problem. Afterwards every file that was there is unchanged, no
+// temporary file is left and any new data sheet PDF is whole. The tool runs from a copy of the
+// program folder, so that a fault cannot damage the build's.
+
+#include "FullFileSystem.h"
+#include "TestSupport.h"
+#include "ToolRun.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+using tav::test::runTool;
+using tav::test::str;
+using tav::test::ToolRun;
+using tav::test::ToolStart;
+
+enum class Setting { Plain, FullDisk, OutputToDevFull, SignalAtFirstPdf };
+
+struct OutputCase {
+    const char* name;
+    // "<program>" stands for the copied program folder, "<work>" for the case's own folder (with
+    // old.pdf, old.csv, rows.csv, many.csv, other.db, db-link.pdf and db-hard.pdf), "<full>" for
+    // a full file system (with old.pdf, old.csv and the folder pdfs).
+    QStringList arguments;
+    Setting setting;
+    int exitCode;         // -1: ended by the signal
+    const char* message;  // on standard error, with the same stand-ins
+    int signal = 0;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Every file under a folder by its relative path, with a digest of its content.
+using Snapshot = std::map<QString, QByteArray>;
+
+Snapshot snapshotOf(const QString& folder) {
+    Snapshot files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly))
+            digest.addData(&file);
+        files[QDir(folder).relativeFilePath(path)] = digest.result();
+    }
+    return files;
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+class HostileOutputTest : public ::testing::TestWithParam<OutputCase> {
+protected:
+    static void SetUpTestSuite() {
+        s_program = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(s_program->isValid());
+        QDirIterator it(tav::test::programFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString relative = QDir(tav::test::programFolder()).relativeFilePath(from);
+            if (relative == u"tav")  // the desktop program is not needed
+                continue;
+            const QString to = s_program->filePath(relative);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(to).path()));
+            ASSERT_TRUE(QFile::copy(from, to)) << relative.toStdString();
+        }
+    }
+
+    static void TearDownTestSuite() { s_program.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(m_work.isValid());
+        put(work("old.pdf"), "old content");
+        put(work("old.csv"), "old summary");
+        put(work("rows.csv"), "id,path\nroom,evaporator\nroof,condenser\n");
+        QByteArray many = "id,path\n";
+        for (int i = 0; i < 400; ++i) many += "room " + QByteArray::number(i) + ",evaporator\n";
+        put(work("many.csv"), many);
+        ASSERT_TRUE(QFile::copy(program("TAV1.db"), work("other.db")));
+        ASSERT_TRUE(QFile::link(program("TAV1.db"), work("db-link.pdf")));
+        ASSERT_EQ(::link(QFile::encodeName(program("TAV1.db")).constData(),
+                         QFile::encodeName(work("db-hard.pdf")).constData()),
+                  0);
+        if (GetParam().setting == Setting::FullDisk) {
+            m_full.emplace();
+            TAV_SKIP_UNLESS_MOUNTED(*m_full);
+            put(m_full->filePath(str("old.pdf")), "old content");
+            put(m_full->filePath(str("old.csv")), "old summary");
+            ASSERT_TRUE(QDir(m_full->path()).mkdir(str("pdfs")));
+            m_full->fill();
+        }
+    }
+
+    static QString program(const char* name) { return s_program->filePath(str(name)); }
+    QString work(const char* name) const { return m_work.filePath(str(name)); }
+
+    QStringList resolved(const QStringList& arguments) const {
+        QStringList out;
+        for (QString argument : arguments) {
+            argument.replace(str("<program>"), s_program->path());
+            argument.replace(str("<work>"), m_work.path());
+            if (m_full)
+                argument.replace(str("<full>"), m_full->path());
+            out << argument;
+        }
+        return out;
+    }
+
+    std::map<QString, Snapshot> snapshots() const {
+        std::map<QString, Snapshot> all{{str("program"), snapshotOf(s_program->path())},
+                                        {str("work"), snapshotOf(m_work.path())}};
+        if (m_full)
+            all[str("full")] = snapshotOf(m_full->path());
+        return all;
+    }
+
+    inline static std::unique_ptr<QTemporaryDir> s_program;
+    QTemporaryDir m_work;
+    std::optional<tav::test::FullFileSystem> m_full;  // only for the cases that need it
+};
+
+bool wholePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pdf = file.readAll();
+    return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF");
+}
+
+TEST_P(HostileOutputTest, EndsWithItsStatusNamesTheProblemAndLeavesEveryFileWholeOrAsItWas) {
+    const OutputCase& c = GetParam();
+    const std::map<QString, Snapshot> before = snapshots();
+    ToolStart start;
+    start.program = program("tav-cli");
+    if (c.setting == Setting::OutputToDevFull)
+        start.standardOutputFile = str("/dev/full");
+    if (c.setting == Setting::SignalAtFirstPdf) {
+        const QString pdfs = work("pdfs");
+        start.signalWhen = [pdfs] {
+            return !QDir(pdfs).entryList({str("*.pdf")}, QDir::Files).isEmpty();
+        };
+        start.signal = c.signal;
+        std::signal(c.signal, SIG_DFL);  // not ignored by the tool, whatever the test runner had
+    }
+    const ToolRun run = runTool(start, resolved(c.arguments));
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.left(600).constData();
+    const QString message = resolved({str(c.message)}).first();
+    EXPECT_TRUE(run.err.contains(message.toUtf8())) << run.err.left(600).constData();
+
+    const std::map<QString, Snapshot> after = snapshots();
+    for (const auto& [folder, files] : before) {
+        for (const auto& [name, digest] : files) {
+            const auto now = after.at(folder).find(name);
+            EXPECT_TRUE(now != after.at(folder).end() && now->second == digest)
+                << folder.toStdString() << "/" << name.toStdString() << " changed or went";
+        }
+        for (const auto& [name, digest] : after.at(folder)) {
+            if (files.count(name))
+                continue;
+            // New are only data sheets, each whole; a temporary file is hidden.
+            EXPECT_TRUE(name.startsWith(u"pdfs/") && !QFileInfo(name).fileName().startsWith(u'.'))
+                << folder.toStdString() << "/" << name.toStdString() << " was left";
+            const QString path =
+                QDir(folder == u"work" ? m_work.path() : m_full->path()).filePath(name);
+            EXPECT_TRUE(wholePdf(path)) << name.toStdString() << " is not a whole PDF";
+        }
+    }
+}
+
+QStringList evaporator(std::initializer_list<const char*> more) {
+    QStringList arguments{str("evaporator"), str("--select")};
+    for (const char* argument : more) arguments << str(argument);
+    return arguments;
+}
+
+QStringList batch(std::initializer_list<const char*> more) {
+    QStringList arguments{str("batch")};
+    for (const char* argument : more) arguments << str(argument);
+    return arguments;
+}
+
+const OutputCase kOutputCases[] = {
+    {"PdfOntoTheDatabase", evaporator({"--pdf", "<program>/TAV1.db"}), Setting::Plain, 2,
+     "--pdf: <program>/TAV1.db is the product database in use; it is never written"},
+    {"PdfOntoASymbolicLinkToTheDatabase", evaporator({"--pdf", "<work>/db-link.pdf"}),
+     Setting::Plain, 2,
+     "--pdf: <work>/db-link.pdf is the product database in use; it is never written"},
+    {"PdfOntoAHardLinkToTheDatabase", evaporator({"--pdf", "<work>/db-hard.pdf"}), Setting::Plain,
+     2, "--pdf: <work>/db-hard.pdf is the product database in use; it is never written"},
+    {"PdfOntoTheDatabaseOption",
+     evaporator({"--database", "<work>/other.db", "--pdf", "<work>/other.db"}), Setting::Plain, 2,
+     "--pdf: <work>/other.db is the product database in use; it is never written"},
+    {"SummaryOntoTheDatabase", batch({"<work>/rows.csv", "--summary", "<program>/TAV1.db"}),
+     Setting::Plain, 2,
+     "--summary: <program>/TAV1.db is the product database in use; it is never written"},
+    {"PdfOntoThePdfModule", evaporator({"--pdf", "<program>/tav-cli-pdf.so"}), Setting::Plain, 2,
+     "--pdf: <program>/tav-cli-pdf.so is a file of the program folder; it is never written"},
+    {"PdfOntoTheTool", evaporator({"--pdf", "<program>/tav-cli"}), Setting::Plain, 2,
+     "--pdf: <program>/tav-cli is a file of the program folder; it is never written"},
+    {"PdfOntoAPicture", evaporator({"--pdf", "<program>/PICTURE/no_pic.jpg"}), Setting::Plain, 2,
+     "--pdf: <program>/PICTURE/no_pic.jpg is a file of the program folder; it is never written"},
+    {"SummaryOntoTheBatchInput", batch({"<work>/rows.csv", "--summary", "<work>/rows.csv"}),
+     Setting::Plain, 2,
+     "--summary: <work>/rows.csv is the batch's input file; it is never written"},
+    {"PdfIntoAMissingFolder", evaporator({"--pdf", "<work>/no/such/sheet.pdf"}), Setting::Plain, 4,
+     "The PDF file <work>/no/such/sheet.pdf could not be written: No such file or directory."},
+    {"PdfOntoAFullDisk", evaporator({"--json", "--pdf", "<full>/old.pdf"}), Setting::FullDisk, 4,
+     "The PDF file <full>/old.pdf could not be written: No space left on device."},
+    {"PdfDirOntoAFullDisk", batch({"<work>/rows.csv", "--select", "--pdf-dir", "<full>/pdfs"}),
+     Setting::FullDisk, 4, "<work>/rows.csv line 2: The PDF file <full>/pdfs/"},
+    {"SummaryOntoAFullDisk", batch({"<work>/rows.csv", "--summary", "<full>/old.csv"}),
+     Setting::FullDisk, 4,
+     "the summary <full>/old.csv could not be written: No space left on device"},
+    {"SummaryIntoDevFull", batch({"<work>/rows.csv", "--summary", "/dev/full"}), Setting::Plain, 4,
+     "the summary /dev/full could not be written: No space left on device"},
+    {"StandardOutputIntoDevFull", evaporator({"--json"}), Setting::OutputToDevFull, 4,
+     "standard output could not be written: No space left on device"},
+    {"BatchStandardOutputIntoDevFull", batch({"<work>/rows.csv"}), Setting::OutputToDevFull, 4,
+     "standard output could not be written: No space left on device"},
+    {"SigtermWhileABatchWrites",
+     batch({"<work>/many.csv", "--select", "--pdf-dir", "<work>/pdfs", "--summary",
+            "<work>/old.csv"}),
+     Setting::SignalAtFirstPdf, -1, "", SIGTERM},
+    {"SigintWhileABatchWrites",
+     batch({"<work>/many.csv", "--select", "--pdf-dir", "<work>/pdfs", "--summary",
+            "<work>/old.csv"}),
+     Setting::SignalAtFirstPdf, -1, "", SIGINT},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outputs, HostileOutputTest, ::testing::ValuesIn(kOutputCases),
+                         tav::test::CaseName());
+
+// A PDF that could not be written: the JSON says so with a null report, in a single run and in a
+// batch row, and the file stays as it was.
+TEST(FailedPdfTest, TheJsonHasANullReportAndTheMessage) {
+    tav::test::FullFileSystem disk;
+    TAV_SKIP_UNLESS_MOUNTED(disk);
+    disk.fill();
+    const QString database = tav::test::sampleDatabase();
+    const ToolRun single = runTool({str("evaporator"), str("--select"), str("--json"), str("--pdf"),
+                                    disk.filePath(str("sheet.pdf")), str("--database"), database});
+    EXPECT_EQ(single.exitCode, 4);
+    EXPECT_TRUE(single.json()[str("report")].isNull());
+    const QString failure = QDir::toNativeSeparators(disk.filePath(str("sheet.pdf"))) +
+                            str(" could not be written: No space left on device.");
+    EXPECT_TRUE(single.json()[str("messages")].toArray().last().toString().endsWith(failure));
+    EXPECT_TRUE(single.err.contains(failure.toUtf8()));
+    EXPECT_FALSE(QFileInfo::exists(disk.filePath(str("sheet.pdf"))));
+
+    QTemporaryDir folder;
+    put(folder.filePath(str("rows.csv")), "id,path\nroom,evaporator\n");
+    const ToolRun rows = runTool({str("batch"), folder.filePath(str("rows.csv")), str("--select"),
+                                  str("--pdf-dir"), disk.path(), str("--database"), database});
+    EXPECT_EQ(rows.exitCode, 4);
+    ASSERT_EQ(rows.jsonLines().size(), 1);
+    const QJsonObject row = rows.jsonLines().first();
+    EXPECT_TRUE(row[str("report")].isNull());
+    EXPECT_TRUE(row[str("messages")].toArray().last().toString().contains(
+        str("could not be written: No space left on device.")));
+}
+
+}  // namespace
