@@ -27,7 +27,7 @@ QString meaningOf(const ColumnRule& rule) {
 
 // The problem of a number outside its column's range, if any.
 std::optional<QString> rangeProblem(const ColumnRule& rule, double value) {
-    const auto problem = [&](const QString& limit) {
+    const auto problem = [&](const QString& limit) -> QString {
         return fileNumber(value) % u' ' % limit % QStringLiteral(" (") % meaningOf(rule) % u')';
     };
     if (rule.lowest == Lowest::AboveZero && value <= 0)
@@ -121,8 +121,8 @@ CellValue csvCell(const ColumnRule& rule, const QString& text) {
     return isNumeric(rule.kind) ? numberCell(rule, text) : textCell(rule, text);
 }
 
-// A stored value: a number column takes numbers (and numeric texts, which SQLite keeps as text
-// only when they are not in its own number form); a text column takes texts.
+// A stored value: a number column takes numbers only, since the queries' arithmetic reads a
+// text by its leading digits ("1,5" as 1); a text column takes texts (and numbers as texts).
 CellValue databaseCell(const ColumnRule& rule, const DbValue& value) {
     if (std::holds_alternative<QByteArray>(value))
         return {{}, QStringLiteral("holds bytes, not ") % meaningOf(rule)};
@@ -131,8 +131,13 @@ CellValue databaseCell(const ColumnRule& rule, const DbValue& value) {
             return numberCell(rule, QString());
         return textCell(rule, QString());
     }
-    if (const auto* text = std::get_if<QString>(&value))
-        return csvCell(rule, *text);
+    if (const auto* text = std::get_if<QString>(&value)) {
+        if (!isNumeric(rule.kind))
+            return textCell(rule, *text);
+        return {
+            {},
+            quoted(*text) % QStringLiteral(" is a text, not a number (") % meaningOf(rule) % u')'};
+    }
     const double number = std::holds_alternative<qint64>(value)
                               ? static_cast<double>(std::get<qint64>(value))
                               : std::get<double>(value);

@@ -258,6 +258,41 @@ TEST(CatalogueCheck, MissingPicturesAreNamedOncePerModel) {
                           QDir::toNativeSeparators(pictures.path())});
 }
 
+TEST(CatalogueCheck, DatabaseProblemsNameTheTableAndTheRowsLineInItsExport) {
+    // Chiller stored as the text "1,7" (the queries' arithmetic would read 1), Surface as NULL,
+    // and no Condenser table.
+    QStringList values;
+    const QStringList row = validRow(E);
+    for (int i = 0; i < row.size(); ++i) {
+        const auto* rule = tav::catalogue::columnsOf(E)[static_cast<size_t>(i)];
+        if (QLatin1String(rule->name) == QLatin1String("Chiller"))
+            values.append(str("'1,7'"));
+        else if (QLatin1String(rule->name) == QLatin1String("Surface"))
+            values.append(str("NULL"));
+        else if (tav::catalogue::isNumeric(rule->kind))
+            values.append(row[i]);
+        else
+            values.append(u'\'' + row[i] + u'\'');
+    }
+    QTemporaryDir folder;
+    const QString path = tav::test::makeDatabase(
+        folder, tav::catalogue::createTableSql(E) + str(";\nINSERT INTO Evaporator VALUES (") +
+                    values.join(u',') + u')');
+    const tav::ProductDatabase database(path);
+    tav::catalogue::ReadTable read = tav::catalogue::readDatabaseTable(E, database, str("old.db"));
+    QStringList texts;
+    for (const auto& problem : read.problems) texts.append(problem.text());
+    for (const auto& problem :
+         tav::catalogue::readDatabaseTable(C, database, str("old.db")).problems)
+        texts.append(problem.text());
+    EXPECT_EQ(texts, (QStringList{
+                         str("old.db:Evaporator:2: Chiller: \"1,7\" is a text, not a number (the "
+                             "rated capacity of the Chiller band)"),
+                         str("old.db:Evaporator:2: Surface: empty, but the surface is a number"),
+                         str("old.db: the table Condenser is missing"),
+                     }));
+}
+
 struct NumberCase {
     const char* name;
     const char* text;

@@ -41,7 +41,7 @@ QStringList edited(Table table, QStringList row, const char* column, const QStri
 
 QByteArray csvOf(const QStringList& header, const std::vector<QStringList>& rows, char separator) {
     QString text;
-    const auto line = [separator](const QStringList& cells) {
+    const auto line = [separator](const QStringList& cells) -> QString {
         QStringList quoted;
         for (const QString& cell : cells) quoted.append(cli::csvCell(cell, separator));
         return quoted.join(QLatin1Char(separator)) + u'\n';

@@ -22,18 +22,18 @@ using tav::test::edited;
 using tav::test::str;
 using tav::test::validRow;
 
-struct Run {
+struct ToolOutput {
     int status = -1;
     QString out;
     QString err;
 };
 
-Run run(const QStringList& arguments) {
+ToolOutput run(const QStringList& arguments) {
     QBuffer out;
     QBuffer err;
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
-    Run result;
+    ToolOutput result;
     result.status =
         tav::catalogue::runCatalogueTool(QStringList{str("tav-catalogue")} + arguments, out, err);
     result.out = QString::fromUtf8(out.data());
@@ -75,7 +75,7 @@ TEST_F(CatalogueTool, ExportBuildExportGivesTheSameFilesAndTheSameDatabase) {
 
     const QStringList build{str("build"),        str("--evaporators"), evaporators,
                             str("--condensers"), condensers,           str("-o")};
-    const Run built = run(build + QStringList{path("again.db")});
+    const ToolOutput built = run(build + QStringList{path("again.db")});
     ASSERT_EQ(built.status, 0) << built.out.toStdString() << built.err.toStdString();
     ASSERT_EQ(run({str("export"), path("again.db"), path("second")}).status, 0);
     for (const char* name : {"Evaporator.csv", "Condenser.csv"}) {
@@ -87,7 +87,7 @@ TEST_F(CatalogueTool, ExportBuildExportGivesTheSameFilesAndTheSameDatabase) {
     ASSERT_EQ(run(build + QStringList{path("third.db")}).status, 0);
     EXPECT_EQ(contentsOf(path("again.db")), contentsOf(path("third.db")));
     EXPECT_EQ(contentsOf(path("again.db")), contentsOf(sampleDatabase()));
-    const Run diff = run({str("diff"), sampleDatabase(), path("again.db")});
+    const ToolOutput diff = run({str("diff"), sampleDatabase(), path("again.db")});
     EXPECT_EQ(diff.status, 0) << diff.out.toStdString();
 }
 
@@ -98,8 +98,8 @@ TEST_F(CatalogueTool, TheRepositorysCsvFilesAreTheSampleDatabasesExport) {
                   contentsOf(QDir(str(TAV_DATA_DIR)).filePath(str(name))))
             << name;
     }
-    const Run checked = run({str("check"), sampleDatabase(), str("--pictures"),
-                             QDir(tav::test::programFolder()).filePath(str("PICTURE"))});
+    const ToolOutput checked = run({str("check"), sampleDatabase(), str("--pictures"),
+                                    QDir(tav::test::programFolder()).filePath(str("PICTURE"))});
     EXPECT_EQ(checked.status, 0) << checked.out.toStdString();
     EXPECT_EQ(checked.err, str("tav-catalogue: no problems in 263 rows\n"));
 }
@@ -112,8 +112,8 @@ TEST_F(CatalogueTool, FailingBuildLeavesTheExistingFileAsItWas) {
     writeFile(path("C.csv"), tav::test::csvOf(tav::test::headerOf(Table::Condenser),
                                               {validRow(Table::Condenser)}));
     writeFile(path("TAV1.db"), "the catalogue that ships today");
-    const Run failed = run({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"),
-                            path("C.csv"), str("-o"), path("TAV1.db")});
+    const ToolOutput failed = run({str("build"), str("--evaporators"), path("E.csv"),
+                                   str("--condensers"), path("C.csv"), str("-o"), path("TAV1.db")});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.out, path("E.csv") + str(":2: LISTPRICE: -580 must be more than 0 (the list "
                                               "price)\n"));
@@ -128,7 +128,7 @@ TEST_F(CatalogueTool, FailingBuildLeavesTheExistingFileAsItWas) {
               3);
     writeFile(path("E.csv"), tav::test::csvOf(tav::test::headerOf(Table::Evaporator),
                                               {validRow(Table::Evaporator)}));
-    const Run unwritable =
+    const ToolOutput unwritable =
         run({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"), path("C.csv"),
              str("-o"), path("no folder/TAV1.db")});
     EXPECT_EQ(unwritable.status, 3);
@@ -176,7 +176,7 @@ TEST_F(CatalogueDiffTool, ListsRowsByModelWithWasNowAndPercent) {
     for (const auto& [locale, decimal] :
          {std::pair{tav::test::english(), u'.'}, std::pair{tav::test::german(), u','}}) {
         const tav::test::ScopedLocale scoped(locale);
-        const Run diff = run({str("diff"), m_before, m_after});
+        const ToolOutput diff = run({str("diff"), m_before, m_after});
         EXPECT_EQ(diff.status, 1);
         QString expected =
             str("changed: Evaporator TAV1-030-1-14, 1Ph-230V-50Hz\n"
@@ -189,13 +189,12 @@ TEST_F(CatalogueDiffTool, ListsRowsByModelWithWasNowAndPercent) {
                 "  Weight: 55.9 -> 60 (+7.3 %)\n"
                 "1 added, 1 removed, 2 changed, 2 prices changed, median +6.0 %\n");
         expected.replace(u'.', decimal);
-        expected.replace(str(" -> 1025,1"), str(" -> 1025,1"));
         EXPECT_EQ(diff.out, expected);
     }
 }
 
 TEST_F(CatalogueDiffTool, JsonHasTheSameChanges) {
-    const Run diff = run({str("diff"), m_before, m_after, str("--json")});
+    const ToolOutput diff = run({str("diff"), m_before, m_after, str("--json")});
     EXPECT_EQ(diff.status, 1);
     const QJsonObject object = QJsonDocument::fromJson(diff.out.toUtf8()).object();
     EXPECT_EQ(object[str("added")].toArray().size(), 1);
@@ -213,7 +212,7 @@ TEST_F(CatalogueDiffTool, JsonHasTheSameChanges) {
 }
 
 TEST_F(CatalogueDiffTool, SameDatabaseHasNoDifferences) {
-    const Run diff = run({str("diff"), m_before, m_before});
+    const ToolOutput diff = run({str("diff"), m_before, m_before});
     EXPECT_EQ(diff.status, 0);
     EXPECT_EQ(diff.out, str("0 added, 0 removed, 0 changed, 0 prices changed\n"));
 }
@@ -235,7 +234,7 @@ TEST_P(CatalogueUsage, ExitStatusAndMessage) {
     const UsageCase& c = GetParam();
     QStringList arguments;
     for (const char* argument : c.arguments) arguments.append(str(argument));
-    const Run result = run(arguments);
+    const ToolOutput result = run(arguments);
     EXPECT_EQ(result.status, c.status) << result.err.toStdString();
     EXPECT_EQ(result.err.section(u'\n', 0, 0), str(c.firstErrorLine));
 }
@@ -284,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueUsage, ::testing::ValuesIn(kUsageCa
 
 TEST(CatalogueHelp, EachCommandShowsItsUsageAndOptions) {
     for (const char* command : {"check", "build", "diff", "export"}) {
-        const Run help = run({str(command), str("--help")});
+        const ToolOutput help = run({str(command), str("--help")});
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_TRUE(help.out.startsWith(str("Usage: tav-catalogue ") + str(command)))
             << help.out.toStdString();
