@@ -40,7 +40,7 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
-[ $build -eq 0 ] || bash "$root/scripts/build.sh" --target tav tav-cli tav_program_data
+[ $build -eq 0 ] || bash "$root/scripts/build.sh" --target tav tav-cli tav-catalogue tav_program_data
 mkdir -p "$bench_dir"
 
 # The large catalogue, regenerated only when its generator or the sample.s model lists change.
@@ -49,8 +49,9 @@ large_db=$bench_dir/TAV1-large.db
 if [ ! -f "$large_db" ] || [ "$(cat "$bench_dir/catalogue.stamp" 2>/dev/null)" != "$stamp" ]; then
   echo "bench: generating the large catalogue"
   rm -f "$large_db" "$large_db.partial"
-  python3 "$root/scripts/bench/catalogue.py" | sqlite3 "$large_db.partial"
-  mv "$large_db.partial" "$large_db"
+  python3 "$root/scripts/bench/catalogue.py" "$bench_dir/catalogue"
+  "$build_dir/program/tav-catalogue" build --evaporators "$bench_dir/catalogue/Evaporator.csv" \
+    --condensers "$bench_dir/catalogue/Condenser.csv" -o "$large_db"
   # The same without the indexes, to show what they bring to the lookups of one model.
   cp "$large_db" "$bench_dir/TAV1-large-noindex.db"
   sqlite3 "$bench_dir/TAV1-large-noindex.db" "DROP INDEX EvaporatorModel; DROP INDEX CondenserModel;"

@@ -1,87 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the sample product catalogue data/catalogue.sql.
+"""Writes the sample product catalogue: data/Evaporator.csv and data/Condenser.csv.
 
-Optional helper: the build never runs it; data/catalogue.sql is the committed source that the
-build turns into TAV1.db. Run it after changing the model lists below:
+Optional helper: the build never runs it; the CSV files in data/ are the committed source that
+`tav-catalogue build` turns into TAV1.db during the build. Run it after changing the model lists
+below, then check the result with the tool:
 
-    python3 tools/gencatalogue.py > data/catalogue.sql
+    python3 tools/gencatalogue.py data
+    build/program/tav-catalogue check --evaporators data/Evaporator.csv \
+        --condensers data/Condenser.csv --pictures build/program/PICTURE
 
-Every figure is derived from a model's size (fan diameter, fan count, tube rows) and its
-series, so capacity, air flow, surface, weight and price rise together.
+The files are written as `tav-catalogue export` writes them, so regenerating unchanged lists
+gives the same bytes. Every figure is derived from a model's size (fan diameter, fan count, tube
+rows) and its series, so capacity, air flow, surface, weight and price rise together. The model
+code layout is described in data/README.md.
 """
 
 import math
-
-HEADER = """\
--- The sample product catalogue: unit coolers (table Evaporator) and air-cooled condensers
--- (table Condenser): neutral sample data. Written by tools/gencatalogue.py (optional; the build
--- reads this file, not the script).
---
--- Each model appears once per power supply (FanCurrent); the model's other columns are the same
--- on every row except the motor current. A model without a 60 Hz motor has FanMin60Hz /
--- Fan_Speed60Hz 0 and no 60 Hz rows. Series without a double insulated drain tray have DTPRICE 0.
---
--- Model code layout, positions counted from 1:
---
--- Unit coolers TOB, TAV, TUR, TIZ:   SSSG-DDD-C-NR     e.g. TAV1-040-2-34
---   1-3  series            4  generation digit
---   6-8  fan diameter in cm (025 = 250 mm ... 063 = 630 mm); 7-8 read as a number
---   10   casing: 1 standard, 2 low profile (fans up to 400 mm), 3 long throw (fans from 400 mm)
---   12   fan quantity (the PC column)             13  tube rows (the row column)
---
--- Unit coolers TEM, TEP, TEG, TEMC, GAF, GOS, TIN, GOLE:   SSSS DDD-NR   e.g. TEM-025-12, GOLE063-48
---   1-4  series, three-letter series followed by "-"
---   5-7  fan diameter in cm (the size group)
---   9    fan quantity                             10  tube rows
---
--- Condensers TRO, TRA:   TRL-DDF-R, TRL-DDFx2-R, TRA-DDFV-R   e.g. TRO-714-3, TRO-712x2-3, TRA-633V-3
---   1-2  "TR"              3  series letter (O, A)
---   5-6  fan diameter in cm (45 ... 91)           7  fans per fan row
---   8    "-": one fan row; "x" with 2 at 9: two fan rows;
---        "V" (TRA with three fans of 630 mm and up): vertical air discharge
---   R    tube rows of the coil (last character)
---
--- Condensers TRI, TRE, TRK:   TRL-PQN-DD-R         e.g. TRI-6S4-56-3, TRI-6D10-80-4, TRI-806-91-3
---   1-2  "TR"              3  series letter (I, E, K)
---   5    fan motor poles: 6 (900 rpm) or 8 (680 rpm)
---   6-7  8-pole motors: fan quantity in two digits
---   6    6-pole motors: fan rows, S single or D double; 7 (or 7-8 for ten and more) fan quantity
---   DD   fan diameter in cm                       R  tube rows of the coil
-"""
-
-SCHEMA = """\
-CREATE TABLE Evaporator (
-  MODEL TEXT NOT NULL,
-  Freezer REAL, Chiller REAL, AirCon REAL,
-  FanCurrent TEXT,
-  fanmin REAL, FanMin60Hz REAL,
-  athrow REAL,
-  LISTPRICE REAL, LISTPRICEHEATER REAL, DTPRICE REAL,
-  Surface REAL, PC INTEGER, FanBlade INTEGER, airflow REAL, finpit REAL,
-  drain TEXT, heater REAL, conninlet TEXT, connoutlet TEXT, tubevolume REAL,
-  row INTEGER, FinCode TEXT, fana REAL, fanW REAL,
-  E1 INTEGER, E2 INTEGER, M INTEGER, W INTEGER, L INTEGER, H INTEGER,
-  Sound REAL, weight REAL
-);
-CREATE TABLE Condenser (
-  Model TEXT NOT NULL,
-  CAPACITY REAL,
-  FanCurrent TEXT,
-  fan_speed REAL, Fan_Speed60Hz REAL,
-  PRICE REAL, PRICEBF REAL,
-  Surface REAL, fan_qty INTEGER, FAN_DIA INTEGER, Airflow REAL, Finpit REAL,
-  TUBE_VOLUME REAL, inlet TEXT, Outlet TEXT, Power_amp REAL, Power_Watt REAL,
-  Weight REAL, Sound REAL, W INTEGER, L INTEGER, H INTEGER
-);
-"""
-
-# The single-unit and data sheet queries look a model up with LIKE and a bound model code; an
-# index in LIKE's own case-insensitive collation lets SQLite find it without reading the whole
-# table. The selection queries cannot use an index (bounds on expressions, a leading wildcard).
-INDEXES = """\
-CREATE INDEX EvaporatorModel ON Evaporator (MODEL COLLATE NOCASE);
-CREATE INDEX CondenserModel ON Condenser (Model COLLATE NOCASE);
-"""
+import os
+import sys
 
 SUPPLY_1PH_50 = "1Ph-230V-50Hz"
 SUPPLY_3PH_50 = "3Ph-400V-50Hz"
@@ -120,16 +56,23 @@ def supplies_for(small, large, has60):
     return names
 
 
-def sql_text(text):
-    return "'" + text.replace("'", "''") + "'"
-
-
-def sql_value(value):
+def csv_value(value):
+    """A cell as the catalogue tool writes it: numbers in their shortest form with ".", texts
+    quoted only where they hold a ",", a quote or a line break."""
     if isinstance(value, str):
-        return sql_text(value)
+        if any(c in value for c in ',"\n\r'):
+            return '"' + value.replace('"', '""') + '"'
+        return value
     if isinstance(value, float):
         return ("%.2f" % value).rstrip("0").rstrip(".")
     return str(value)
+
+
+def write_csv(path, columns, rows):
+    with open(path, "w", encoding="utf-8", newline="") as out:
+        out.write(",".join(columns) + "\n")
+        for row in rows:
+            out.write(",".join(csv_value(row[c]) for c in columns) + "\n")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -387,38 +330,18 @@ COND_COLUMNS = ["Model", "CAPACITY", "FanCurrent", "fan_speed", "Fan_Speed60Hz",
                 "inlet", "Outlet", "Power_amp", "Power_Watt", "Weight", "Sound", "W", "L", "H"]
 
 
-def insert_statement(table, columns, rows):
-    lines = ["INSERT INTO %s (%s) VALUES" % (table, ", ".join(columns))]
-    values = ["  (" + ", ".join(sql_value(row[c]) for c in columns) + ")" for row in rows]
-    lines.append(",\n".join(values) + ";")
-    return "\n".join(lines)
+def evaporator_catalogue():
+    return [row for model in EVAP_MODELS for row in evaporator_rows(model)]
 
 
-def series_groups(rows, key):
-    groups = {}
-    for row in rows:
-        groups.setdefault(key(row), []).append(row)
-    return groups
-
-
-def evaporator_series_of(model_code):
-    head = model_code[:4]
-    return head if head in ("TEMC", "GOLE") else model_code[:3]
+def condenser_catalogue():
+    return [row for model in COND_MODELS for row in condenser_rows(model)]
 
 
 def main():
-    out = [HEADER, SCHEMA]
-    evap = [row for model in EVAP_MODELS for row in evaporator_rows(model)]
-    for series, rows in series_groups(evap, lambda r: evaporator_series_of(r["MODEL"])).items():
-        out.append("-- Unit coolers, series %s" % series)
-        out.append(insert_statement("Evaporator", EVAP_COLUMNS, rows))
-    cond = [row for model in COND_MODELS for row in condenser_rows(model)]
-    for series, rows in series_groups(cond, lambda r: r["Model"][:3]).items():
-        out.append("-- Condensers, series %s" % series)
-        out.append(insert_statement("Condenser", COND_COLUMNS, rows))
-    out.append("-- Indexes for the lookups of one model")
-    out.append(INDEXES)
-    print("\n".join(out))
+    folder = sys.argv[1] if len(sys.argv) > 1 else "data"
+    write_csv(os.path.join(folder, "Evaporator.csv"), EVAP_COLUMNS, evaporator_catalogue())
+    write_csv(os.path.join(folder, "Condenser.csv"), COND_COLUMNS, condenser_catalogue())
 
 
 if __name__ == "__main__":

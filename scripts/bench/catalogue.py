@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Writes a large product catalogue as SQL text for the benchmark (scripts/bench.sh).
+"""Writes a large product catalogue as CSV files for the benchmarks (scripts/bench.sh,
+scripts/bench-catalogue.sh), which build it with tav-catalogue.
 
-    python3 scripts/bench/catalogue.py [--seed N] [--unit-coolers N] [--condensers N] > big.sql
+    python3 scripts/bench/catalogue.py DIR [--seed N] [--unit-coolers N] [--condensers N]
 
-The same schema as the sample catalogue (data/catalogue.sql) and the same value ranges: every
+writes DIR/Evaporator.csv and DIR/Condenser.csv. The same columns as the sample catalogue
+(data/*.csv) and the same value ranges: every
 model is one of the sample's models (tools/gencatalogue.py) in a numbered variant, its figures
 scaled by a seeded factor between 0.9 and 1.1 and kept inside the sample's range of each column,
 with the sample's power supplies. The output depends on the seed only, so every run of the
-benchmark reads the same catalogue. It carries the sample's indexes (the lookups of one model).
+benchmark reads the same catalogue.
 """
 
 import argparse
@@ -22,7 +24,6 @@ import gencatalogue as sample  # noqa: E402
 EVAP_SCALED = ["Freezer", "Chiller", "AirCon", "athrow", "LISTPRICE", "LISTPRICEHEATER",
                "DTPRICE", "Surface", "airflow", "heater", "tubevolume", "weight"]
 COND_SCALED = ["CAPACITY", "PRICE", "PRICEBF", "Surface", "Airflow", "TUBE_VOLUME", "Weight"]
-BATCH = 500  # rows per INSERT statement
 
 
 def column_ranges(rows, columns):
@@ -57,39 +58,21 @@ def variants(models, rows_of, model_key, scaled_columns, count, rng):
             yield out
 
 
-def write_inserts(out, table, columns, rows):
-    batch = []
-    for row in rows:
-        batch.append("(" + ", ".join(sample.sql_value(row[c]) for c in columns) + ")")
-        if len(batch) == BATCH:
-            out.write("INSERT INTO %s (%s) VALUES\n%s;\n" % (table, ", ".join(columns),
-                                                            ",\n".join(batch)))
-            batch = []
-    if batch:
-        out.write("INSERT INTO %s (%s) VALUES\n%s;\n" % (table, ", ".join(columns),
-                                                        ",\n".join(batch)))
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder")
     parser.add_argument("--seed", type=int, default=15)
     parser.add_argument("--unit-coolers", type=int, default=100000)
     parser.add_argument("--condensers", type=int, default=20000)
     args = parser.parse_args()
     rng = random.Random(args.seed)
-    out = sys.stdout
-    out.write("-- Benchmark catalogue, seed %d: %d unit-cooler and %d condenser rows.\n"
-              % (args.seed, args.unit_coolers, args.condensers))
-    out.write(sample.SCHEMA)
-    out.write("BEGIN;\n")
-    write_inserts(out, "Evaporator", sample.EVAP_COLUMNS,
-                  variants(sample.EVAP_MODELS, sample.evaporator_rows, "MODEL", EVAP_SCALED,
-                           args.unit_coolers, rng))
-    write_inserts(out, "Condenser", sample.COND_COLUMNS,
-                  variants(sample.COND_MODELS, sample.condenser_rows, "Model", COND_SCALED,
-                           args.condensers, rng))
-    out.write(sample.INDEXES)
-    out.write("COMMIT;\n")
+    os.makedirs(args.folder, exist_ok=True)
+    sample.write_csv(os.path.join(args.folder, "Evaporator.csv"), sample.EVAP_COLUMNS,
+                     variants(sample.EVAP_MODELS, sample.evaporator_rows, "MODEL", EVAP_SCALED,
+                              args.unit_coolers, rng))
+    sample.write_csv(os.path.join(args.folder, "Condenser.csv"), sample.COND_COLUMNS,
+                     variants(sample.COND_MODELS, sample.condenser_rows, "Model", COND_SCALED,
+                              args.condensers, rng))
 
 
 if __name__ == "__main__":

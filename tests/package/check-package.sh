@@ -70,6 +70,7 @@ expect() { # expect PATH MODE
 expect opt/tav/ drwxr-xr-x
 expect opt/tav/tav -rwxr-xr-x
 expect opt/tav/tav-cli -rwxr-xr-x
+expect opt/tav/tav-catalogue -rwxr-xr-x
 expect opt/tav/tav-cli-pdf.so -rw-r--r--
 expect opt/tav/TAV1.db -rw-r--r--
 expect opt/tav/PICTURE/ drwxr-xr-x
@@ -77,6 +78,7 @@ expect opt/tav/PICTURE/no_pic.jpg -rw-r--r--
 expect opt/tav/PDF/ drwxr-xr-x
 expect usr/bin/tav lrwxrwxrwx
 expect usr/bin/tav-cli lrwxrwxrwx
+expect usr/bin/tav-catalogue lrwxrwxrwx
 expect usr/share/applications/tav.desktop -rw-r--r--
 expect usr/share/metainfo/tav.metainfo.xml -rw-r--r--
 expect usr/share/icons/hicolor/scalable/apps/tav.svg -rw-r--r--
@@ -85,27 +87,28 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 expect usr/share/man/man1/tav-cli.1.gz -rw-r--r--
 expect usr/share/man/man1/tav.1.gz -rw-r--r--
+expect usr/share/man/man1/tav-catalogue.1.gz -rw-r--r--
 
 # The program folder holds the programs and their data, nothing of the build.
 top_level=$(awk '{print $6}' "$work/listing" | sed -n 's|^\./opt/tav/\([^/][^/]*\)/\{0,1\}$|\1|p' | sort | tr '\n' ' ')
-[ "$top_level" = "PDF PICTURE TAV1.db tav tav-cli tav-cli-pdf.so " ] || fail "/opt/tav holds: $top_level"
+[ "$top_level" = "PDF PICTURE TAV1.db tav tav-catalogue tav-cli tav-cli-pdf.so " ] || fail "/opt/tav holds: $top_level"
 # Nothing outside the program folder and the desktop's places.
 outside=$(awk '{print $6}' "$work/listing" |
-  grep -Ev '^\./(|opt/|opt/tav/.*|usr/|usr/bin/|usr/bin/tav(-cli)?|usr/share/|usr/share/(applications|metainfo|icons|man)/.*)$' || true)
+  grep -Ev '^\./(|opt/|opt/tav/.*|usr/|usr/bin/|usr/bin/tav(-cli|-catalogue)?|usr/share/|usr/share/(applications|metainfo|icons|man)/.*)$' || true)
 [ -z "$outside" ] || fail "unexpected entries: $outside"
-# Owned by root, nothing writable by others, only the two programs executable.
+# Owned by root, nothing writable by others, only the three programs executable.
 not_root=$(awk '$2 != "root/root" {print $6}' "$work/listing")
 [ -z "$not_root" ] || fail "not owned by root: $not_root"
 writable=$(awk '$1 !~ /^l/ && (substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w") {print $6}' "$work/listing")
 [ -z "$writable" ] || fail "writable by group or others: $writable"
 executables=$(awk '$1 ~ /^-..x/ {print $6}' "$work/listing" | sort | tr '\n' ' ')
-[ "$executables" = "./opt/tav/tav ./opt/tav/tav-cli " ] || fail "executable files: $executables"
+[ "$executables" = "./opt/tav/tav ./opt/tav/tav-catalogue ./opt/tav/tav-cli " ] || fail "executable files: $executables"
 
 # Unpacked into a temporary root, as dpkg would install it.
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-for program in tav tav-cli; do
+for program in tav tav-cli tav-catalogue; do
   [ "$(readlink "$root/usr/bin/$program")" = "../../opt/tav/$program" ] ||
     fail "/usr/bin/$program links to $(readlink "$root/usr/bin/$program")"
 done
@@ -134,7 +137,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 grep -q '<svg ' "$root/usr/share/icons/hicolor/scalable/apps/tav.svg" || fail "tav.svg is not SVG"
 
-for page in tav-cli tav; do
+for page in tav-cli tav tav-catalogue; do
   text=$(gzip -dc "$root/usr/share/man/man1/$page.1.gz")
   grep -q "^\.TH ${page^^}" <<<"${text//\\-/-}" || fail "$page.1 has no title line"
 done
@@ -153,6 +156,9 @@ if output=$("$root/usr/bin/tav-cli" evaporator --json 2>"$work/cli.err"); then
 else
   fail "tav-cli through /usr/bin/tav-cli failed: $(cat "$work/cli.err")"
 fi
+
+"$root/usr/bin/tav-catalogue" check "$root/opt/tav/TAV1.db" --pictures "$root/opt/tav/PICTURE" \
+  >"$work/catalogue.out" 2>&1 || fail "tav-catalogue check on the bundled catalogue: $(cat "$work/catalogue.out")"
 
 version_text=$("$root/usr/bin/tav" --version) || fail "tav --version failed"
 grep -q "$version" <<<"$version_text" || fail "tav --version printed: $version_text"

@@ -1,0 +1,415 @@
+#include "CatalogueCheck.h"
+
+#include "CatalogueExport.h"
+#include "CatalogueNumbers.h"
+#include "CsvReader.h"
+#include "PictureRules.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tav::catalogue {
+
+namespace {
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+QString meaningOf(const ColumnRule& rule) {
+    return QLatin1String(rule.meaning);
+}
+
+// The problem of a number outside its column's range, if any.
+std::optional<QString> rangeProblem(const ColumnRule& rule, double value) {
+    const auto problem = [&](const QString& limit) -> QString {
+        return fileNumber(value) % u' ' % limit % QStringLiteral(" (") % meaningOf(rule) % u')';
+    };
+    if (rule.lowest == Lowest::AboveZero && value <= 0)
+        return problem(QStringLiteral("must be more than 0"));
+    if (rule.lowest == Lowest::Zero && value < 0)
+        return problem(QStringLiteral("must not be negative"));
+    if (rule.lowest == Lowest::One && value < 1)
+        return problem(QStringLiteral("must be at least 1"));
+    if (value > kLargestFigure)
+        return problem(QStringLiteral("must be at most ") + fileNumber(kLargestFigure));
+    return std::nullopt;
+}
+
+// A number for a number column: typed as the column stores it, or the problem.
+struct CellValue {
+    DbValue value;
+    std::optional<QString> problem;
+};
+
+CellValue numberValue(const ColumnRule& rule, double number) {
+    if (!std::isfinite(number))
+        return {{}, QStringLiteral("not a finite number (") % meaningOf(rule) % u')'};
+    if (rule.kind == Kind::WholeNumber && number != std::floor(number)) {
+        return {{},
+                fileNumber(number) % QStringLiteral(" is not a whole number (") % meaningOf(rule) %
+                    u')'};
+    }
+    if (const std::optional<QString> problem = rangeProblem(rule, number))
+        return {{}, problem};
+    if (rule.kind == Kind::WholeNumber)
+        return {static_cast<qint64>(number), std::nullopt};
+    return {number, std::nullopt};
+}
+
+CellValue numberCell(const ColumnRule& rule, const QString& text) {
+    if (text.trimmed().isEmpty())
+        return {{},
+                QStringLiteral("empty, but ") % meaningOf(rule) % QStringLiteral(" is a number")};
+    const std::optional<double> number = cellNumber(text);
+    if (!number)
+        return {{}, quoted(text) % QStringLiteral(" is not a number (") % meaningOf(rule) % u')'};
+    return numberValue(rule, *number);
+}
+
+std::optional<QString> modelCodeProblem(const QString& text) {
+    if (text.isEmpty())
+        return QStringLiteral("empty: every row needs its model code");
+    if (text.front().isSpace() || text.back().isSpace())
+        return quoted(text) % QStringLiteral(" begins or ends with a blank");
+    for (const QChar wildcard : {u'%', u'_'}) {
+        if (text.contains(wildcard)) {
+            return quoted(text) % QStringLiteral(" holds \"") % wildcard %
+                   QStringLiteral("\", which the model lookups (LIKE) read as a wildcard");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> supplyProblem(const QString& text) {
+    if (text.isEmpty())
+        return QStringLiteral("empty: every row needs its power supply");
+    const bool fifty = supplyMatches(text, u"50");
+    const bool sixty = supplyMatches(text, u"60");
+    if (!fifty && !sixty) {
+        return quoted(text) %
+               QStringLiteral(" matches neither '%50%Hz' nor '%60%Hz', so the row is never listed");
+    }
+    if (fifty && sixty) {
+        return quoted(text) % QStringLiteral(
+                                  " matches both '%50%Hz' and '%60%Hz', so the row is listed at "
+                                  "either frequency");
+    }
+    if (text.front().isSpace() || text.back().isSpace())
+        return quoted(text) % QStringLiteral(" begins or ends with a blank");
+    return std::nullopt;
+}
+
+CellValue textCell(const ColumnRule& rule, const QString& text) {
+    std::optional<QString> problem;
+    if (rule.kind == Kind::ModelCode)
+        problem = modelCodeProblem(text);
+    else if (rule.kind == Kind::Supply)
+        problem = supplyProblem(text);
+    else if (rule.kind == Kind::FinCode && !finCodes().contains(text))
+        problem = quoted(text) % QStringLiteral(" is not a fin code of the air-off table (") %
+                  finCodes().join(QStringLiteral(", ")) % u')';
+    return {text, problem};
+}
+
+CellValue csvCell(const ColumnRule& rule, const QString& text) {
+    return isNumeric(rule.kind) ? numberCell(rule, text) : textCell(rule, text);
+}
+
+// A stored value: a number column takes numbers only, since the queries' arithmetic reads a
+// text by its leading digits ("1,5" as 1); a text column takes texts (and numbers as texts).
+CellValue databaseCell(const ColumnRule& rule, const DbValue& value) {
+    if (std::holds_alternative<QByteArray>(value))
+        return {{}, QStringLiteral("holds bytes, not ") % meaningOf(rule)};
+    if (std::holds_alternative<std::monostate>(value)) {
+        if (isNumeric(rule.kind))
+            return numberCell(rule, QString());
+        return textCell(rule, QString());
+    }
+    if (const auto* text = std::get_if<QString>(&value)) {
+        if (!isNumeric(rule.kind))
+            return textCell(rule, *text);
+        return {
+            {},
+            quoted(*text) % QStringLiteral(" is a text, not a number (") % meaningOf(rule) % u')'};
+    }
+    const double number = std::holds_alternative<qint64>(value)
+                              ? static_cast<double>(std::get<qint64>(value))
+                              : std::get<double>(value);
+    if (isNumeric(rule.kind))
+        return numberValue(rule, number);
+    return textCell(rule, std::holds_alternative<qint64>(value)
+                              ? QString::number(std::get<qint64>(value))
+                              : fileNumber(number));
+}
+
+// Maps the header's names to the table's columns; the problems of the header go to `problems`.
+std::vector<int> mapHeader(Table table, const QStringList& names, const QString& where,
+                           std::vector<bool>& present, std::vector<Problem>& problems) {
+    const std::vector<const ColumnRule*>& columns = columnsOf(table);
+    present.assign(columns.size(), false);
+    std::vector<int> mapping;
+    for (qsizetype cell = 0; cell < names.size(); ++cell) {
+        const QString name = names[cell].trimmed();
+        const int column = columnIndex(table, name);
+        if (column < 0) {
+            problems.push_back({where, 1,
+                                name.isEmpty() ? QStringLiteral("cell %1").arg(cell + 1) : name,
+                                QStringLiteral("not a column of the ") % tableName(table) %
+                                    QStringLiteral(" table")});
+        } else if (present[static_cast<size_t>(column)]) {
+            problems.push_back({where, 1, name, QStringLiteral("the column appears twice")});
+        } else {
+            present[static_cast<size_t>(column)] = true;
+            mapping.push_back(column);
+            continue;
+        }
+        mapping.push_back(-1);
+    }
+    for (size_t column = 0; column < columns.size(); ++column) {
+        if (!present[column])
+            problems.push_back({where, 1, QLatin1String(columns[column]->name),
+                                QStringLiteral("the column is missing")});
+    }
+    return mapping;
+}
+
+// Reads one record's cells into a row.
+template <class Cells, class ReadCell>
+CatalogueRow readRow(Table table, int line, const Cells& cells, qsizetype cellCount,
+                     const std::vector<int>& mapping, const QString& where,
+                     std::vector<Problem>& problems, ReadCell readCell) {
+    const std::vector<const ColumnRule*>& columns = columnsOf(table);
+    CatalogueRow row;
+    row.line = line;
+    row.values.resize(columns.size());
+    const qsizetype mapped = static_cast<qsizetype>(mapping.size());
+    for (qsizetype cell = 0; cell < std::min(cellCount, mapped); ++cell) {
+        const int column = mapping[static_cast<size_t>(cell)];
+        if (column < 0)
+            continue;
+        const ColumnRule& rule = *columns[static_cast<size_t>(column)];
+        CellValue read = readCell(rule, cells[cell]);
+        if (read.problem)
+            problems.push_back({where, line, QLatin1String(rule.name), *read.problem});
+        row.values[static_cast<size_t>(column)] = std::move(read.value);
+    }
+    if (cellCount < mapped) {
+        const int first = mapping[static_cast<size_t>(cellCount)];
+        problems.push_back({where, line,
+                            first >= 0 ? QLatin1String(columns[static_cast<size_t>(first)]->name)
+                                       : QStringLiteral("cell %1").arg(cellCount + 1),
+                            QStringLiteral("the row ends here: it has %1 cells, the header %2")
+                                .arg(cellCount)
+                                .arg(mapped)});
+    } else if (cellCount > mapped) {
+        problems.push_back(
+            {where, line, QStringLiteral("cell %1").arg(mapped + 1),
+             QStringLiteral("the row has %1 cells, the header %2").arg(cellCount).arg(mapped)});
+    }
+    return row;
+}
+
+QString asciiLower(const QString& text) {
+    QString lower = text;
+    for (QChar& c : lower) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return lower;
+}
+
+QString textOf(const DbValue& value) {
+    const auto* text = std::get_if<QString>(&value);
+    return text ? *text : QString();
+}
+
+std::optional<double> numberOf(const DbValue& value) {
+    if (const auto* whole = std::get_if<qint64>(&value))
+        return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    return std::nullopt;
+}
+
+// A row whose supply is of one frequency needs the motor speed of that frequency: the queries
+// leave out a row whose speed is 0.
+std::optional<Problem> speedProblem(const TableData& data, const CatalogueRow& row) {
+    const QString supply = textOf(row.values[columnOfKind(data.table, Kind::Supply)]);
+    const bool fifty = supplyMatches(supply, u"50");
+    const bool sixty = supplyMatches(supply, u"60");
+    if (fifty == sixty)
+        return std::nullopt;  // no frequency, or both: the supply's own problem
+    const int column = columnOfRole(data.table, fifty ? Role::Speed50Hz : Role::Speed60Hz);
+    const std::optional<double> speed = numberOf(row.values[static_cast<size_t>(column)]);
+    if (!speed || *speed != 0)
+        return std::nullopt;
+    return Problem{data.where, row.line, QLatin1String(columnsOf(data.table)[column]->name),
+                   QStringLiteral("0, but the supply \"%1\" is a %2 Hz supply: its motor speed "
+                                  "is needed, or the row is never listed")
+                       .arg(supply, fifty ? QStringLiteral("50") : QStringLiteral("60"))};
+}
+
+class PictureFolder {
+public:
+    explicit PictureFolder(const QString& folder) : m_folder(folder) {}
+    bool has(const QString& picture) {
+        auto found = m_known.constFind(picture);
+        if (found == m_known.constEnd())
+            found =
+                m_known.insert(picture, QFileInfo::exists(m_folder.filePath(picture + u".jpg")));
+        return *found;
+    }
+    QString shown() const { return QDir::toNativeSeparators(m_folder.path()); }
+
+private:
+    QDir m_folder;
+    QHash<QString, bool> m_known;
+};
+
+}  // namespace
+
+QString Problem::text() const {
+    QString out = where;
+    if (line > 0)
+        out += u':' + QString::number(line);
+    out += QStringLiteral(": ");
+    if (!column.isEmpty())
+        out += column + QStringLiteral(": ");
+    return out + what;
+}
+
+std::optional<double> cellNumber(const QString& text) {
+    return fileNumberReading(text);
+}
+
+// Every record of the file, in order; the reader stops after a record that ends the file.
+std::vector<cli::CsvRecord> csvRecords(const QByteArray& bytes) {
+    QBuffer input;
+    input.setData(bytes);
+    input.open(QIODevice::ReadOnly);
+    cli::CsvReader reader(input);
+    std::vector<cli::CsvRecord> records;
+    while (std::optional<cli::CsvRecord> record = reader.next())
+        records.push_back(std::move(*record));
+    return records;
+}
+
+ReadTable readCsvTable(Table table, const QByteArray& bytes, const QString& where) {
+    ReadTable read;
+    read.data.table = table;
+    read.data.where = where;
+    const std::vector<cli::CsvRecord> records = csvRecords(bytes);
+    if (records.empty()) {
+        read.data.present.assign(columnsOf(table).size(), false);
+        read.problems.push_back(
+            {where,
+             1,
+             {},
+             QStringLiteral("the file is empty: a header of column names is needed")});
+        return read;
+    }
+    if (!records.front().fault.isEmpty())
+        read.problems.push_back({where, records.front().line, {}, records.front().fault});
+    const std::vector<int> mapping =
+        mapHeader(table, records.front().cells, where, read.data.present, read.problems);
+    read.data.rows.reserve(records.size() - 1);
+    for (size_t i = 1; i < records.size(); ++i) {
+        const cli::CsvRecord& record = records[i];
+        if (!record.fault.isEmpty())
+            read.problems.push_back({where, record.line, {}, record.fault});
+        read.data.rows.push_back(readRow(table, record.line, record.cells, record.cells.size(),
+                                         mapping, where, read.problems, csvCell));
+    }
+    return read;
+}
+
+ReadTable readDatabaseTable(Table table, const ProductDatabase& database, const QString& file) {
+    ReadTable read;
+    read.data.table = table;
+    read.data.where = file + u':' + tableName(table);
+    const std::optional<QueryResult> stored = storedTable(database, table);
+    if (!stored) {
+        read.data.present.assign(columnsOf(table).size(), false);
+        read.problems.push_back(
+            {file, 0, {}, QStringLiteral("the table %1 is missing").arg(tableName(table))});
+        return read;
+    }
+    const QueryResult& result = *stored;
+    const std::vector<int> mapping =
+        mapHeader(table, result.columns(), read.data.where, read.data.present, read.problems);
+    read.data.rows.reserve(static_cast<size_t>(result.rowCount()));
+    std::vector<DbValue> cells(static_cast<size_t>(result.columnCount()));
+    for (int row = 0; row < result.rowCount(); ++row) {
+        for (int column = 0; column < result.columnCount(); ++column)
+            cells[static_cast<size_t>(column)] = result.cell(row, column);
+        read.data.rows.push_back(readRow(table, row + 2, cells, result.columnCount(), mapping,
+                                         read.data.where, read.problems, databaseCell));
+    }
+    return read;
+}
+
+std::vector<Problem> checkRows(const TableData& data, const QString& pictureFolder) {
+    std::vector<Problem> problems;
+    const std::vector<const ColumnRule*>& columns = columnsOf(data.table);
+    const int model = columnOfKind(data.table, Kind::ModelCode);
+    const int supply = columnOfKind(data.table, Kind::Supply);
+    const int fans = columnOfRole(data.table, Role::FanQuantity);
+    const bool speedsPresent = data.present[columnOfRole(data.table, Role::Speed50Hz)] &&
+                               data.present[columnOfRole(data.table, Role::Speed60Hz)];
+    const QString modelName = QLatin1String(columns[model]->name);
+    QHash<QString, int> firstLineOf;
+    std::optional<PictureFolder> pictures;
+    if (!pictureFolder.isEmpty())
+        pictures.emplace(pictureFolder);
+    QHash<QString, bool> pictureChecked;
+    for (const CatalogueRow& row : data.rows) {
+        if (data.present[supply] && speedsPresent) {
+            if (std::optional<Problem> problem = speedProblem(data, row))
+                problems.push_back(*problem);
+        }
+        const QString code = textOf(row.values[model]);
+        if (code.isEmpty())
+            continue;
+        const QString supplyText = textOf(row.values[supply]);
+        const QString key = asciiLower(code) % u'\n' % asciiLower(supplyText);
+        const auto first = firstLineOf.constFind(key);
+        if (first != firstLineOf.constEnd()) {
+            problems.push_back({data.where, row.line, modelName,
+                                QStringLiteral("%1 with the supply \"%2\" is already on line %3 "
+                                               "(the lookups match without regard to case)")
+                                    .arg(code, supplyText)
+                                    .arg(*first)});
+        } else {
+            firstLineOf.insert(key, row.line);
+        }
+        if (!pictures)
+            continue;
+        const std::optional<double> fanQuantity = numberOf(row.values[fans]);
+        const QString picture = choosePicture(
+            code, pathOf(data.table),
+            fanQuantity ? QString::number(static_cast<qint64>(*fanQuantity)) : QString());
+        if (pictureChecked.contains(code + u'\n' + picture))
+            continue;
+        pictureChecked.insert(code + u'\n' + picture, true);
+        if (!pictures->has(picture)) {
+            problems.push_back({data.where, row.line, modelName,
+                                QStringLiteral("the picture %1.jpg chosen for %2 is not in %3")
+                                    .arg(picture, code, pictures->shown())});
+        }
+    }
+    return problems;
+}
+
+void sortProblems(std::vector<Problem>& problems) {
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+}
+
+}  // namespace tav::catalogue

@@ -1,0 +1,47 @@
+#include "CatalogueNumbers.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <string>
+
+namespace tav::catalogue {
+
+QString fileNumber(double value) {
+    if (value == 0)
+        return QStringLiteral("0");  // also -0
+    return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> fileNumberReading(const QString& text) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    std::string ascii;
+    ascii.reserve(static_cast<size_t>(trimmed.size()));
+    bool separator = false;
+    bool digit = false;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+            ascii += static_cast<char>(c);
+        } else if ((c == u'.' || c == u',') && !separator) {
+            separator = true;
+            ascii += '.';
+        } else if ((c == u'-' || c == u'+') && i == 0) {
+            if (c == u'-')
+                ascii += '-';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit)
+        return std::nullopt;
+    double value = 0;
+    const char* end = ascii.data() + ascii.size();
+    const auto [stop, error] = std::from_chars(ascii.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace tav::catalogue

@@ -1,0 +1,408 @@
+#include "CatalogueTool.h"
+
+#include "CatalogueCheck.h"
+#include "CatalogueDatabase.h"
+#include "CatalogueDiff.h"
+#include "CatalogueExport.h"
+#include "SafeFileWriter.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringBuilder>
+
+#include <stdexcept>
+
+namespace tav::catalogue {
+
+namespace {
+
+const QString kProgram = QStringLiteral("tav-catalogue");
+const QString kCheck = QStringLiteral("check");
+const QString kBuild = QStringLiteral("build");
+const QString kDiff = QStringLiteral("diff");
+const QString kExport = QStringLiteral("export");
+const QString kHelp = QStringLiteral("help");
+
+class UsageError final : public std::runtime_error {
+public:
+    explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+// A file that cannot be read or written.
+class FileError final : public std::runtime_error {
+public:
+    explicit FileError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+void write(QIODevice& device, const QString& text) {
+    device.write(text.toUtf8());
+}
+
+QString usageLine(const QString& command) {
+    if (command == kCheck)
+        return QStringLiteral(
+            "Usage: tav-catalogue check [--evaporators E.csv] [--condensers C.csv] "
+            "[--pictures DIR] [FILE.db]");
+    if (command == kBuild)
+        return QStringLiteral(
+            "Usage: tav-catalogue build --evaporators E.csv --condensers C.csv -o FILE.db "
+            "[--pictures DIR]");
+    if (command == kDiff)
+        return QStringLiteral("Usage: tav-catalogue diff OLD.db NEW.db [--json]");
+    if (command == kExport)
+        return QStringLiteral("Usage: tav-catalogue export FILE.db DIR");
+    return QStringLiteral("Usage: tav-catalogue COMMAND [options]");
+}
+
+const QCommandLineOption kEvaporators(QStringLiteral("evaporators"),
+                                      QStringLiteral("The unit coolers (table Evaporator)."),
+                                      QStringLiteral("E.csv"));
+const QCommandLineOption kCondensers(QStringLiteral("condensers"),
+                                     QStringLiteral("The condensers (table Condenser)."),
+                                     QStringLiteral("C.csv"));
+const QCommandLineOption kPictures(
+    QStringList{QStringLiteral("pictures")},
+    QStringLiteral("Also check that the picture the picture rules choose for each model is in "
+                   "this picture folder (the PICTURE folder beside the program)."),
+    QStringLiteral("DIR"));
+const QCommandLineOption kOutput(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                 QStringLiteral("The database file to write."),
+                                 QStringLiteral("FILE.db"));
+const QCommandLineOption kJson(QStringLiteral("json"),
+                               QStringLiteral("Print the differences as one JSON object."));
+
+struct CommandText {
+    QString description;
+    QStringList arguments;  // name, then its description
+};
+
+CommandText commandText(const QString& command) {
+    if (command == kCheck)
+        return {QStringLiteral(
+                    "Checks CSV files (a header of column names, \",\" or \";\" between cells,\n"
+                    "UTF-8) or a database file and reports every problem as\n"
+                    "\"file:line: column: what is wrong\", the header being line 1 (for a\n"
+                    "database, \"file:table:line\", the line its row has in the export).\n"
+                    "Exit status 0 no problem, 1 problems found, 2 usage error, 3 a file\n"
+                    "cannot be read."),
+                {QStringLiteral("FILE.db"), QStringLiteral("A product database to check.")}};
+    if (command == kBuild)
+        return {QStringLiteral(
+                    "Checks both CSV files, then writes the product database: the schema and\n"
+                    "indexes the programs read, the rows in the files' order, the same bytes\n"
+                    "for the same files. The file is written whole or not at all: on a problem\n"
+                    "nothing is written and an existing file stays as it was.\n"
+                    "Exit status 0 built, 1 problems found, 2 usage error, 3 a file cannot be\n"
+                    "read or written."),
+                {}};
+    if (command == kDiff)
+        return {QStringLiteral(
+                    "Shows the rows (a model with its power supply) added and removed, and for\n"
+                    "each row in both the columns that changed: was, now, and the change in\n"
+                    "percent for numbers; sorted by model, then a summary line.\n"
+                    "Exit status 0 no differences, 1 differences, 2 usage error, 3 a file\n"
+                    "cannot be read."),
+                {QStringLiteral("OLD.db"), QStringLiteral("The database before."),
+                 QStringLiteral("NEW.db"), QStringLiteral("The database after.")}};
+    if (command == kExport)
+        return {QStringLiteral(
+                    "Writes one CSV file per table, Evaporator.csv and Condenser.csv, into DIR\n"
+                    "(made when missing): every column and row as stored. \"build\" turns them\n"
+                    "back into a database with the same rows and values.\n"
+                    "Exit status 0 written, 2 usage error, 3 a file cannot be read or written."),
+                {QStringLiteral("FILE.db"), QStringLiteral("The product database."),
+                 QStringLiteral("DIR"), QStringLiteral("The folder for the CSV files.")}};
+    return {};
+}
+
+bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
+    if (command == kCheck)
+        parser.addOptions({kEvaporators, kCondensers, kPictures});
+    else if (command == kBuild)
+        parser.addOptions({kEvaporators, kCondensers, kOutput, kPictures});
+    else if (command == kDiff)
+        parser.addOption(kJson);
+    else if (command != kExport)
+        return false;
+    const CommandText text = commandText(command);
+    parser.setApplicationDescription(text.description);
+    for (qsizetype i = 0; i + 1 < text.arguments.size(); i += 2)
+        parser.addPositionalArgument(text.arguments[i], text.arguments[i + 1]);
+    return true;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("%1 cannot be read: %2")
+                            .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
+                                                               : file.errorString()));
+    return file.readAll();
+}
+
+// The positional arguments after the command, exactly `count` of them (`what` names them).
+QStringList operands(const QCommandLineParser& parser, qsizetype count, const QString& command,
+                     const QString& what) {
+    QStringList positional = parser.positionalArguments();
+    positional.removeFirst();
+    if (positional.size() != count)
+        throw UsageError(QStringLiteral("%1 takes %2").arg(command, what));
+    return positional;
+}
+
+struct Checked {
+    std::vector<TableData> tables;
+    std::vector<Problem> problems;
+    size_t rows = 0;
+};
+
+void addTable(Checked& checked, ReadTable read, const QString& pictures) {
+    std::vector<Problem> problems = std::move(read.problems);
+    const std::vector<Problem> rowProblems = checkRows(read.data, pictures);
+    problems.insert(problems.end(), rowProblems.begin(), rowProblems.end());
+    sortProblems(problems);
+    checked.problems.insert(checked.problems.end(), problems.begin(), problems.end());
+    checked.rows += read.data.rows.size();
+    checked.tables.push_back(std::move(read.data));
+}
+
+void addCsvTables(Checked& checked, const QCommandLineParser& parser, const QString& pictures) {
+    const std::pair<Table, const QCommandLineOption*> sources[] = {
+        {Table::Evaporator, &kEvaporators}, {Table::Condenser, &kCondensers}};
+    for (const auto& [table, option] : sources) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString path = parser.value(*option);
+        addTable(checked, readCsvTable(table, readFile(path), path), pictures);
+    }
+}
+
+int reportProblems(const Checked& checked, QIODevice& out, QIODevice& err, const QString& after) {
+    for (const Problem& problem : checked.problems) write(out, problem.text() + u'\n');
+    if (checked.problems.empty())
+        return kClean;
+    write(err, QStringLiteral("%1: %2 %3 in %4 rows%5\n")
+                   .arg(kProgram)
+                   .arg(checked.problems.size())
+                   .arg(checked.problems.size() == 1 ? QStringLiteral("problem")
+                                                     : QStringLiteral("problems"))
+                   .arg(checked.rows)
+                   .arg(after));
+    return kFound;
+}
+
+int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
+    QStringList positional = parser.positionalArguments();
+    positional.removeFirst();
+    if (positional.size() > 1)
+        throw UsageError(QStringLiteral("check takes one database file at most"));
+    if (positional.isEmpty() && !parser.isSet(kEvaporators) && !parser.isSet(kCondensers))
+        throw UsageError(
+            QStringLiteral("check needs --evaporators, --condensers or a database file"));
+    const QString pictures = parser.value(kPictures);
+    Checked checked;
+    addCsvTables(checked, parser, pictures);
+    if (!positional.isEmpty()) {
+        const ProductDatabase database(positional.front());
+        for (const Table table : allTables())
+            addTable(checked, readDatabaseTable(table, database, positional.front()), pictures);
+    }
+    const int status = reportProblems(checked, out, err, QString());
+    if (status == kClean)
+        write(err, QStringLiteral("%1: no problems in %2 rows\n").arg(kProgram).arg(checked.rows));
+    return status;
+}
+
+int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
+    operands(parser, 0, kBuild, QStringLiteral("its files as options only"));
+    if (!parser.isSet(kEvaporators) || !parser.isSet(kCondensers) || !parser.isSet(kOutput))
+        throw UsageError(QStringLiteral("build needs --evaporators, --condensers and -o"));
+    const QString output = parser.value(kOutput);
+    Checked checked;
+    addCsvTables(checked, parser, parser.value(kPictures));
+    if (reportProblems(checked, out, err, QStringLiteral("; nothing was written to ") + output) ==
+        kFound)
+        return kFound;
+    const QString failure = writeFileWhole(output, databaseBytes(checked.tables));
+    if (!failure.isEmpty())
+        throw FileError(QStringLiteral("%1 cannot be written: %2").arg(output, failure));
+    return kClean;
+}
+
+int runDiff(const QCommandLineParser& parser, QIODevice& out) {
+    const QStringList files =
+        operands(parser, 2, kDiff, QStringLiteral("two database files, OLD.db and NEW.db"));
+    const ProductDatabase before(files[0]);
+    const ProductDatabase after(files[1]);
+    const CatalogueDiff diff = diffDatabases(before, after);
+    if (parser.isSet(kJson))
+        out.write(diffJson(diff));
+    else
+        write(out, diffText(diff, QLocale()));
+    return diff.rows.empty() && diff.notes.isEmpty() ? kClean : kFound;
+}
+
+int runExport(const QCommandLineParser& parser) {
+    const QStringList operandList =
+        operands(parser, 2, kExport, QStringLiteral("a database file and a folder"));
+    const ProductDatabase database(operandList[0]);
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const Table table : allTables()) {
+        const std::optional<QueryResult> stored = storedTable(database, table);
+        if (!stored)
+            throw FileError(
+                QStringLiteral("%1 has no table %2").arg(operandList[0], tableName(table)));
+        files.emplace_back(csvFileName(table), tableCsv(*stored));
+    }
+    const QDir folder(operandList[1]);
+    if (!QDir().mkpath(folder.path()))
+        throw FileError(QStringLiteral("the folder %1 cannot be made").arg(folder.path()));
+    for (const auto& [name, bytes] : files) {
+        const QString path = folder.filePath(name);
+        const QString failure = writeFileWhole(path, bytes);
+        if (!failure.isEmpty())
+            throw FileError(QStringLiteral("%1 cannot be written: %2").arg(path, failure));
+    }
+    return kClean;
+}
+
+int runHelp(const QStringList& positional, QIODevice& out) {
+    if (positional.size() > 2)
+        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(positional[2]));
+    const QString topic = positional.value(1);
+    if (topic.isEmpty()) {
+        write(out, overviewText());
+        return kClean;
+    }
+    const QString help = commandHelp(topic);
+    if (help.isEmpty())
+        throw UsageError(QStringLiteral("there is no command \"%1\"").arg(topic));
+    write(out, help);
+    return kClean;
+}
+
+int run(const QStringList& arguments, QString& command, QIODevice& out, QIODevice& err) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("check, build, diff, export or help"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const bool known = parser.parse(arguments);  // the command's options are not known yet
+    command = parser.positionalArguments().value(0);
+    if (command.isEmpty()) {
+        if (arguments.size() <= 1) {
+            write(err, overviewText());
+            return kUsage;
+        }
+        if (!known)
+            throw UsageError(parser.errorText());
+        if (parser.isSet(version)) {
+            write(out, kProgram % u' ' % QCoreApplication::applicationVersion() % u'\n');
+            return kClean;
+        }
+        write(out, overviewText());
+        return kClean;
+    }
+    if (command == kHelp)
+        return runHelp(parser.positionalArguments(), out);
+    parser.clearPositionalArguments();
+    if (!addCommandOptions(parser, command)) {
+        const QString unknown = command;
+        command.clear();
+        throw UsageError(QStringLiteral("there is no command \"%1\"; the commands are check, "
+                                        "build, diff, export and help")
+                             .arg(unknown));
+    }
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        write(out, commandHelp(command));
+        return kClean;
+    }
+    if (command == kCheck)
+        return runCheck(parser, out, err);
+    if (command == kBuild)
+        return runBuild(parser, out, err);
+    if (command == kDiff)
+        return runDiff(parser, out);
+    return runExport(parser);
+}
+
+QString usageHint(const QString& command) {
+    if (!commandHelp(command).isEmpty())
+        return QStringLiteral("%1; \"tav-catalogue help %2\" lists the options.")
+            .arg(usageLine(command), command);
+    return usageLine(QString()) + QStringLiteral("; \"tav-catalogue --help\" lists the commands.");
+}
+
+}  // namespace
+
+QString overviewText() {
+    return QStringLiteral(
+        "Usage: tav-catalogue COMMAND [options]\n"
+        "Checks, builds, compares and exports the product database (TAV1.db), kept as\n"
+        "one CSV file per table the way a spreadsheet writes them.\n"
+        "\n"
+        "Commands:\n"
+        "  check [--evaporators E.csv] [--condensers C.csv] [--pictures DIR] [FILE.db]\n"
+        "                        Report every problem of the CSV files or the database.\n"
+        "  build --evaporators E.csv --condensers C.csv -o FILE.db\n"
+        "                        Check the CSV files, then write the database whole;\n"
+        "                        on a problem nothing is written.\n"
+        "  diff OLD.db NEW.db [--json]\n"
+        "                        Show the models added, removed and changed.\n"
+        "  export FILE.db DIR    Write Evaporator.csv and Condenser.csv into DIR.\n"
+        "  help [COMMAND]        Show this overview, or a command's options.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help            Show this overview.\n"
+        "  -v, --version         Show the version.\n"
+        "\n"
+        "Problems are reported one a line as \"file:line: column: what is wrong\", the\n"
+        "header being line 1. Numbers in the files take \".\" or \",\" as the decimal\n"
+        "separator, without digit grouping, whatever the regional settings.\n"
+        "Exit status: 0 clean, or no differences (diff); 1 problems found (nothing\n"
+        "built), or differences (diff); 2 usage error; 3 a file cannot be read or\n"
+        "written.\n");
+}
+
+QString commandHelp(const QString& command) {
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    if (!addCommandOptions(parser, command))
+        return {};
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(u'\n'), usageLine(command));
+    return text;
+}
+
+int runCatalogueTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
+    QString command;
+    try {
+        return run(arguments, command, out, err);
+    } catch (const UsageError& error) {
+        write(err,
+              kProgram % QStringLiteral(": ") % error.text() % u'\n' % usageHint(command) % u'\n');
+        return kUsage;
+    } catch (const FileError& error) {
+        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        return kFileError;
+    } catch (const ProductDbError& error) {
+        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        return kFileError;
+    } catch (const DiffError& error) {
+        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        return kFileError;
+    } catch (const BuildError& error) {
+        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        return kFileError;
+    }
+}
+
+}  // namespace tav::catalogue
