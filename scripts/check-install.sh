@@ -110,7 +110,8 @@ if [ -s "$work/brought" ]; then
 fi
 remaining=()
 while read -r path; do
-  # Folders tav shares with other packages (/usr, /usr/bin, ...) stay; its own go.
+  # Folders tav shares with other packages (/, /usr, /usr/bin, ...) stay; its own go.
+  [ "$path" != "/." ] || continue
   if [ -L "$path" ] || [ -f "$path" ] || { [ -d "$path" ] && ! dpkg -S "$path" >/dev/null 2>&1; }; then
     remaining+=("$path")
   fi
