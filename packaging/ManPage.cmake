@@ -4,7 +4,9 @@
 #   -DNAME=tav-cli      its installed name
 #   -DSUMMARY=text      the one-line description for the NAME section
 #   -DVERSION=x.y.z     the project version
-#   -DFOLDER=/opt/tav   the installed program folder
+#   -DDATE=yyyy-mm-dd   the release date
+#   -DFOLDER=/usr/lib/tav   the installed program folder
+#   -DDATA=/usr/share/tav   the installed data, linked from the program folder
 #   -DCOMMANDS=a,b      the program's commands: the page adds what "PROGRAM a --help" and
 #                       "PROGRAM b --help" print, one subsection each
 #   -DSEE_ALSO=tav      the related page (section 1)
@@ -59,9 +61,10 @@ roff_escape("${title}" title)
 roff_escape("${NAME}" name)
 roff_escape("${SUMMARY}" summary)
 roff_escape("${FOLDER}" folder)
+roff_escape("${DATA}" data)
 roff_escape("${help}" help)
 
-set(page ".TH ${title} 1 \"\" \"tav ${VERSION}\" \"User Commands\"\n")
+set(page ".TH ${title} 1 ${DATE} \"tav ${VERSION}\" \"User Commands\"\n")
 string(APPEND page ".SH NAME\n${name} \\- ${summary}\n")
 if(NOT help STREQUAL "")
   string(APPEND page ".SH DESCRIPTION\n.nf\n${help}\n.fi\n")
@@ -71,8 +74,10 @@ if(NOT commands STREQUAL "")
 endif()
 string(APPEND page
   ".SH FILES\n"
-  ".TP\n${folder}/TAV1.db\nThe product database, read unless \\-\\-database names another file.\n"
-  ".TP\n${folder}/PICTURE/, ${folder}/PDF/\nThe model pictures and the catalogue documents.\n")
+  ".TP\n${data}/TAV1.db\nThe product database, read unless \\-\\-database names another file.\n"
+  ".TP\n${data}/PICTURE/, ${data}/PDF/\nThe model pictures and the catalogue documents.\n"
+  ".TP\n${folder}/\nThe program folder: the programs, with links to the files above, "
+  "which they find beside themselves.\n")
 if(SEE_ALSO)
   roff_escape("${SEE_ALSO}" see_also)
   string(APPEND page ".SH SEE ALSO\n.BR ${see_also} (1)\n")

@@ -9,7 +9,8 @@ set -euo pipefail
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
 # The Debian package: dpkg-dev (dpkg-shlibdeps) and file compute its dependencies;
-# desktop-file-utils and appstream validate its desktop entry and metainfo.
+# lintian judges it as Debian does; desktop-file-utils, appstream and mandoc validate its desktop
+# entry, metainfo and manual pages.
 # The sanitizer build and the fuzz targets use clang with its sanitizer and libFuzzer runtimes
 # (libclang-rt-14-dev); llvm brings llvm-symbolizer, which turns the sanitizers' reports into
 # file and line.
@@ -19,7 +20,7 @@ packages=(
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
   poppler-utils
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream mandoc
   clang libclang-rt-14-dev llvm
 )
 

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build, unpacks it into a temporary root and checks
-# it as an installation: file list and permissions, the desktop entry and the metainfo, the
-# manual pages, and both programs run through their /usr/bin links on the bundled catalogue.
+# Builds the Debian package from a finished build, judges it with Debian's own checks (lintian,
+# the desktop entry and AppStream validators, mandoc), unpacks it into a temporary root and
+# checks it as an installation: file list and permissions, the desktop entry and the metainfo,
+# the manual pages, and the programs run through their /usr/bin links on the bundled catalogue.
 #
-#   check-package.sh CPACK BUILD_DIR VERSION
+#   check-package.sh CPACK BUILD_DIR VERSION "PROGRAM..."
 #
-# Exit status 77 (skipped) only where dpkg-deb is missing.
+# PROGRAM...: the programs of the package, each with a link in /usr/bin and a manual page.
+# A checking tool that is not installed is reported and left out (scripts/install-deps.sh
+# installs them all). Exit status 77 (skipped) only where dpkg-deb is missing.
 set -euo pipefail
 
 cpack=$1
 build_dir=$2
 version=$3
+read -r -a programs <<<"$4"
+app_id=com.tavcoils.tav
 
 if ! command -v dpkg-deb >/dev/null; then
   echo "SKIPPED: dpkg-deb is not installed, so the Debian package cannot be built or unpacked" \
@@ -67,66 +72,100 @@ expect() { # expect PATH MODE
     fail "/$1 has mode $(awk '{print $1}' <<<"$line"), not $2"
   fi
 }
-expect opt/tav/ drwxr-xr-x
-expect opt/tav/tav -rwxr-xr-x
-expect opt/tav/tav-cli -rwxr-xr-x
-expect opt/tav/tav-catalogue -rwxr-xr-x
-expect opt/tav/tav-cli-pdf.so -rw-r--r--
-expect opt/tav/TAV1.db -rw-r--r--
-expect opt/tav/PICTURE/ drwxr-xr-x
-expect opt/tav/PICTURE/no_pic.jpg -rw-r--r--
-expect opt/tav/PDF/ drwxr-xr-x
-expect usr/bin/tav lrwxrwxrwx
-expect usr/bin/tav-cli lrwxrwxrwx
-expect usr/bin/tav-catalogue lrwxrwxrwx
-expect usr/share/applications/tav.desktop -rw-r--r--
-expect usr/share/metainfo/tav.metainfo.xml -rw-r--r--
+expect usr/lib/tav/ drwxr-xr-x
+expect usr/lib/tav/tav-cli-pdf.so -rw-r--r--
+for entry in TAV1.db PICTURE PDF; do
+  expect "usr/lib/tav/$entry" lrwxrwxrwx
+done
+expect usr/share/tav/TAV1.db -rw-r--r--
+expect usr/share/tav/PICTURE/ drwxr-xr-x
+expect usr/share/tav/PICTURE/no_pic.jpg -rw-r--r--
+expect usr/share/tav/PDF/ drwxr-xr-x
+for program in "${programs[@]}"; do
+  expect "usr/lib/tav/$program" -rwxr-xr-x
+  expect "usr/bin/$program" lrwxrwxrwx
+  expect "usr/share/man/man1/$program.1.gz" -rw-r--r--
+done
+expect usr/share/applications/$app_id.desktop -rw-r--r--
+expect usr/share/metainfo/$app_id.metainfo.xml -rw-r--r--
+expect usr/share/doc/tav/copyright -rw-r--r--
+expect usr/share/doc/tav/changelog.gz -rw-r--r--
 expect usr/share/icons/hicolor/scalable/apps/tav.svg -rw-r--r--
 for size in 16 22 24 32 48 64 128 256; do
   expect "usr/share/icons/hicolor/${size}x${size}/apps/tav.png" -rw-r--r--
 done
-expect usr/share/man/man1/tav-cli.1.gz -rw-r--r--
-expect usr/share/man/man1/tav.1.gz -rw-r--r--
-expect usr/share/man/man1/tav-catalogue.1.gz -rw-r--r--
 
-# The program folder holds the programs and their data, nothing of the build.
-top_level=$(awk '{print $6}' "$work/listing" | sed -n 's|^\./opt/tav/\([^/][^/]*\)/\{0,1\}$|\1|p' | sort | tr '\n' ' ')
-[ "$top_level" = "PDF PICTURE TAV1.db tav tav-catalogue tav-cli tav-cli-pdf.so " ] || fail "/opt/tav holds: $top_level"
-# Nothing outside the program folder and the desktop's places.
+# The program folder holds the programs and the links to their data, nothing of the build.
+sorted() { tr ' ' '\n' | sort | tr '\n' ' '; }
+entries_of() { # the names directly in a folder of the package
+  awk '{print $6}' "$work/listing" | sed -n "s|^\./$1/\([^/][^/]*\)/\{0,1\}\$|\1|p" | sorted
+}
+expected=$(echo "PDF PICTURE TAV1.db tav-cli-pdf.so ${programs[*]}" | sorted)
+[ "$(entries_of usr/lib/tav)" = "$expected" ] || fail "/usr/lib/tav holds: $(entries_of usr/lib/tav)"
+[ "$(entries_of usr/share/tav)" = "PDF PICTURE TAV1.db " ] ||
+  fail "/usr/share/tav holds: $(entries_of usr/share/tav)"
+[ "$(entries_of usr/bin)" = "$(echo "${programs[*]}" | sorted)" ] ||
+  fail "/usr/bin holds: $(entries_of usr/bin)"
+# Nothing outside the program folder, its data and the desktop's and Debian's places.
 outside=$(awk '{print $6}' "$work/listing" |
-  grep -Ev '^\./(|opt/|opt/tav/.*|usr/|usr/bin/|usr/bin/tav(-cli|-catalogue)?|usr/share/|usr/share/(applications|metainfo|icons|man)/.*)$' || true)
+  grep -Ev '^\./(|usr/|usr/bin/.*|usr/lib/|usr/lib/tav/.*|usr/share/|usr/share/(tav|applications|metainfo|icons|man|doc)/.*)$' || true)
 [ -z "$outside" ] || fail "unexpected entries: $outside"
 # Owned by root, nothing writable by others, only the three programs executable.
 not_root=$(awk '$2 != "root/root" {print $6}' "$work/listing")
 [ -z "$not_root" ] || fail "not owned by root: $not_root"
 writable=$(awk '$1 !~ /^l/ && (substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w") {print $6}' "$work/listing")
 [ -z "$writable" ] || fail "writable by group or others: $writable"
-executables=$(awk '$1 ~ /^-..x/ {print $6}' "$work/listing" | sort | tr '\n' ' ')
-[ "$executables" = "./opt/tav/tav ./opt/tav/tav-catalogue ./opt/tav/tav-cli " ] || fail "executable files: $executables"
+executables=$(awk '$1 ~ /^-..x/ {print $6}' "$work/listing" | sorted)
+[ "$executables" = "$(printf './usr/lib/tav/%s ' "${programs[@]}" | sorted)" ] ||
+  fail "executable files: $executables"
+
+# Debian's own judgement of the package: no error, no warning, and no override of its rules.
+if command -v lintian >/dev/null; then
+  lintian --tag-display-limit 0 --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(cat "$work/lintian.log")"
+  note "lintian: no error, no warning"
+else
+  note "lintian is not installed: the package is not judged by Debian's checks"
+fi
+
+# The changelog's latest entry is this version's.
+latest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tav/changelog.gz | gzip -dc | head -1)
+[[ "$latest" == "tav ($version) "* ]] ||
+  fail "the changelog's latest entry is not for $version: $latest (packaging/changelog)"
 
 # Unpacked into a temporary root, as dpkg would install it.
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-for program in tav tav-cli tav-catalogue; do
-  [ "$(readlink "$root/usr/bin/$program")" = "../../opt/tav/$program" ] ||
+for program in "${programs[@]}"; do
+  [ "$(readlink "$root/usr/bin/$program")" = "../lib/tav/$program" ] ||
     fail "/usr/bin/$program links to $(readlink "$root/usr/bin/$program")"
 done
+for entry in TAV1.db PICTURE PDF; do
+  if [ ! -e "$root/usr/lib/tav/$entry" ] ||
+    [ "$(readlink "$root/usr/lib/tav/$entry")" != "../../share/tav/$entry" ]; then
+    fail "/usr/lib/tav/$entry links to $(readlink "$root/usr/lib/tav/$entry")"
+  fi
+done
 
+desktop_entry="$root/usr/share/applications/$app_id.desktop"
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$root/usr/share/applications/tav.desktop" || fail "desktop-file-validate"
+  # It reports hints too; any line of output is a finding.
+  if ! validation=$(desktop-file-validate "$desktop_entry" 2>&1) || [ -n "$validation" ]; then
+    fail "desktop-file-validate: $validation"
+  fi
 else
   note "desktop-file-validate is not installed: the desktop entry is not validated"
 fi
 for key in Exec=tav Icon=tav Type=Application; do
-  grep -qx "$key" "$root/usr/share/applications/tav.desktop" || fail "tav.desktop lacks $key"
+  grep -qx "$key" "$desktop_entry" || fail "$app_id.desktop lacks $key"
 done
 
 if command -v appstreamcli >/dev/null; then
-  # The component id is the program's name, as the desktop entry's; appstream would rather have
-  # a reverse domain name, which this program does not have.
-  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-    "$root/usr/share/metainfo/tav.metainfo.xml" || fail "appstreamcli validate"
+  validation=$(appstreamcli validate --no-net --pedantic --no-color \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1) || fail "appstreamcli validate: $validation"
+  # Pedantic notes make no failing status; they count as findings all the same.
+  grep -Eq '^[EWIP]: ' <<<"$validation" && fail "appstreamcli validate: $validation"
 else
   note "appstreamcli is not installed: the metainfo is not validated"
 fi
@@ -137,10 +176,15 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 grep -q '<svg ' "$root/usr/share/icons/hicolor/scalable/apps/tav.svg" || fail "tav.svg is not SVG"
 
-for page in tav-cli tav tav-catalogue; do
+for page in "${programs[@]}"; do
   text=$(gzip -dc "$root/usr/share/man/man1/$page.1.gz")
-  grep -q "^\.TH ${page^^}" <<<"${text//\\-/-}" || fail "$page.1 has no title line"
+  grep -Eq "^\.TH ${page^^} 1 [0-9]{4}-[0-9]{2}-[0-9]{2} " <<<"${text//\\-/-}" ||
+    fail "$page.1 has no title line with a date"
+  if command -v mandoc >/dev/null; then
+    lint=$(mandoc -Tlint -W warning <<<"$text" 2>&1) || fail "mandoc -Tlint on $page.1: $lint"
+  fi
 done
+command -v mandoc >/dev/null || note "mandoc is not installed: the manual pages are not linted"
 gzip -dc "$root/usr/share/man/man1/tav-cli.1.gz" | grep -q 'evaporator' ||
   fail "the manual page of tav-cli does not describe the evaporator path"
 gzip -dc "$root/usr/share/man/man1/tav.1.gz" | grep -q 'database' ||
@@ -157,7 +201,7 @@ else
   fail "tav-cli through /usr/bin/tav-cli failed: $(cat "$work/cli.err")"
 fi
 
-"$root/usr/bin/tav-catalogue" check "$root/opt/tav/TAV1.db" --pictures "$root/opt/tav/PICTURE" \
+"$root/usr/bin/tav-catalogue" check "$root/usr/share/tav/TAV1.db" --pictures "$root/usr/share/tav/PICTURE" \
   >"$work/catalogue.out" 2>&1 || fail "tav-catalogue check on the bundled catalogue: $(cat "$work/catalogue.out")"
 
 version_text=$("$root/usr/bin/tav" --version) || fail "tav --version failed"
