@@ -74,7 +74,9 @@ if(NOT commands STREQUAL "")
 endif()
 string(APPEND page
   ".SH FILES\n"
-  ".TP\n${data}/TAV1.db\nThe product database, read unless \\-\\-database names another file.\n"
+  ".TP\n${data}/TAV1.db\nThe bundled product database: tav and tav\\-cli read it unless "
+  "\\-\\-database names another file; tav\\-catalogue reads and writes only the files it is "
+  "given.\n"
   ".TP\n${data}/PICTURE/, ${data}/PDF/\nThe model pictures and the catalogue documents.\n"
   ".TP\n${folder}/\nThe program folder: the programs, with links to the files above, "
   "which they find beside themselves.\n")
