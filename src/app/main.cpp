@@ -4,6 +4,7 @@
 //   tav --help | --version  prints and ends without opening a window
 
 #include "CondenserScreens.h"
+#include "DatabaseSettings.h"
 #include "DatasheetScreens.h"
 #include "DeferredIconStyle.h"
 #include "EvaporatorScreens.h"
@@ -85,12 +86,12 @@ std::optional<int> applyCommandLine(const QCoreApplication& app) {
     if (parser.isSet(kDatabaseOption)) {
         const QString path = QFileInfo(parser.value(kDatabaseOption)).absoluteFilePath();
         try {
-            const tav::ProductDatabase probe(path);
+            const auto probe = tav::openProductDatabase(path);
         } catch (const tav::ProductDbError& error) {
             printError(error.text());
             return kDatabase;
         }
-        tav::ProductDatabase::setDefaultPath(path);
+        tav::databaseSettings::setLocation(path);
     }
     return std::nullopt;
 }

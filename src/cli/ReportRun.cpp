@@ -1,7 +1,7 @@
 #include "ReportRun.h"
 
 #include "PdfModule.h"
-#include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "ReportPrintStep.h"
 
 #include <QCommandLineParser>
@@ -44,8 +44,7 @@ bool printDataSheet(SelectionReport& report, const PrintOptions& options, const 
     const ReportInputs inputs = reportInputs(*report.sheetInputs, *report.datasheet, report.rsSheet,
                                              report.list->pic, options.project);
     try {
-        const PreparedReport prepared =
-            prepareReport(inputs, now, ProductDatabase::programFolder());
+        const PreparedReport prepared = prepareReport(inputs, now, programFolder::path());
         if (options.pdf &&
             !writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale())) {
             report.messages.append(u"The PDF file " + QDir::toNativeSeparators(*options.pdf) +

@@ -256,7 +256,7 @@ const ProductDatabase& DatabaseSession::database() {
                 QStringLiteral("The product database %1 is a folder, not a database file.")
                     .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
         }
-        m_database.emplace(m_path);
+        m_database = openProductDatabase(m_path);
     }
     return *m_database;
 }

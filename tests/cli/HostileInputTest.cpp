@@ -73,8 +73,8 @@ protected:
     }
 
     static QString firstCondenser() {
-        const tav::ProductDatabase database(tav::test::sampleDatabase());
-        return database.query(str("Select Model From Condenser ORDER BY Model"))
+        const auto database = tav::openProductDatabase(tav::test::sampleDatabase());
+        return database->query(str("Select Model From Condenser ORDER BY Model"))
             .value(0, 0)
             .toString();
     }
