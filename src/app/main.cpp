@@ -4,6 +4,7 @@
 //   tav --help | --version  prints and ends without opening a window
 
 #include "CondenserScreens.h"
+#include "DatabaseSettings.h"
 #include "DatasheetScreens.h"
 #include "DeferredIconStyle.h"
 #include "EvaporatorScreens.h"
@@ -92,16 +93,16 @@ std::optional<int> applyCommandLine(const QCoreApplication& app) {
             path = parser.value(kDatabaseOption);
             if (!path.isEmpty())
                 path = QFileInfo(path).absoluteFilePath();
-            const tav::ProductDatabase probe(path);
+            const auto probe = tav::openProductDatabase(path);
         } else {
-            tav::ProductDatabase::refuseWhileWritten(tav::ProductDatabase::defaultPath());
+            tav::refuseWhileWritten(tav::databaseSettings::location());
         }
     } catch (const tav::ProductDbError& error) {
         printError(error.text());
         return kDatabase;
     }
     if (!path.isEmpty())
-        tav::ProductDatabase::setDefaultPath(path);
+        tav::databaseSettings::setLocation(path);
     return std::nullopt;
 }
 

@@ -43,20 +43,19 @@ bool isPriceColumn(Table table, const QString& column) {
     return index >= 0 && columnsOf(table)[static_cast<size_t>(index)]->role == Role::Price;
 }
 
-QueryResult tableOf(const ProductDatabase& database, Table table) {
-    std::optional<QueryResult> result = storedTable(database, table);
+QueryResult tableOf(const NamedDatabase& database, Table table) {
+    std::optional<QueryResult> result = storedTable(database.database, table);
     if (!result)
-        throw DiffError(
-            QStringLiteral("%1 has no table %2").arg(database.path(), tableName(table)));
+        throw DiffError(QStringLiteral("%1 has no table %2").arg(database.file, tableName(table)));
     return std::move(*result);
 }
 
-int keyColumn(const QueryResult& result, const ProductDatabase& database, Table table, Kind kind) {
+int keyColumn(const QueryResult& result, const NamedDatabase& database, Table table, Kind kind) {
     const QString name = QLatin1String(columnsOf(table)[columnOfKind(table, kind)]->name);
     const int column = result.columnIndex(name);
     if (column < 0)
         throw DiffError(QStringLiteral("the table %1 of %2 has no column %3")
-                            .arg(tableName(table), database.path(), name));
+                            .arg(tableName(table), database.file, name));
     return column;
 }
 
@@ -104,7 +103,7 @@ std::vector<ValueChange> changesOf(Table table, const TableSides& sides, int was
     return changes;
 }
 
-void diffTable(const ProductDatabase& before, const ProductDatabase& after, Table table,
+void diffTable(const NamedDatabase& before, const NamedDatabase& after, Table table,
                CatalogueDiff& diff) {
     const QueryResult old = tableOf(before, table);
     const QueryResult fresh = tableOf(after, table);
@@ -120,12 +119,12 @@ void diffTable(const ProductDatabase& before, const ProductDatabase& after, Tabl
             sides.sharedColumns.emplace_back(b, a);
         else
             diff.notes.append(QStringLiteral("%1: the column %2 is only in %3")
-                                  .arg(tableName(table), old.columns()[b], before.path()));
+                                  .arg(tableName(table), old.columns()[b], before.file));
     }
     for (const QString& column : fresh.columns()) {
         if (old.columnIndex(column) < 0)
             diff.notes.append(QStringLiteral("%1: the column %2 is only in %3")
-                                  .arg(tableName(table), column, after.path()));
+                                  .arg(tableName(table), column, after.file));
     }
 
     const QStringList oldKeys = rowKeys(old, oldModel, oldSupply);
@@ -235,7 +234,7 @@ QJsonObject jsonRow(const RowChange& row) {
 
 }  // namespace
 
-CatalogueDiff diffDatabases(const ProductDatabase& before, const ProductDatabase& after) {
+CatalogueDiff diffDatabases(const NamedDatabase& before, const NamedDatabase& after) {
     CatalogueDiff diff;
     for (const Table table : allTables()) diffTable(before, after, table, diff);
     std::stable_sort(diff.rows.begin(), diff.rows.end(),

@@ -49,9 +49,15 @@ struct CatalogueDiff {
     std::optional<double> medianPriceChange;  // in percent, over the prices with an old value
 };
 
+// A database to compare and its file as the command line names it (the messages name it so).
+struct NamedDatabase {
+    const ProductDatabase& database;
+    QString file;
+};
+
 // Compares the two databases' tables. Throws DiffError when a table or its model or supply
 // column is missing, ProductDbError when a query fails.
-CatalogueDiff diffDatabases(const ProductDatabase& before, const ProductDatabase& after);
+CatalogueDiff diffDatabases(const NamedDatabase& before, const NamedDatabase& after);
 
 // "12 added, 3 removed, 40 changed, 214 prices changed, median +4.0 %".
 QString summaryText(const CatalogueDiff& diff, const QLocale& locale);

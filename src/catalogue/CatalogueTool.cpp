@@ -209,9 +209,9 @@ int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     Checked checked;
     addCsvTables(checked, parser, pictures);
     if (!positional.isEmpty()) {
-        const ProductDatabase database(positional.front());
+        const auto database = openProductDatabase(positional.front());
         for (const Table table : allTables())
-            addTable(checked, readDatabaseTable(table, database, positional.front()), pictures);
+            addTable(checked, readDatabaseTable(table, *database, positional.front()), pictures);
     }
     const int status = reportProblems(checked, out, err, QString());
     if (status == kClean)
@@ -238,9 +238,9 @@ int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
 int runDiff(const QCommandLineParser& parser, QIODevice& out) {
     const QStringList files =
         operands(parser, 2, kDiff, QStringLiteral("two database files, OLD.db and NEW.db"));
-    const ProductDatabase before(files[0]);
-    const ProductDatabase after(files[1]);
-    const CatalogueDiff diff = diffDatabases(before, after);
+    const auto before = openProductDatabase(files[0]);
+    const auto after = openProductDatabase(files[1]);
+    const CatalogueDiff diff = diffDatabases({*before, files[0]}, {*after, files[1]});
     if (parser.isSet(kJson))
         out.write(diffJson(diff));
     else
@@ -251,10 +251,10 @@ int runDiff(const QCommandLineParser& parser, QIODevice& out) {
 int runExport(const QCommandLineParser& parser) {
     const QStringList operandList =
         operands(parser, 2, kExport, QStringLiteral("a database file and a folder"));
-    const ProductDatabase database(operandList[0]);
+    const auto database = openProductDatabase(operandList[0]);
     std::vector<std::pair<QString, QByteArray>> files;
     for (const Table table : allTables()) {
-        const std::optional<QueryResult> stored = storedTable(database, table);
+        const std::optional<QueryResult> stored = storedTable(*database, table);
         if (!stored)
             throw FileError(
                 QStringLiteral("%1 has no table %2").arg(operandList[0], tableName(table)));

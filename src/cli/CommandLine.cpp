@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "ProductDatabase.h"
+#include "DatabaseSettings.h"
 #include "SelectionRun.h"
 
 #include <QCommandLineOption>
@@ -315,7 +315,7 @@ Duty dutyFromCommandLine(const QCommandLineParser& parser, const QString& path) 
 
 QString databaseOption(const QCommandLineParser& parser) {
     if (!parser.isSet(QStringLiteral("database")))
-        return ProductDatabase::defaultPath();
+        return databaseSettings::location();
     const QString file = parser.value(QStringLiteral("database"));
     if (file.isEmpty())
         throw UsageError(

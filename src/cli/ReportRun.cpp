@@ -1,7 +1,7 @@
 #include "ReportRun.h"
 
 #include "PdfModule.h"
-#include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "ReportPrintStep.h"
 
 #include <QCommandLineParser>
@@ -46,8 +46,7 @@ PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options
     const ReportInputs inputs = reportInputs(*report.sheetInputs, *report.datasheet, report.rsSheet,
                                              report.list->pic, options.project);
     try {
-        const PreparedReport prepared =
-            prepareReport(inputs, now, ProductDatabase::programFolder());
+        const PreparedReport prepared = prepareReport(inputs, now, programFolder::path());
         if (options.pdf) {
             const QString reason =
                 writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale());

@@ -255,7 +255,7 @@ DatabaseSession::DatabaseSession(QString path) : m_path(std::move(path)) {}
 
 const ProductDatabase& DatabaseSession::database() {
     if (!m_database)
-        m_database.emplace(m_path);
+        m_database = openProductDatabase(m_path);
     return *m_database;
 }
 

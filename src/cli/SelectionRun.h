@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -31,7 +32,7 @@ public:
 
 private:
     QString m_path;
-    std::optional<ProductDatabase> m_database;
+    std::unique_ptr<ProductDatabase> m_database;
 };
 
 // The most characters a text box or an editable list box of the screens holds; a longer text

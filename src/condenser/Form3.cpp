@@ -2,6 +2,7 @@
 
 #include "CondenserCalculation.h"
 #include "CondenserInputs.h"
+#include "DatabaseSettings.h"
 #include "FormLayout.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
@@ -102,7 +103,7 @@ void Form3::enterSingleUnitMode() {
     m_ui->ComCurrent->setEnabled(true);
     m_ui->ComModel->setEnabled(true);
     try {
-        m_cnData = std::make_unique<ProductDatabase>();
+        m_cnData = openProductDatabase(databaseSettings::location());
         m_ui->ComModel->clear();
         m_ui->ComCurrent->clear();
         const BoundQuery models = modelListQuery(UnitTable::Condenser);

@@ -2,11 +2,13 @@
 
 #include "DataReport1.h"
 
+#include "DatabaseSettings.h"
 #include "DiscountFilter.h"
 #include "Form6.h"
 #include "FormLayout.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
+#include "ProgramFolder.h"
 #include "ScreenRegistry.h"
 #include "ui_Form5.h"
 
@@ -139,7 +141,7 @@ void Form5::load() {
         return;
     }
     try {
-        m_cnData = std::make_unique<ProductDatabase>();
+        m_cnData = openProductDatabase(databaseSettings::location());
         sheet::SheetLoad loaded = sheet::loadSheet(inputs, *m_cnData);
         if (!loaded.sheet) {
             abandon(loaded.failure);
@@ -263,7 +265,7 @@ void Form5::printDetails() {
     const ProjectDetails project = projectDetails();
     try {
         m_report = prepareReport(reportInputs(sheetInputs(), m_sheet, m_rsSheet, pic, project), now,
-                                 ProductDatabase::programFolder());
+                                 programFolder::path());
     } catch (const DiscountError& error) {
         showMessage(error.message());
         return;

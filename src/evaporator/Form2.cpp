@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "DatabaseSettings.h"
 #include "EvaporatorInputs.h"
 #include "EvaporatorMessages.h"
 #include "FormLayout.h"
@@ -132,7 +133,7 @@ void Form2::enterSingleUnitMode() {
     m_ui->ComModel->setEnabled(true);
     try {
         m_cnData.reset();  // the connection of an earlier switch-on goes first
-        m_cnData = std::make_unique<ProductDatabase>();
+        m_cnData = openProductDatabase(databaseSettings::location());
         m_ui->ComModel->clear();
         m_ui->ComCurrent->clear();
         const BoundQuery query = modelListQuery(UnitTable::Evaporator);

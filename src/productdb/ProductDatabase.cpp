@@ -1,18 +1,17 @@
 #include "ProductDatabase.h"
 
-#include "ProgramFolder.h"
+#include "DatabaseFile.h"
+#include "DatabaseSettings.h"
 
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QUrl>
 
 #include <sqlite3.h>
 
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -38,169 +37,52 @@ bool isReadingStatement(const QString& sql) {
 
 ProductDbError::ProductDbError(const QString& text) : std::runtime_error(text.toStdString()) {}
 
-QueryResult::QueryResult(QStringList columns) : m_columns(std::move(columns)) {}
+ProductDatabase::ProductDatabase(QString password) : m_password(std::move(password)) {
+    openConnectionCount.ref();
+}
 
-QueryResult::QueryResult(QStringList columns, const std::vector<QVariantList>& rows)
-    : m_columns(std::move(columns)) {
-    for (const QVariantList& row : rows) {
-        for (int column = 0; column < m_columns.size(); ++column)
-            append(fromVariant(row.value(column)));
+ProductDatabase::~ProductDatabase() {
+    openConnectionCount.deref();
+}
+
+int ProductDatabase::openConnections() {
+    return openConnectionCount.loadRelaxed();
+}
+
+QueryResult ProductDatabase::query(const QString& sql, const QVariantList& parameters) const {
+    if (!isReadingStatement(sql)) {
+        throw ProductDbError(QStringLiteral("A query on the product database %1 was refused: the "
+                                            "product database is only read.")
+                                 .arg(description()));
     }
-}
-
-void QueryResult::append(const DbValue& value) {
-    if (const auto* text = std::get_if<QString>(&value))
-        appendText(*text);
-    else if (const auto* bytes = std::get_if<QByteArray>(&value))
-        appendBytes(*bytes);
-    else if (const auto* integer = std::get_if<qint64>(&value))
-        appendInteger(*integer);
-    else if (const auto* real = std::get_if<double>(&value))
-        appendReal(*real);
-    else
-        appendNull();
-}
-
-void QueryResult::appendText(QStringView text) {
-    constexpr qsizetype kMostHeld = std::numeric_limits<quint32>::max();
-    if (m_texts.size() + text.size() > kMostHeld)
-        throw std::length_error("the result's texts exceed what a result holds");
-    m_cells.emplace_back(
-        TextSpan{static_cast<quint32>(m_texts.size()), static_cast<quint32>(text.size())});
-    m_texts.append(text);
-}
-
-void QueryResult::appendBytes(const QByteArray& bytes) {
-    m_cells.emplace_back(BytesIndex{static_cast<quint32>(m_bytes.size())});
-    m_bytes.push_back(bytes);
-}
-
-void QueryResult::appendInteger(qint64 number) {
-    m_cells.emplace_back(number);
-}
-
-void QueryResult::appendReal(double number) {
-    m_cells.emplace_back(number);
-}
-
-void QueryResult::appendNull() {
-    m_cells.emplace_back(std::monostate{});
-}
-
-int QueryResult::columnIndex(const QString& name) const {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-DbValue QueryResult::cell(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return std::monostate{};
-    const HeldValue& held = m_cells[static_cast<size_t>(row) * static_cast<size_t>(columnCount()) +
-                                    static_cast<size_t>(column)];
-    if (const auto* span = std::get_if<TextSpan>(&held))
-        return m_texts.mid(span->from, span->length);
-    if (const auto* bytes = std::get_if<BytesIndex>(&held))
-        return m_bytes[bytes->index];
-    if (const auto* integer = std::get_if<qint64>(&held))
-        return *integer;
-    if (const auto* real = std::get_if<double>(&held))
-        return *real;
-    return std::monostate{};
-}
-
-QVariant QueryResult::value(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return {};
-    return toVariant(cell(row, column));
-}
-
-QVariant QueryResult::value(int row, const QString& columnName) const {
-    return value(row, columnIndex(columnName));
-}
-
-QVariantList QueryResult::row(int row) const {
-    QVariantList values;
-    values.reserve(columnCount());
-    for (int column = 0; column < columnCount(); ++column) values.append(value(row, column));
-    return values;
-}
-
-QVariant toVariant(const DbValue& value) {
-    struct Visitor {
-        // The SQL module gives a NULL as a null text.
-        QVariant operator()(std::monostate) const {
-            return QVariant(QMetaType::fromType<QString>());
-        }
-        QVariant operator()(qint64 number) const {
-            return QVariant(static_cast<qlonglong>(number));
-        }
-        QVariant operator()(double number) const { return QVariant(number); }
-        QVariant operator()(const QString& text) const { return QVariant(text); }
-        QVariant operator()(const QByteArray& bytes) const { return QVariant(bytes); }
-    };
-    return std::visit(Visitor{}, value);
-}
-
-DbValue fromVariant(const QVariant& value) {
-    if (value.isNull())
-        return std::monostate{};
-    switch (value.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return value.toDouble();
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            return static_cast<qint64>(value.toLongLong());
-        case QMetaType::QByteArray:
-            return value.toByteArray();
-        default:
-            return value.toString();
-    }
+    return select(sql, parameters);
 }
 
 namespace {
 
-QString& defaultPathOverride() {
-    static QString path;
-    return path;
-}
+// The product database as an SQLite file, read through the SQLite library. The values are read
+// straight from the engine, typed, without going through variants.
+class SqliteProductDatabase final : public ProductDatabase {
+public:
+    // Opens the file read-only. Throws ProductDbError when no file is named, when it is missing,
+    // a folder, not a regular file, unreadable or not a product database, and when another program
+    // is writing it.
+    SqliteProductDatabase(const QString& path, const QString& password);
+    ~SqliteProductDatabase() override;
 
-}  // namespace
+    bool isReadOnly() const override;
+    QString description() const override { return nativePath(m_path); }
 
-QString ProductDatabase::programFolder() {
-    return programFolder::path();
-}
+private:
+    QueryResult select(const QString& sql, const QVariantList& parameters) const override;
+    bool openConnection();
+    // Throws unless the file is still the one opened and no other program is writing it.
+    void ensureUnwritten() const;
 
-void ProductDatabase::setProgramFolder(const QString& folder) {
-    programFolder::setPath(folder);
-}
-
-QString ProductDatabase::defaultPath() {
-    if (!defaultPathOverride().isEmpty())
-        return defaultPathOverride();
-    return programFolder::entry(QString::fromLatin1(kFileName));
-}
-
-void ProductDatabase::setDefaultPath(const QString& path) {
-    defaultPathOverride() = path;
-}
-
-QString ProductDatabase::passwordSetting() {
-    QSettings settings;
-    return settings.value(QStringLiteral("database/password"), QStringLiteral("BLUEHAVENS"))
-        .toString();
-}
-
-namespace {
+    QString m_path;
+    sqlite3* m_connection = nullptr;
+    databaseFile::State m_openedState;
+};
 
 // Why the name cannot be a product database before anything is opened, or nothing.
 QString unusableName(const QString& path) {
@@ -230,8 +112,8 @@ ProductDbError beingWritten(const QString& path) {
 
 }  // namespace
 
-ProductDatabase::ProductDatabase(const QString& path)
-    : m_path(path), m_password(passwordSetting()) {
+SqliteProductDatabase::SqliteProductDatabase(const QString& path, const QString& password)
+    : ProductDatabase(password), m_path(path) {
     if (const QString reason = unusableName(path); !reason.isEmpty())
         throw ProductDbError(reason);
     const QString shown = nativePath(path);
@@ -255,15 +137,14 @@ ProductDatabase::ProductDatabase(const QString& path)
                 "The product database %1 cannot be read: it is damaged or not a product database.")
                 .arg(shown));
     }
-    openConnectionCount.ref();
 }
 
-void ProductDatabase::refuseWhileWritten(const QString& path) {
-    if (databaseFile::hasPendingWrites(path))
-        throw beingWritten(path);
+void refuseWhileWritten(const QString& location) {
+    if (databaseFile::hasPendingWrites(location))
+        throw beingWritten(location);
 }
 
-void ProductDatabase::ensureUnwritten() const {
+void SqliteProductDatabase::ensureUnwritten() const {
     if (databaseFile::hasPendingWrites(m_path) || databaseFile::State::of(m_path) != m_openedState)
         throw beingWritten(m_path);
 }
@@ -351,7 +232,7 @@ void appendValue(QueryResult& result, sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-bool ProductDatabase::openConnection() {
+bool SqliteProductDatabase::openConnection() {
     const QByteArray uri = immutableUri(m_path).toUtf8();
     const int flags =
         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
@@ -372,28 +253,19 @@ bool ProductDatabase::openConnection() {
            sqlite3_column_int64(probe, 0) > 0;
 }
 
-ProductDatabase::~ProductDatabase() {
+SqliteProductDatabase::~SqliteProductDatabase() {
     sqlite3_close(m_connection);
-    openConnectionCount.deref();
 }
 
-bool ProductDatabase::isReadOnly() const {
+bool SqliteProductDatabase::isReadOnly() const {
     return sqlite3_db_readonly(m_connection, "main") == 1;
 }
 
-int ProductDatabase::openConnections() {
-    return openConnectionCount.loadRelaxed();
-}
-
-QueryResult ProductDatabase::query(const QString& sql, const QVariantList& parameters) const {
-    if (!isReadingStatement(sql)) {
-        throw ProductDbError(QStringLiteral("A query on the product database %1 was refused: the "
-                                            "product database is only read.")
-                                 .arg(nativePath(m_path)));
-    }
+QueryResult SqliteProductDatabase::select(const QString& sql,
+                                          const QVariantList& parameters) const {
     const auto failure = [this](const QString& reason) {
         return ProductDbError(QStringLiteral("A query on the product database %1 failed: %2")
-                                  .arg(nativePath(m_path), reason));
+                                  .arg(description(), reason));
     };
     const QString text = withDotDecimalLiterals(sql);
     sqlite3_stmt* prepared = nullptr;
@@ -428,6 +300,10 @@ QueryResult ProductDatabase::query(const QString& sql, const QVariantList& param
     if (step != SQLITE_DONE)
         throw failure(engineMessage(m_connection));
     return result;
+}
+
+std::unique_ptr<ProductDatabase> openProductDatabase(const QString& location) {
+    return std::make_unique<SqliteProductDatabase>(location, databaseSettings::password());
 }
 
 QString withDotDecimalLiterals(const QString& sql) {

@@ -1,6 +1,7 @@
 #include "Form6.h"
 
 #include "CondenserQuery.h"
+#include "DatabaseSettings.h"
 #include "EvaporatorQuery.h"
 #include "FormLayout.h"
 #include "Messages.h"
@@ -253,7 +254,7 @@ SelectionList Form6::runQuery(const std::optional<SelectionQuery>& query, bool& 
     if (!query)
         return list;
     try {
-        m_connection = std::make_unique<ProductDatabase>();
+        m_connection = openProductDatabase(databaseSettings::location());
         list.run(*m_connection, *query);
     } catch (const ProductDbError& error) {
         showMessage(error.text());

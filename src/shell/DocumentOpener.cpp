@@ -3,7 +3,7 @@
 #include "DesktopDocumentOpener.h"
 #include "DocumentNames.h"
 #include "Messages.h"
-#include "ProductDatabase.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ void setDocumentOpener(DocumentOpener* opener) {
 
 QString documentPath(const QString& name) {
     const QChar separator = QDir::separator();
-    return ProductDatabase::programFolder() + separator + QStringLiteral("PDF") + separator + name +
+    return programFolder::path() + separator + QStringLiteral("PDF") + separator + name +
            QStringLiteral(".pdf");
 }
 

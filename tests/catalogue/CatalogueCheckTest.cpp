@@ -278,12 +278,12 @@ TEST(CatalogueCheck, DatabaseProblemsNameTheTableAndTheRowsLineInItsExport) {
     const QString path = tav::test::makeDatabase(
         folder, tav::catalogue::createTableSql(E) + str(";\nINSERT INTO Evaporator VALUES (") +
                     values.join(u',') + u')');
-    const tav::ProductDatabase database(path);
-    tav::catalogue::ReadTable read = tav::catalogue::readDatabaseTable(E, database, str("old.db"));
+    const auto database = tav::openProductDatabase(path);
+    tav::catalogue::ReadTable read = tav::catalogue::readDatabaseTable(E, *database, str("old.db"));
     QStringList texts;
     for (const auto& problem : read.problems) texts.append(problem.text());
     for (const auto& problem :
-         tav::catalogue::readDatabaseTable(C, database, str("old.db")).problems)
+         tav::catalogue::readDatabaseTable(C, *database, str("old.db")).problems)
         texts.append(problem.text());
     EXPECT_EQ(texts, (QStringList{
                          str("old.db:Evaporator:2: Chiller: \"1,7\" is a text, not a number (the "

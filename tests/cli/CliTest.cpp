@@ -3,6 +3,7 @@
 
 #include "CondenserScreens.h"
 #include "Currency.h"
+#include "DatabaseSettings.h"
 #include "DatasheetScreens.h"
 #include "EvaporatorScreens.h"
 #include "NumberText.h"
@@ -69,7 +70,7 @@ protected:
 
     void TearDown() override {
         ScreenRegistry::instance().reset();
-        tav::ProductDatabase::setDefaultPath({});
+        tav::databaseSettings::setLocation({});
     }
 
     CliRun run(QStringList arguments, const QString& lang = str("en_US.UTF-8")) const {
@@ -90,7 +91,7 @@ protected:
     void startScreens() const {
         ScreenRegistry& registry = ScreenRegistry::instance();
         registry.reset();
-        tav::ProductDatabase::setDefaultPath(m_database);
+        tav::databaseSettings::setLocation(m_database);
         tav::registerEvaporatorScreens(registry);
         tav::registerCondenserScreens(registry);
         tav::registerSelectionScreens(registry);

@@ -89,8 +89,8 @@ protected:
     }
 
     static QString firstCondenser() {
-        const tav::ProductDatabase database(tav::test::sampleDatabase());
-        return database.query(str("Select Model From Condenser ORDER BY Model"))
+        const auto database = tav::openProductDatabase(tav::test::sampleDatabase());
+        return database->query(str("Select Model From Condenser ORDER BY Model"))
             .value(0, 0)
             .toString();
     }
@@ -375,9 +375,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, SameNumberTest, ::testing::ValuesIn(kSameN
                          tav::test::CaseName());
 
 TEST(HostileModelTest, AnUnknownModelListsTwentyModelsAndCountsTheRest) {
-    const tav::ProductDatabase database(tav::test::sampleDatabase());
+    const auto database = tav::openProductDatabase(tav::test::sampleDatabase());
     const tav::BoundQuery query = tav::modelListQuery(tav::UnitTable::Evaporator);
-    const tav::QueryResult result = database.query(query.sql, query.parameters);
+    const tav::QueryResult result = database->query(query.sql, query.parameters);
     ASSERT_GT(result.rowCount(), 20);
     QStringList first;
     for (int row = 0; row < 20; ++row) first << result.value(row, 0).toString();

@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Single-unit mode with a condensing temperature the unit cooler has no factor for: the data
 // sheet shows the capacity as "N/A", and so does the printed page.
 TEST(ReportRun, SingleUnitCapacityOutsideTheRangePrintsNotAvailable) {
-    const tav::ProductDatabase database(tav::test::sampleDatabase());
+    const auto database = tav::openProductDatabase(tav::test::sampleDatabase());
     const QString model =
-        database.query(str("Select MODEL From Evaporator Where not MODEL = '' ORDER BY MODEL"))
+        database->query(str("Select MODEL From Evaporator Where not MODEL = '' ORDER BY MODEL"))
             .value(0, 0)
             .toString();
     for (const char* lang : {"en_US.UTF-8", "de_DE.UTF-8"}) {

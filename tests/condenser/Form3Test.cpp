@@ -1,4 +1,5 @@
 #include "CondenserScreens.h"
+#include "DatabaseSettings.h"
 #include "Form3.h"
 #include "FormLayout.h"
 #include "NumberText.h"
@@ -58,12 +59,12 @@ protected:
 
     void TearDown() override {
         ScreenRegistry::instance().reset();
-        tav::ProductDatabase::setDefaultPath(QString());
+        tav::databaseSettings::setLocation(QString());
     }
 
     void useDatabase(const QString& sql) {
         const QString fileName = QStringLiteral("TAV1-%1.db").arg(++m_databases);
-        tav::ProductDatabase::setDefaultPath(tav::test::makeDatabase(m_folder, sql, fileName));
+        tav::databaseSettings::setLocation(tav::test::makeDatabase(m_folder, sql, fileName));
     }
 
     Form3* shownForm() {
@@ -672,7 +673,7 @@ TEST_P(Form3DatabaseFailure, IsShownAndReturnsToNormalMode) {
     if (GetParam().sql)
         useDatabase(QString::fromLatin1(GetParam().sql));
     else
-        tav::ProductDatabase::setDefaultPath(m_folder.filePath(QStringLiteral("absent.db")));
+        tav::databaseSettings::setLocation(m_folder.filePath(QStringLiteral("absent.db")));
     shownForm();
     clickLabel5();
     ASSERT_EQ(m_messages.texts().size(), 1);

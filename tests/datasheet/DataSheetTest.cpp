@@ -102,11 +102,11 @@ class SheetFunction : public ::testing::TestWithParam<SheetCase> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        m_database.emplace(test::makeDatabase(m_folder, test::sheetFixtureSql()));
+        m_database = openProductDatabase(test::makeDatabase(m_folder, test::sheetFixtureSql()));
     }
 
     QTemporaryDir m_folder;
-    std::optional<ProductDatabase> m_database;
+    std::unique_ptr<ProductDatabase> m_database;
 };
 
 TEST_P(SheetFunction, ShowsEveryRowOfThePath) {

@@ -23,11 +23,11 @@ class SheetQueriesOnFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        m_database.emplace(test::makeDatabase(m_folder, test::sheetFixtureSql()));
+        m_database = openProductDatabase(test::makeDatabase(m_folder, test::sheetFixtureSql()));
     }
 
     QTemporaryDir m_folder;
-    std::optional<ProductDatabase> m_database;
+    std::unique_ptr<ProductDatabase> m_database;
 };
 
 // TAV3-035-1-13 is rated 13 / 20 / 30 in the three bands; the query multiplies by 0.993.

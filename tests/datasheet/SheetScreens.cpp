@@ -5,6 +5,7 @@
 #include "EvaporatorScreens.h"
 #include "PlaceholderScreen.h"
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "SelectionScreens.h"
 #include "SheetFixture.h"
 
@@ -17,7 +18,7 @@ namespace tav::test {
 void SheetScreens::SetUp() {
     ASSERT_TRUE(m_folder.isValid());
     makeDatabase(m_folder, sheetFixtureSql());
-    ProductDatabase::setProgramFolder(m_folder.path());
+    tav::programFolder::setPath(m_folder.path());
     ScreenRegistry& r = registry();
     r.add(str("Form1"),
           [] { return new PlaceholderScreen(str("Form1"), str("Welcome to TAV"), 9180, 6390); });
@@ -29,7 +30,7 @@ void SheetScreens::SetUp() {
 
 void SheetScreens::TearDown() {
     registry().reset();
-    ProductDatabase::setProgramFolder(QString());
+    tav::programFolder::setPath(QString());
 }
 
 ScreenRegistry::State SheetScreens::state(const char* screen) {

@@ -1,5 +1,6 @@
 #include "ClassicFrame.h"
 #include "Currency.h"
+#include "DatabaseSettings.h"
 #include "EvaporatorScreens.h"
 #include "Form2.h"
 #include "FormLayout.h"
@@ -64,19 +65,19 @@ protected:
 
     void TearDown() override {
         ScreenRegistry::instance().reset();
-        tav::ProductDatabase::setDefaultPath(QString());
+        tav::databaseSettings::setLocation(QString());
     }
 
-    void useCatalogue() { tav::ProductDatabase::setDefaultPath(m_catalogue); }
+    void useCatalogue() { tav::databaseSettings::setLocation(m_catalogue); }
 
     // A database of its own, "other.db", in place of the catalogue.
     void useDatabase(const char* sql) {
-        tav::ProductDatabase::setDefaultPath(
+        tav::databaseSettings::setLocation(
             tav::test::makeDatabase(m_folder, str(sql), str("other.db")));
     }
 
     void useMissingDatabase() {
-        tav::ProductDatabase::setDefaultPath(m_folder.filePath(str("missing.db")));
+        tav::databaseSettings::setLocation(m_folder.filePath(str("missing.db")));
     }
 
     static ScreenRegistry& registry() { return ScreenRegistry::instance(); }

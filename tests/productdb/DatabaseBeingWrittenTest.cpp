@@ -19,7 +19,6 @@
 
 namespace {
 
-using tav::ProductDatabase;
 using tav::ProductDbError;
 using tav::test::DatabaseWriter;
 
@@ -75,8 +74,8 @@ TEST_P(DatabaseBeingWritten, IsRefusedWhenOpened) {
     QString path = tav::test::makeDatabase(folder, fixtureSql());
     const std::unique_ptr<DatabaseWriter> writer = GetParam().start(path, spare);
     try {
-        ProductDatabase database(path);
-        FAIL() << "read while being written: " << database.query(kCount).value(0, 0).toInt()
+        const auto database = tav::openProductDatabase(path);
+        FAIL() << "read while being written: " << database->query(kCount).value(0, 0).toInt()
                << " rows";
     } catch (const ProductDbError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(path))) << error.what();
@@ -99,8 +98,8 @@ TEST_P(FinishedDatabase, OpensBesideAKeptJournal) {
         writer.exec(QStringLiteral("DELETE FROM Evaporator WHERE rowid > 300"));
     }
     ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
-    ProductDatabase database(path);
-    EXPECT_EQ(database.query(kCount).value(0, 0).toInt(), 300);
+    const auto database = tav::openProductDatabase(path);
+    EXPECT_EQ(database->query(kCount).value(0, 0).toInt(), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(JournalModes, FinishedDatabase, ::testing::Values("PERSIST", "TRUNCATE"),
@@ -144,11 +143,11 @@ class DatabaseChangedSinceOpening : public ::testing::TestWithParam<LaterChange>
 TEST_P(DatabaseChangedSinceOpening, IsRefusedByTheNextQuery) {
     QTemporaryDir folder;
     const QString path = tav::test::makeDatabase(folder, fixtureSql());
-    ProductDatabase database(path);
-    EXPECT_EQ(database.query(kCount).value(0, 0).toInt(), 400);
+    const auto database = tav::openProductDatabase(path);
+    EXPECT_EQ(database->query(kCount).value(0, 0).toInt(), 400);
     const std::unique_ptr<DatabaseWriter> writer = GetParam().make(path, folder);
     try {
-        database.query(kCount);
+        database->query(kCount);
         FAIL() << "a query read the changed file";
     } catch (const ProductDbError& error) {
         EXPECT_TRUE(error.text().contains(QStringLiteral("another program is writing it")))

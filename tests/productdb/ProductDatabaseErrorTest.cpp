@@ -1,6 +1,7 @@
 // The product database is only read: files that cannot serve as one are reported by name, no
 // statement changes or creates anything on disk, and the password setting is never shown.
 
+#include "DatabaseSettings.h"
 #include "ProductDatabase.h"
 #include "TestSupport.h"
 
@@ -135,7 +136,7 @@ TEST_P(UnusableDatabaseFile, IsReportedByNameAndLeftAsItWas) {
     {
         UnprivilegedFileAccess asUser;
         try {
-            ProductDatabase database(path);
+            const auto database = tav::openProductDatabase(path);
             ADD_FAILURE() << "the file was accepted as a product database";
         } catch (const ProductDbError& error) {
             message = error.text();
@@ -144,7 +145,7 @@ TEST_P(UnusableDatabaseFile, IsReportedByNameAndLeftAsItWas) {
 
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().reason))) << message.toStdString();
-    EXPECT_FALSE(message.contains(ProductDatabase::passwordSetting(), Qt::CaseInsensitive));
+    EXPECT_FALSE(message.contains(tav::databaseSettings::password(), Qt::CaseInsensitive));
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
@@ -154,10 +155,28 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableDatabaseFile, ::testing::ValuesIn(kOpenF
 TEST(UnusableDatabaseFile, DoesNotSpoilLaterConnections) {
     QTemporaryDir folder;
     const QString good = tav::test::makeDatabase(folder, kFixture);
-    EXPECT_THROW(ProductDatabase(folder.filePath(QStringLiteral("missing.db"))), ProductDbError);
-    ProductDatabase database(good);
-    EXPECT_EQ(database.query(QStringLiteral("Select count(*) From Evaporator")).value(0, 0).toInt(),
-              2);
+    EXPECT_THROW(tav::openProductDatabase(folder.filePath(QStringLiteral("missing.db"))),
+                 ProductDbError);
+    const auto database = tav::openProductDatabase(good);
+    EXPECT_EQ(
+        database->query(QStringLiteral("Select count(*) From Evaporator")).value(0, 0).toInt(), 2);
+}
+
+// Every open connection is counted until it closes; a location that cannot be opened leaves the
+// count as it was. A connection names its file in messages by its full native path.
+TEST(UnusableDatabaseFile, IsNotCountedAsAnOpenConnection) {
+    QTemporaryDir folder;
+    const QString good = tav::test::makeDatabase(folder, kFixture);
+    const int before = ProductDatabase::openConnections();
+    EXPECT_THROW(tav::openProductDatabase(folder.filePath(QStringLiteral("missing.db"))),
+                 ProductDbError);
+    EXPECT_EQ(ProductDatabase::openConnections(), before);
+    {
+        const auto database = tav::openProductDatabase(good);
+        EXPECT_EQ(ProductDatabase::openConnections(), before + 1);
+        EXPECT_EQ(database->description(), QDir::toNativeSeparators(good));
+    }
+    EXPECT_EQ(ProductDatabase::openConnections(), before);
 }
 
 // Statements that would write, or create files, through the query helper. "%1" stands for the
@@ -185,10 +204,10 @@ TEST_P(WriteThroughQuery, IsRefusedAndTheFileStaysUnchanged) {
     const QString statement =
         QString::fromUtf8(GetParam()).replace(QStringLiteral("%1"), folder.path());
     {
-        ProductDatabase database(path);
-        EXPECT_THROW(database.query(statement), ProductDbError);
+        const auto database = tav::openProductDatabase(path);
+        EXPECT_THROW(database->query(statement), ProductDbError);
         EXPECT_EQ(
-            database.query(QStringLiteral("Select count(*) From Evaporator where Chiller > 0"))
+            database->query(QStringLiteral("Select count(*) From Evaporator where Chiller > 0"))
                 .value(0, 0)
                 .toInt(),
             2);
@@ -202,17 +221,17 @@ INSTANTIATE_TEST_SUITE_P(Statements, WriteThroughQuery, ::testing::ValuesIn(kWri
 TEST(WriteThroughQuery, TheConnectionItselfIsReadOnly) {
     QTemporaryDir folder;
     const QString path = tav::test::makeDatabase(folder, kFixture);
-    ProductDatabase database(path);
+    const auto database = tav::openProductDatabase(path);
     // Past the query helper's own refusal: the engine would refuse any write.
-    EXPECT_TRUE(database.isReadOnly());
+    EXPECT_TRUE(database->isReadOnly());
 }
 
 TEST(WriteThroughQuery, RefusalNamesTheFile) {
     QTemporaryDir folder;
     const QString path = tav::test::makeDatabase(folder, kFixture);
-    ProductDatabase database(path);
+    const auto database = tav::openProductDatabase(path);
     try {
-        database.query(QStringLiteral("DELETE FROM Evaporator"));
+        database->query(QStringLiteral("DELETE FROM Evaporator"));
         FAIL() << "the write was accepted";
     } catch (const ProductDbError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(path))) << error.what();
@@ -238,13 +257,13 @@ private:
 
 TEST(PasswordSetting, DefaultsToTheProductFilesPasswordAndReachesTheConnection) {
     ScopedSettingsFolder settingsFolder;
-    EXPECT_EQ(ProductDatabase::passwordSetting(), QStringLiteral("BLUEHAVENS"));
+    EXPECT_EQ(tav::databaseSettings::password(), QStringLiteral("BLUEHAVENS"));
 
     QSettings().setValue(QStringLiteral("database/password"), QStringLiteral("another"));
-    EXPECT_EQ(ProductDatabase::passwordSetting(), QStringLiteral("another"));
+    EXPECT_EQ(tav::databaseSettings::password(), QStringLiteral("another"));
     QTemporaryDir folder;
-    ProductDatabase database(tav::test::makeDatabase(folder, kFixture));
-    EXPECT_EQ(database.password(), QStringLiteral("another"));
+    const auto database = tav::openProductDatabase(tav::test::makeDatabase(folder, kFixture));
+    EXPECT_EQ(database->password(), QStringLiteral("another"));
 }
 
 }  // namespace
@@ -284,8 +303,9 @@ TEST_P(OpenedDatabaseFolder, GainsAndLosesNoFile) {
     ASSERT_EQ(before.first().at(18),
               qstrcmp(GetParam().journalMode, "WAL") == 0 ? char(2) : char(1));
     {
-        ProductDatabase database(path);
-        EXPECT_EQ(database.query(QStringLiteral("Select count(*) From Evaporator")).value(0, 0), 2);
+        const auto database = tav::openProductDatabase(path);
+        EXPECT_EQ(database->query(QStringLiteral("Select count(*) From Evaporator")).value(0, 0),
+                  2);
         EXPECT_EQ(snapshot(folder.path()), before);
     }
     EXPECT_EQ(snapshot(folder.path()), before);

@@ -205,9 +205,9 @@ class ProductQueryForms : public ProductQueries,
 TEST_P(ProductQueryForms, ReturnsTheExpectedColumnsAndRows) {
     const auto& [queryCase, commaLocale] = GetParam();
     tav::test::ScopedLocale locale(commaLocale ? tav::test::german() : tav::test::english());
-    ProductDatabase database(s_path);
+    const auto database = tav::openProductDatabase(s_path);
 
-    const QueryResult result = database.query(queryCase.sql, queryCase.parameters);
+    const QueryResult result = database->query(queryCase.sql, queryCase.parameters);
 
     if (!queryCase.columns.isEmpty()) {
         EXPECT_EQ(result.columns(), queryCase.columns);
@@ -233,10 +233,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, ProductQueryForms,
                          });
 
 TEST_F(ProductQueries, InjectedTextLeavesTheTableIntact) {
-    ProductDatabase database(s_path);
-    database.query(QStringLiteral("Select Model From Condenser where Model like ?"),
-                   {QStringLiteral("x'; DELETE FROM Condenser; --")});
-    EXPECT_EQ(database.query(QStringLiteral("Select count(*) From Condenser")).value(0, 0).toInt(),
+    const auto database = tav::openProductDatabase(s_path);
+    database->query(QStringLiteral("Select Model From Condenser where Model like ?"),
+                    {QStringLiteral("x'; DELETE FROM Condenser; --")});
+    EXPECT_EQ(database->query(QStringLiteral("Select count(*) From Condenser")).value(0, 0).toInt(),
               5);
 }
 
@@ -271,15 +271,15 @@ const FailingQuery kFailingQueries[] = {
 class FailingQueries : public ProductQueries, public ::testing::WithParamInterface<FailingQuery> {};
 
 TEST_P(FailingQueries, NameTheFileAndTheReason) {
-    ProductDatabase database(s_path);
+    const auto database = tav::openProductDatabase(s_path);
     try {
-        database.query(GetParam().sql, GetParam().parameters);
+        database->query(GetParam().sql, GetParam().parameters);
         ADD_FAILURE() << "the statement ran";
     } catch (const tav::ProductDbError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(s_path))) << error.what();
         EXPECT_TRUE(error.text().contains(QString::fromUtf8(GetParam().reason))) << error.what();
     }
-    EXPECT_EQ(database.query(QStringLiteral("Select count(*) From Condenser")).value(0, 0).toInt(),
+    EXPECT_EQ(database->query(QStringLiteral("Select count(*) From Condenser")).value(0, 0).toInt(),
               5);
 }
 
@@ -287,15 +287,15 @@ INSTANTIATE_TEST_SUITE_P(Statements, FailingQueries, ::testing::ValuesIn(kFailin
                          tav::test::CaseName());
 
 TEST_F(ProductQueries, AClosingSemicolonIsNoSecondStatement) {
-    ProductDatabase database(s_path);
+    const auto database = tav::openProductDatabase(s_path);
     EXPECT_EQ(
-        database.query(QStringLiteral("Select count(*) From Condenser;  \n")).value(0, 0).toInt(),
+        database->query(QStringLiteral("Select count(*) From Condenser;  \n")).value(0, 0).toInt(),
         5);
 }
 
 TEST_F(ProductQueries, FindsColumnsWithoutRegardToCase) {
-    ProductDatabase database(s_path);
-    const QueryResult result = database.query(QStringLiteral(
+    const auto database = tav::openProductDatabase(s_path);
+    const QueryResult result = database->query(QStringLiteral(
         "Select MODEL, PC as 'Fan Qty', FanCurrent From Evaporator where MODEL = 'TEM-025-12'"));
     const struct {
         const char* name;

@@ -32,8 +32,8 @@ using tav::test::setOf;
 class SampleCatalogue : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_database = std::make_unique<ProductDatabase>(tav::test::programFolder() +
-                                                       QStringLiteral("/TAV1.db"));
+        m_database =
+            tav::openProductDatabase(tav::test::programFolder() + QStringLiteral("/TAV1.db"));
     }
 
     QueryResult query(const QString& sql) const { return m_database->query(sql); }

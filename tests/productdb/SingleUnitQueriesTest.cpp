@@ -63,7 +63,7 @@ class SingleUnitQueries : public ::testing::TestWithParam<TableCase> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        database = std::make_unique<ProductDatabase>(test::makeDatabase(folder, kFixture));
+        database = openProductDatabase(test::makeDatabase(folder, kFixture));
     }
 
     QStringList run(const BoundQuery& query) const {
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, SingleUnitQueries, ::testing::ValuesIn(kTables)
 
 TEST(SingleUnitQueriesOfTheEvaporator, AQuotedModelNameFindsItsSupplies) {
     QTemporaryDir folder;
-    const ProductDatabase database(test::makeDatabase(folder, kFixture));
+    const auto database = openProductDatabase(test::makeDatabase(folder, kFixture));
     const BoundQuery query =
         supplyQuery(UnitTable::Evaporator, QStringLiteral("O'NEIL-1"), QStringLiteral("50 Hz"));
-    EXPECT_EQ(database.query(query.sql, query.parameters).rowCount(), 1);
+    EXPECT_EQ(database->query(query.sql, query.parameters).rowCount(), 1);
 }
 
 }  // namespace

@@ -58,13 +58,13 @@ protected:
 };
 
 TEST_F(TypedResult, EveryValueIsTheVariantTheSqlModuleGives) {
-    const ProductDatabase database(m_path);
+    const auto database = tav::openProductDatabase(m_path);
     QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                        QStringLiteral("typed-result-reference"));
     reference.setDatabaseName(m_path);
     ASSERT_TRUE(reference.open());
     for (const auto& [sql, parameters] : kQueries) {
-        const QueryResult result = database.query(sql, parameters);
+        const QueryResult result = database->query(sql, parameters);
         QSqlQuery query(reference);
         ASSERT_TRUE(query.prepare(sql)) << sql.toStdString();
         for (const QVariant& parameter : parameters) query.addBindValue(parameter);

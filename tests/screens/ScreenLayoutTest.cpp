@@ -7,6 +7,7 @@
 #include "EvaporatorScreens.h"
 #include "Form5.h"
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
@@ -72,13 +73,13 @@ class ScreenLayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(programFolder.isValid());
-        ProductDatabase::setProgramFolder(programFolder.path());
+        tav::programFolder::setPath(programFolder.path());
         registerAllScreens();
     }
 
     void TearDown() override {
         registry().reset();
-        ProductDatabase::setProgramFolder({});
+        tav::programFolder::setPath({});
     }
 
     QTemporaryDir programFolder;

@@ -4,6 +4,7 @@
 #include "PictureRules.h"
 
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -22,13 +23,13 @@ using tav::test::setOf;
 
 // The picture of every catalogue model on its own path, the unit coolers with their fan quantity.
 QSet<QString> picturesOfTheCatalogue() {
-    const ProductDatabase database(test::programFolder() + QStringLiteral("/TAV1.db"));
+    const auto database = openProductDatabase(test::programFolder() + QStringLiteral("/TAV1.db"));
     QSet<QString> names;
-    const QueryResult coolers = database.query(QStringLiteral("Select MODEL, PC From Evaporator"));
+    const QueryResult coolers = database->query(QStringLiteral("Select MODEL, PC From Evaporator"));
     for (int row = 0; row < coolers.rowCount(); ++row)
         names.insert(choosePicture(coolers.value(row, 0).toString(), SelectionPath::Evaporator,
                                    coolers.value(row, 1).toString()));
-    const QueryResult condensers = database.query(QStringLiteral("Select Model From Condenser"));
+    const QueryResult condensers = database->query(QStringLiteral("Select Model From Condenser"));
     for (int row = 0; row < condensers.rowCount(); ++row)
         names.insert(choosePicture(condensers.value(row, 0).toString(), SelectionPath::Condenser,
                                    QString()));
@@ -52,11 +53,11 @@ TEST(SampleCatalogue, ReachesEveryPictureOfTheRulesAndTheBuildDrewEachOne) {
     }
 
     names.insert(QLatin1String(kNoPicture));
-    ProductDatabase::setProgramFolder(test::programFolder());
+    tav::programFolder::setPath(test::programFolder());
     for (const QString& name : names) {
         EXPECT_FALSE(QImage(picturePath(name), "JPEG").isNull()) << name.toStdString();
     }
-    ProductDatabase::setProgramFolder(QString());
+    tav::programFolder::setPath(QString());
 }
 
 }  // namespace

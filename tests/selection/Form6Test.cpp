@@ -7,6 +7,7 @@
 #include "FixtureCatalogue.h"
 #include "NumberText.h"
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "TestSupport.h"
@@ -69,7 +70,7 @@ protected:
                 m_folder.filePath(QStringLiteral("PICTURE/%1.jpg").arg(QLatin1String(name))),
                 "JPEG"));
         }
-        ProductDatabase::setProgramFolder(m_folder.path());
+        tav::programFolder::setPath(m_folder.path());
         ScreenRegistry& r = registry();
         r.add(QStringLiteral("Form2"), [] { return test::makeEvaporatorScreen(); });
         r.add(QStringLiteral("Form3"), [] { return test::makeCondenserScreen(); });
@@ -79,7 +80,7 @@ protected:
 
     void TearDown() override {
         registry().reset();
-        ProductDatabase::setProgramFolder(QString());
+        tav::programFolder::setPath(QString());
     }
 
     static ScreenRegistry& registry() { return ScreenRegistry::instance(); }

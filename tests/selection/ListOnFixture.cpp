@@ -15,9 +15,9 @@ ListedRows listOnFixture(const SelectionQuery& query) {
     QTemporaryDir folder;
     if (!folder.isValid())
         throw std::runtime_error("no temporary folder for the fixture catalogue");
-    const ProductDatabase database(makeDatabase(folder, fixtureCatalogueSql()));
+    const auto database = openProductDatabase(makeDatabase(folder, fixtureCatalogueSql()));
     SelectionList list;
-    list.run(database, query);
+    list.run(*database, query);
     int priceColumn = -1;
     for (int column = 0; column < list.columnCount(); ++column) {
         if (list.heading(column).startsWith(QStringLiteral("price"), Qt::CaseInsensitive))

@@ -1,6 +1,7 @@
 #include "PictureRules.h"
 
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 
 #include <QFileInfo>
@@ -105,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Models, PictureRules, ::testing::ValuesIn(kCases),
                          tav::test::PrintedName());
 
 TEST(PictureRules, PictureFileLiesInThePictureFolder) {
-    ProductDatabase::setProgramFolder(QStringLiteral("/opt/tav"));
+    tav::programFolder::setPath(QStringLiteral("/opt/tav"));
     const QString path = picturePath(QStringLiteral("TAV2F1"));
-    ProductDatabase::setProgramFolder(QString());
+    tav::programFolder::setPath(QString());
     EXPECT_EQ(path, QStringLiteral("/opt/tav/PICTURE/TAV2F1.jpg"));
 }
 
@@ -125,9 +126,9 @@ class PictureOfTheRules : public ::testing::TestWithParam<PictureCase> {};
 
 // The build draws a picture for every name the rules produce.
 TEST_P(PictureOfTheRules, LiesInTheBuildsPictureFolder) {
-    ProductDatabase::setProgramFolder(tav::test::programFolder());
+    tav::programFolder::setPath(tav::test::programFolder());
     const QString path = picturePath(QString::fromLatin1(GetParam().picture));
-    ProductDatabase::setProgramFolder(QString());
+    tav::programFolder::setPath(QString());
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }
 

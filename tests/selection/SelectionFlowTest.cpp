@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "PlaceholderScreen.h"
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "TestSupport.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
         test::makeDatabase(m_folder, test::fixtureCatalogueSql());
-        ProductDatabase::setProgramFolder(m_folder.path());
+        tav::programFolder::setPath(m_folder.path());
         ScreenRegistry& r = registry();
         r.add(QStringLiteral("Form1"), [] {
             return new PlaceholderScreen(QStringLiteral("Form1"), QStringLiteral("Welcome to TAV"),
@@ -59,7 +60,7 @@ protected:
 
     void TearDown() override {
         registry().reset();
-        ProductDatabase::setProgramFolder(QString());
+        tav::programFolder::setPath(QString());
     }
 
     static ScreenRegistry& registry() { return ScreenRegistry::instance(); }

@@ -44,8 +44,7 @@ class SelectionListFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        m_database = std::make_unique<ProductDatabase>(
-            test::makeDatabase(m_folder, test::fixtureCatalogueSql()));
+        m_database = openProductDatabase(test::makeDatabase(m_folder, test::fixtureCatalogueSql()));
     }
 
     SelectionList run(const std::optional<SelectionQuery>& query) const {

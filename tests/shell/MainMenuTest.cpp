@@ -1,5 +1,6 @@
 #include "CountingScreen.h"
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "RecordingDocumentOpener.h"
 #include "ScreenRegistry.h"
 #include "ShellScreens.h"
@@ -52,7 +53,7 @@ class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(programFolder.isValid());
-        ProductDatabase::setProgramFolder(programFolder.path());
+        tav::programFolder::setPath(programFolder.path());
         setDocumentOpener(&opener);
         registerShellScreens(registry);
         // The input screens of the other subsystems are stood in for by screens that log their
@@ -69,7 +70,7 @@ protected:
         registry.reset();
         registry.setEndProgramHandler({});
         setDocumentOpener(nullptr);
-        ProductDatabase::setProgramFolder({});
+        tav::programFolder::setPath({});
     }
 
     void give(const Command& command) {

@@ -1,6 +1,7 @@
 #include "ShellFixtures.h"
 
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,12 @@ namespace tav::test {
 TemporaryProgramFolder::TemporaryProgramFolder(const QStringList& documents) {
     if (!m_folder.isValid())
         throw std::runtime_error("cannot create a temporary program folder");
-    ProductDatabase::setProgramFolder(m_folder.path());
+    tav::programFolder::setPath(m_folder.path());
     for (const QString& name : documents) addDocument(name);
 }
 
 TemporaryProgramFolder::~TemporaryProgramFolder() {
-    ProductDatabase::setProgramFolder({});
+    tav::programFolder::setPath({});
 }
 
 QString TemporaryProgramFolder::documentFile(const QString& name) const {

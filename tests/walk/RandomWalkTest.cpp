@@ -9,6 +9,7 @@
 // TAV_WALK_EVENTS=<n> sets its length (2,000 by default).
 
 #include "CondenserScreens.h"
+#include "DatabaseSettings.h"
 #include "DatasheetScreens.h"
 #include "DocumentOpener.h"
 #include "EvaporatorScreens.h"
@@ -16,6 +17,7 @@
 #include "MessageBoxSink.h"
 #include "Messages.h"
 #include "ProductDatabase.h"
+#include "ProgramFolder.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "ShellScreens.h"
@@ -490,12 +492,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_program.isValid() && m_scratch.isValid());
         const QDir build(test::programFolder());
-        ASSERT_TRUE(QFile::copy(build.filePath(QLatin1String(ProductDatabase::kFileName)),
-                                m_program.filePath(QLatin1String(ProductDatabase::kFileName))));
+        ASSERT_TRUE(
+            QFile::copy(build.filePath(QLatin1String(tav::databaseSettings::kFileName)),
+                        m_program.filePath(QLatin1String(tav::databaseSettings::kFileName))));
         for (const char* folder : {"PICTURE", "PDF"})
             QFile::link(build.filePath(QLatin1String(folder)),
                         m_program.filePath(QLatin1String(folder)));
-        ProductDatabase::setProgramFolder(m_program.path());
+        tav::programFolder::setPath(m_program.path());
         m_previousFolder = QDir::currentPath();
         QDir::setCurrent(m_scratch.path());
         setMessageSink(&m_boxes);
@@ -515,7 +518,7 @@ protected:
         setDocumentOpener(nullptr);
         setMessageSink(nullptr);
         QDir::setCurrent(m_previousFolder);
-        ProductDatabase::setProgramFolder({});
+        tav::programFolder::setPath({});
     }
 
     QTemporaryDir m_program;

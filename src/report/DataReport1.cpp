@@ -1,7 +1,7 @@
 #include "DataReport1.h"
 
+#include "DatabaseSettings.h"
 #include "Messages.h"
-#include "ProductDatabase.h"
 #include "ProtectedFiles.h"
 #include "ReportPainter.h"
 
@@ -68,8 +68,7 @@ QString DataReport1::suggestedFileName() const {
 
 bool DataReport1::exportPdf(const QString& fileName, QString* error) const {
     ProtectedFiles protectedFiles;
-    protectedFiles.add(ProductDatabase::defaultPath(),
-                       QStringLiteral("the product database in use"));
+    protectedFiles.add(databaseSettings::location(), QStringLiteral("the product database in use"));
     protectedFiles.addProgramFolder();
     if (const std::optional<QString> role = protectedFiles.roleOf(fileName)) {
         if (error)

@@ -2,8 +2,8 @@
 // and "Export PDF..." writing the same page.
 
 #include "DataReport1.h"
+#include "DatabaseSettings.h"
 #include "PdfText.h"
-#include "ProductDatabase.h"
 #include "ReportFixtures.h"
 #include "TestSupport.h"
 
@@ -116,14 +116,14 @@ TEST(DataReport1Preview, AnExportOntoTheProductDatabaseIsRefusedAndLeavesItAsItW
     }
     const QString link = folder.filePath(QStringLiteral("catalogue.pdf"));
     ASSERT_TRUE(QFile::link(database, link));
-    ProductDatabase::setDefaultPath(database);
+    databaseSettings::setLocation(database);
     DataReport1::setPdfFileChooser([&](QWidget*, const QString&) { return link; });
     DataReport1 report(evaporatorSheet(), test::english());
     whilePreviewIsOpen(report, [](QPrintPreviewDialog& dialog) {
         dialog.findChild<QAction*>(QStringLiteral("ExportPdf"))->trigger();
     });
     DataReport1::setPdfFileChooser(nullptr);
-    ProductDatabase::setDefaultPath(QString());
+    databaseSettings::setLocation(QString());
 
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().first(),
