@@ -40,8 +40,21 @@ public:
     QString text() const { return QString::fromStdString(what()); }
 };
 
+// Output that does not reach its file (a full disk, a closed pipe) ends the run with the
+// system's reason: a report cut short must never pass for a complete one.
+void write(QIODevice& device, const QByteArray& bytes) {
+    if (device.write(bytes) != bytes.size())
+        throw FileError(
+            QStringLiteral("the output could not be written: %1").arg(device.errorString()));
+}
+
 void write(QIODevice& device, const QString& text) {
-    device.write(text.toUtf8());
+    write(device, text.toUtf8());
+}
+
+// The last word of a failed run; where even that cannot be written, the exit status says it.
+void reportFailure(QIODevice& err, const QString& text) {
+    err.write((kProgram % QStringLiteral(": ") % text % u'\n').toUtf8());
 }
 
 QString usageLine(const QString& command) {
@@ -242,7 +255,7 @@ int runDiff(const QCommandLineParser& parser, QIODevice& out) {
     const auto after = openProductDatabase(files[1]);
     const CatalogueDiff diff = diffDatabases({*before, files[0]}, {*after, files[1]});
     if (parser.isSet(kJson))
-        out.write(diffJson(diff));
+        write(out, diffJson(diff));
     else
         write(out, diffText(diff, QLocale()));
     return diff.rows.empty() && diff.notes.isEmpty() ? kClean : kFound;
@@ -387,20 +400,19 @@ int runCatalogueTool(const QStringList& arguments, QIODevice& out, QIODevice& er
     try {
         return run(arguments, command, out, err);
     } catch (const UsageError& error) {
-        write(err,
-              kProgram % QStringLiteral(": ") % error.text() % u'\n' % usageHint(command) % u'\n');
+        reportFailure(err, error.text() % u'\n' % usageHint(command));
         return kUsage;
     } catch (const FileError& error) {
-        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        reportFailure(err, error.text());
         return kFileError;
     } catch (const ProductDbError& error) {
-        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        reportFailure(err, error.text());
         return kFileError;
     } catch (const DiffError& error) {
-        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        reportFailure(err, error.text());
         return kFileError;
     } catch (const BuildError& error) {
-        write(err, kProgram % QStringLiteral(": ") % error.text() % u'\n');
+        reportFailure(err, error.text());
         return kFileError;
     }
 }

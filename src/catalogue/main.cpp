@@ -22,8 +22,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
     QFile out;
     QFile err;
-    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // On the descriptors, not the C streams: a write that fails (a full disk under standard
+    // output) fails at once, not later in a buffer that nobody checks.
+    if (!out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !err.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered))
         return tav::catalogue::kFileError;
     return tav::catalogue::runCatalogueTool(QCoreApplication::arguments(), out, err);
 }

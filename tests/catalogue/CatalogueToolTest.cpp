@@ -293,4 +293,20 @@ TEST(CatalogueHelp, EachCommandShowsItsUsageAndOptions) {
     EXPECT_TRUE(run({str("diff"), str("--help")}).out.contains(str("--json")));
 }
 
+// A full disk under standard output: the run says why and fails, instead of a clean exit after a
+// report cut short.
+TEST(CatalogueOutput, AnUnwritableStandardOutputEndsTheRunWithTheReason) {
+    QFile full(str("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full here";
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    const QStringList diffOfTheSample{str("tav-catalogue"), str("diff"), str("--json"),
+                                      sampleDatabase(), sampleDatabase()};
+    EXPECT_EQ(tav::catalogue::runCatalogueTool(diffOfTheSample, full, err),
+              tav::catalogue::kFileError);
+    EXPECT_TRUE(err.data().contains("could not be written: No space left on device"))
+        << err.data().toStdString();
+}
+
 }  // namespace
