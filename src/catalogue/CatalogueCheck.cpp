@@ -230,14 +230,6 @@ QString textOf(const DbValue& value) {
     return text ? *text : QString();
 }
 
-std::optional<double> numberOf(const DbValue& value) {
-    if (const auto* whole = std::get_if<qint64>(&value))
-        return static_cast<double>(*whole);
-    if (const auto* real = std::get_if<double>(&value))
-        return *real;
-    return std::nullopt;
-}
-
 // A row whose supply is of one frequency needs the motor speed of that frequency: the queries
 // leave out a row whose speed is 0.
 std::optional<Problem> speedProblem(const TableData& data, const CatalogueRow& row) {

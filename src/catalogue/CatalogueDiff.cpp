@@ -1,6 +1,7 @@
 #include "CatalogueDiff.h"
 
 #include "CatalogueExport.h"
+#include "CatalogueNumbers.h"
 #include "NumberText.h"
 
 #include <QHash>
@@ -15,14 +16,6 @@
 namespace tav::catalogue {
 
 namespace {
-
-std::optional<double> numberOf(const DbValue& value) {
-    if (const auto* whole = std::get_if<qint64>(&value))
-        return static_cast<double>(*whole);
-    if (const auto* real = std::get_if<double>(&value))
-        return *real;
-    return std::nullopt;
-}
 
 bool sameValue(const DbValue& a, const DbValue& b) {
     const std::optional<double> x = numberOf(a);

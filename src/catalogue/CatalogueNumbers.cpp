@@ -44,4 +44,12 @@ std::optional<double> fileNumberReading(const QString& text) {
     return value;
 }
 
+std::optional<double> numberOf(const DbValue& value) {
+    if (const auto* whole = std::get_if<qint64>(&value))
+        return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    return std::nullopt;
+}
+
 }  // namespace tav::catalogue

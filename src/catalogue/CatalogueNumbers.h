@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QueryResult.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,5 +18,9 @@ QString fileNumber(double value);
 // decimal separator (a spreadsheet under a comma-decimal locale writes ","). Digit grouping,
 // exponents and any other text read as nothing.
 std::optional<double> fileNumberReading(const QString& text);
+
+// A database value as a number: a whole or a floating-point number; nothing for a text, bytes or
+// NULL (a number stored as text is a fault of the file, not a number).
+std::optional<double> numberOf(const DbValue& value);
 
 }  // namespace tav::catalogue
