@@ -44,11 +44,7 @@ double numberOf(const QString& option, const QString& text) {
 }
 
 bool screensRead(const QString& text, double value) {
-    try {
-        return lenientNumber(text) == value && strictNumber(text) == value;
-    } catch (const RuntimeFailure&) {
-        return false;
-    }
+    return lenientNumber(text) == value && tryStrictNumber(text) == value;
 }
 
 // A number typed into a box of the input screen: the text given when the screens' own readings

@@ -73,12 +73,7 @@ void requireSupplyPattern(const QString& supply) {
 }
 
 bool readable(const QString& text) {
-    try {
-        strictNumber(text);
-        return true;
-    } catch (const RuntimeFailure&) {
-        return false;
-    }
+    return tryStrictNumber(text).has_value();
 }
 
 bool fitsCurrency(double value) {
@@ -260,30 +255,15 @@ const ProductDatabase& DatabaseSession::database() {
 }
 
 EvaporatorOptions EvaporatorOptions::defaults() {
-    const evaporator::InputDefaults d = evaporator::inputDefaults();
-    EvaporatorOptions o;
-    o.capacity = d.capacity;
-    o.refrigerant = d.refrigerant;
-    o.fin = d.fin;
-    o.evaporating = d.evaporating;
-    o.airInlet = d.airInlet;
-    o.condensing = d.condensing;
-    o.power = d.power;
-    o.defrost = d.defrost;
-    return o;
+    EvaporatorOptions options;
+    static_cast<evaporator::InputDefaults&>(options) = evaporator::inputDefaults();
+    return options;
 }
 
 CondenserOptions CondenserOptions::defaults() {
-    const condenser::InputDefaults d = condenser::inputDefaults();
-    CondenserOptions o;
-    o.capacity = d.capacity;
-    o.condensing = d.condensing;
-    o.ambient = d.ambient;
-    o.altitude = d.altitude;
-    o.refrigerant = d.refrigerant;
-    o.fin = d.fin;
-    o.power = d.power;
-    return o;
+    CondenserOptions options;
+    static_cast<condenser::InputDefaults&>(options) = condenser::inputDefaults();
+    return options;
 }
 
 QStringList evaporatorRefrigerants() {

@@ -24,11 +24,7 @@ std::optional<qint16> wholeKey(const QString& text, const QLocale& locale) {
 }
 
 std::optional<Currency> currencyKey(const QString& text, const QLocale& locale) {
-    try {
-        return strictCurrency(text, locale);
-    } catch (const RuntimeFailure&) {
-        return std::nullopt;
-    }
+    return tryStrictCurrency(text, locale);
 }
 
 // Looks the key up in the table; a missing key shows the message and gives 0.

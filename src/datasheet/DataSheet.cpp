@@ -259,19 +259,11 @@ private:
 };
 
 std::optional<double> readNumber(const QString& text, const QLocale& locale) {
-    try {
-        return strictNumber(text, locale);
-    } catch (const RuntimeFailure&) {
-        return std::nullopt;
-    }
+    return tryStrictNumber(text, locale);
 }
 
 std::optional<Currency> readCurrency(const QString& text, const QLocale& locale) {
-    try {
-        return strictCurrency(text, locale);
-    } catch (const RuntimeFailure&) {
-        return std::nullopt;
-    }
+    return tryStrictCurrency(text, locale);
 }
 
 QString formatted(std::optional<double> value, const QString& pattern, const QLocale& locale) {

@@ -13,12 +13,9 @@ namespace tav::sheet {
 namespace {
 
 std::optional<Band> bandOfText(const QString& text, const QLocale& locale) {
-    try {
-        const Band band = bandOf(strictNumber(text, locale));
-        return band == Band::None ? std::nullopt : std::optional<Band>(band);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
+    const std::optional<double> number = tryStrictNumber(text, locale);
+    const Band band = number ? bandOf(*number) : Band::None;
+    return band == Band::None ? std::nullopt : std::optional<Band>(band);
 }
 
 }  // namespace

@@ -77,12 +77,7 @@ void run(const CalculationInput& input, CalculationResult& r, MessageSink& sink,
 }
 
 bool readable(const QString& text, const QLocale& locale) {
-    try {
-        strictNumber(text, locale);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return tryStrictNumber(text, locale).has_value();
 }
 
 }  // namespace

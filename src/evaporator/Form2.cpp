@@ -248,18 +248,18 @@ evaporator::CalculationInput Form2::calculationInput() const {
 // Overwrites the published values the calculation reached.
 void Form2::publish(const evaporator::CalculationResult& result) {
     m_te = result.te.value_or(m_te);
-    m_Dt = result.Dt.value_or(m_Dt);
-    m_AirthrowFactor = result.AirthrowFactor.value_or(m_AirthrowFactor);
-    m_ChooseFactor = result.ChooseFactor.value_or(m_ChooseFactor);
-    m_Result = result.Result.value_or(m_Result);
-    m_ReMax = result.ReMax.value_or(m_ReMax);
-    m_ReMin = result.ReMin.value_or(m_ReMin);
+    m_dt = result.Dt.value_or(m_dt);
+    m_airthrowFactor = result.AirthrowFactor.value_or(m_airthrowFactor);
+    m_chooseFactor = result.ChooseFactor.value_or(m_chooseFactor);
+    m_result = result.Result.value_or(m_result);
+    m_reMax = result.ReMax.value_or(m_reMax);
+    m_reMin = result.ReMin.value_or(m_reMin);
 }
 
 void Form2::handOverTo(const QString& screen) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     registry.setValue(u"Form3"_s, u"F2"_s, 0);
-    m_F2 = 1;
+    m_f2 = 1;
     registry.show(screen);
     registry.hide(screenName());
 }

@@ -107,11 +107,7 @@ std::optional<double> readNumber(const QVariant& value, const QLocale& locale) {
         return std::nullopt;
     if (isNumber(value))
         return numberOf(value);
-    try {
-        return strictNumber(value.toString(), locale);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
+    return tryStrictNumber(value.toString(), locale);
 }
 
 QString textOf(const QVariant& value, const QLocale& locale) {
@@ -137,15 +133,12 @@ QString gridText(const ReportInputs& inputs, int column) {
 double discountPercent(const QString& text, const QLocale& locale) {
     if (text.trimmed().isEmpty())
         return 0;
-    double discount = 0;
-    try {
-        discount = strictNumber(text, locale);
-    } catch (const ConversionError&) {
+    const std::optional<double> discount = tryStrictNumber(text, locale);
+    if (!discount)
         throw DiscountError(DiscountError::Reason::NotANumber);
-    }
-    if (!(discount >= 0 && discount <= 100))
+    if (!(*discount >= 0 && *discount <= 100))
         throw DiscountError(DiscountError::Reason::OutOfRange);
-    return discount;
+    return *discount;
 }
 
 // The list price less the discount. A list price that is negative or not finite is no price;

@@ -32,11 +32,8 @@ Currency finPriceFactorOf(const QString& fin) {
 }
 
 Band bandOfText(const QString& evaporatingTemperature, const QLocale& locale) {
-    try {
-        return bandOf(strictNumber(evaporatingTemperature, locale));
-    } catch (const ConversionError&) {
-        return Band::None;
-    }
+    const std::optional<double> number = tryStrictNumber(evaporatingTemperature, locale);
+    return number ? bandOf(*number) : Band::None;
 }
 
 }  // namespace

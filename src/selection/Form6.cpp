@@ -406,52 +406,28 @@ void Form6::setShown(const QString& label, bool shown) {
         control->setVisible(shown);
 }
 
-QString Form6::sqlcom() const {
+QString Form6::SQLCOM() const {
     return published().sqlcom;
 }
 
-void Form6::setSqlcom(const QString& value) {
-    published().sqlcom = value;
-}
-
-QString Form6::pdf() const {
+QString Form6::PDF() const {
     return published().pdf;
-}
-
-void Form6::setPdf(const QString& value) {
-    published().pdf = value;
 }
 
 QString Form6::pic() const {
     return published().pic;
 }
 
-void Form6::setPic(const QString& value) {
-    published().pic = value;
-}
-
-QString Form6::doubletray() const {
+QString Form6::Doubletray() const {
     return published().doubletray;
 }
 
-void Form6::setDoubletray(const QString& value) {
-    published().doubletray = value;
-}
-
-Currency Form6::capacityget() const {
+Currency Form6::Capacityget() const {
     return published().capacityget;
 }
 
-void Form6::setCapacityget(Currency value) {
-    published().capacityget = value;
-}
-
-bool Form6::drainTrayMissing() const {
+bool Form6::DrainTrayMissing() const {
     return published().drainTrayMissing;
-}
-
-void Form6::setDrainTrayMissing(bool value) {
-    published().drainTrayMissing = value;
 }
 
 }  // namespace tav

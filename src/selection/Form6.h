@@ -29,12 +29,12 @@ class SelectionTableModel;
 // keep their contents from one load of the screen to the next, until a load overwrites them.
 class Form6 final : public Screen {
     Q_OBJECT
-    Q_PROPERTY(QString SQLCOM READ sqlcom WRITE setSqlcom)
-    Q_PROPERTY(QString PDF READ pdf WRITE setPdf)
-    Q_PROPERTY(QString pic READ pic WRITE setPic)
-    Q_PROPERTY(QString Doubletray READ doubletray WRITE setDoubletray)
-    Q_PROPERTY(tav::Currency Capacityget READ capacityget WRITE setCapacityget)
-    Q_PROPERTY(bool DrainTrayMissing READ drainTrayMissing WRITE setDrainTrayMissing)
+    Q_PROPERTY(QString SQLCOM READ SQLCOM)
+    Q_PROPERTY(QString PDF READ PDF)
+    Q_PROPERTY(QString pic READ pic)
+    Q_PROPERTY(QString Doubletray READ Doubletray)
+    Q_PROPERTY(tav::Currency Capacityget READ Capacityget)
+    Q_PROPERTY(bool DrainTrayMissing READ DrainTrayMissing)
 
 public:
     explicit Form6(QWidget* parent = nullptr);
@@ -43,18 +43,12 @@ public:
     void load() override;
     void unload() override;
 
-    QString sqlcom() const;
-    void setSqlcom(const QString& value);
-    QString pdf() const;
-    void setPdf(const QString& value);
+    QString SQLCOM() const;
+    QString PDF() const;
     QString pic() const;
-    void setPic(const QString& value);
-    QString doubletray() const;
-    void setDoubletray(const QString& value);
-    Currency capacityget() const;
-    void setCapacityget(Currency value);
-    bool drainTrayMissing() const;
-    void setDrainTrayMissing(bool value);
+    QString Doubletray() const;
+    Currency Capacityget() const;
+    bool DrainTrayMissing() const;
 
     // The displayed text of a grid column in the current row; empty without a current row.
     QString currentRowText(int column) const;

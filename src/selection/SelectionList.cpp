@@ -83,12 +83,9 @@ RowValues SelectionList::currentValues(const QLocale& locale) const {
         values.doubletray =
             drainTrayPrice == 0 ? QStringLiteral("0") : numberToText(drainTrayPrice, locale);
     }
-    try {
-        values.capacity =
-            strictCurrency(displayText(m_currentRow, kCapacityColumn, locale), locale);
-    } catch (const RuntimeFailure&) {
-        values.capacity = Currency();
-    }
+    values.capacity =
+        tryStrictCurrency(displayText(m_currentRow, kCapacityColumn, locale), locale)
+            .value_or(Currency());
     return values;
 }
 

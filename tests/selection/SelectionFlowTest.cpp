@@ -106,7 +106,7 @@ TEST_P(SelectionFlow, CalculateListSelectAndBack) {
 
     QTest::keyClick(grid(), Qt::Key_Down);
     EXPECT_EQ(form6()->pdf(), cell(1, 0));
-    EXPECT_EQ(form6()->capacityget(), strictCurrency(cell(1, 1)));
+    EXPECT_EQ(form6()->Capacityget(), strictCurrency(cell(1, 1)));
 
     clickOnList("CmdSELECT");
     EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::Visible);
