@@ -1,6 +1,5 @@
 #include "Duty.h"
 
-#include "Errors.h"
 #include "NumberText.h"
 
 #include <cmath>

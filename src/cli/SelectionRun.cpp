@@ -97,19 +97,19 @@ QString quietEndReason(const evaporator::CalculationInput& in) {
             .arg(what, quotedValue(text));
     };
     const QString airInlet = QStringLiteral("the air-inlet temperature");
-    if (in.AIRDEFROST && !readable(in.TxtRTemp))
-        return notANumber(airInlet, in.TxtRTemp);
-    if (in.ComRef == QStringLiteral("R134a") && !readable(in.TxtTDE))
-        return notANumber(QStringLiteral("the TD"), in.TxtTDE);
-    if (!fitsCurrency(lenientNumber(in.TxtConTemp)))
-        return outOfRange(QStringLiteral("the condensing temperature"), in.TxtConTemp);
-    const double capacity = lenientNumber(in.TxtCapacity);
+    if (in.airDefrost && !readable(in.airInlet))
+        return notANumber(airInlet, in.airInlet);
+    if (in.refrigerant == QStringLiteral("R134a") && !readable(in.td))
+        return notANumber(QStringLiteral("the TD"), in.td);
+    if (!fitsCurrency(lenientNumber(in.condensing)))
+        return outOfRange(QStringLiteral("the condensing temperature"), in.condensing);
+    const double capacity = lenientNumber(in.capacity);
     if (!fitsCurrency(capacity) || !fitsCurrency(capacity * 1.2))
-        return outOfRange(QStringLiteral("the capacity"), in.TxtCapacity);
-    if (!readable(in.TxtEvpTemp))
-        return notANumber(QStringLiteral("the evaporating temperature"), in.TxtEvpTemp);
-    if (!readable(in.TxtRTemp))
-        return notANumber(airInlet, in.TxtRTemp);
+        return outOfRange(QStringLiteral("the capacity"), in.capacity);
+    if (!readable(in.evaporating))
+        return notANumber(QStringLiteral("the evaporating temperature"), in.evaporating);
+    if (!readable(in.airInlet))
+        return notANumber(airInlet, in.airInlet);
     return QStringLiteral(
         "Calculate ended: the temperature difference is beyond the range of the calculation.");
 }
@@ -334,14 +334,14 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
     }
 
     evaporator::CalculationInput input;
-    input.TxtCapacity = o.capacity;
-    input.ComRef = o.refrigerant;
-    input.Comfin = o.fin;
-    input.TxtEvpTemp = typed.evaporating;
-    input.TxtRTemp = typed.airInlet;
-    input.TxtConTemp = o.condensing;
-    input.TxtTDE = typed.td;
-    input.AIRDEFROST = o.defrost == Defrost::Air;
+    input.capacity = o.capacity;
+    input.refrigerant = o.refrigerant;
+    input.fin = o.fin;
+    input.evaporating = typed.evaporating;
+    input.airInlet = typed.airInlet;
+    input.condensing = o.condensing;
+    input.td = typed.td;
+    input.airDefrost = o.defrost == Defrost::Air;
     input.modeltest = modeltest;
     const evaporator::CalculationResult r = evaporator::calculate(input, log);
 

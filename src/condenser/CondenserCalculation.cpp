@@ -2,7 +2,6 @@
 
 #include "CondenserFactors.h"
 #include "Currency.h"
-#include "Errors.h"
 #include "NumberText.h"
 
 namespace tav::condenser {

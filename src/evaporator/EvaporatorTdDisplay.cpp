@@ -1,6 +1,5 @@
 #include "EvaporatorTdDisplay.h"
 
-#include "Errors.h"
 #include "NumberText.h"
 
 #include <optional>

@@ -233,14 +233,14 @@ void Form2::refuseTemperature(const evaporator::UnreadableTemperature& unreadabl
 
 evaporator::CalculationInput Form2::calculationInput() const {
     evaporator::CalculationInput input;
-    input.TxtCapacity = m_ui->TxtCapacity->text();
-    input.ComRef = m_ui->ComRef->currentText();
-    input.Comfin = m_ui->Comfin->currentText();
-    input.TxtEvpTemp = m_ui->TxtEvpTemp->text();
-    input.TxtRTemp = m_ui->TxtRTemp->text();
-    input.TxtConTemp = m_ui->TxtConTemp->text();
-    input.TxtTDE = m_ui->TxtTDE->text();
-    input.AIRDEFROST = m_ui->AIRDEFROST->isChecked();
+    input.capacity = m_ui->TxtCapacity->text();
+    input.refrigerant = m_ui->ComRef->currentText();
+    input.fin = m_ui->Comfin->currentText();
+    input.evaporating = m_ui->TxtEvpTemp->text();
+    input.airInlet = m_ui->TxtRTemp->text();
+    input.condensing = m_ui->TxtConTemp->text();
+    input.td = m_ui->TxtTDE->text();
+    input.airDefrost = m_ui->AIRDEFROST->isChecked();
     input.modeltest = m_modeltest;
     return input;
 }

@@ -23,15 +23,15 @@ ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& 
                           const ProjectDetails& project) {
     ReportInputs report;
     DataSheetValues& sheet = report.sheet;
-    sheet.Label1 = shown.text(QStringLiteral("Label1"));
-    sheet.Label2 = shown.text(QStringLiteral("Label2"));
-    sheet.lblE = shown.text(QStringLiteral("lblE"));
-    sheet.Label14 = shown.text(QStringLiteral("Label14"));
-    sheet.Label31 = shown.text(QStringLiteral("Label31"));
-    sheet.Label32 = shown.text(QStringLiteral("Label32"));
-    sheet.Label33 = shown.text(QStringLiteral("Label33"));
-    sheet.Label34 = shown.text(QStringLiteral("Label34"));
-    sheet.Label63 = shown.text(QStringLiteral("Label63"));
+    sheet.model = shown.text(QStringLiteral("Label1"));
+    sheet.capacity = shown.text(QStringLiteral("Label2"));
+    sheet.optionSuffix = shown.text(QStringLiteral("lblE"));
+    sheet.airOutlet = shown.text(QStringLiteral("Label14"));
+    sheet.refrigerant = shown.text(QStringLiteral("Label31"));
+    sheet.fin = shown.text(QStringLiteral("Label32"));
+    sheet.evaporatingOrAmbient = shown.text(QStringLiteral("Label33"));
+    sheet.airInletOrCondensing = shown.text(QStringLiteral("Label34"));
+    sheet.heaterKw = shown.text(QStringLiteral("Label63"));
     sheet.rsSheet = rsSheet;
     sheet.txtcus = project.txtcus;
     sheet.txtpro = project.txtpro;

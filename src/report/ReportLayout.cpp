@@ -1,6 +1,5 @@
 #include "ReportLayout.h"
 
-#include "Errors.h"
 #include "NumberText.h"
 #include "ReportRecord.h"
 

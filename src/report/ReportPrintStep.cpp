@@ -44,7 +44,7 @@ void adaptDefrost(ReportLayout& layout, const ReportInputs& inputs) {
         case DefrostOption::Electric:
             for (const char* name : {"lbldef", "lblHeater", "lblkW"})
                 setVisible(layout, name, true);
-            setCaption(layout, "lblHeater", inputs.sheet.Label63);
+            setCaption(layout, "lblHeater", inputs.sheet.heaterKw);
             break;
         case DefrostOption::HotGas:
             setVisible(layout, "lbldef", true);

@@ -166,14 +166,14 @@ QString condenserCasing(const QString& model) {
 void fillShared(ReportRecord& record, const ReportInputs& inputs, const QLocale& locale) {
     const DataSheetValues& sheet = inputs.sheet;
     const bool evaporator = inputs.isEvaporatorPath();
-    record.setValue(QStringLiteral("Model"), QString(sheet.Label1 + sheet.lblE), locale);
+    record.setValue(QStringLiteral("Model"), QString(sheet.model + sheet.optionSuffix), locale);
     // A capacity the sheet shows as "N/A" is not printed as a figure either.
     record.setValue(QStringLiteral("Capacity1"),
-                    sheet.Label2 == kNotAvailable ? QVariant(kNotAvailable)
-                                                  : QVariant(inputs.list.Capacityget.toDouble()),
+                    sheet.capacity == kNotAvailable ? QVariant(kNotAvailable)
+                                                    : QVariant(inputs.list.Capacityget.toDouble()),
                     locale);
-    record.setValue(QStringLiteral("Ref"), sheet.Label31, locale);
-    record.setValue(QStringLiteral("Fin"), sheet.Label32, locale);
+    record.setValue(QStringLiteral("Ref"), sheet.refrigerant, locale);
+    record.setValue(QStringLiteral("Fin"), sheet.fin, locale);
     for (const SheetFieldColumn& fill : kSheetFieldColumns) {
         const char* field = evaporator ? fill.evaporatorField : fill.condenserField;
         if (field != nullptr)
@@ -185,8 +185,8 @@ void fillEvaporator(ReportRecord& record, const ReportInputs& inputs, const QLoc
     const EvaporatorScreenValues& form2 = inputs.evaporator;
     record.setValue(QStringLiteral("casing"), QStringLiteral("Aluminum powder coated both sides"),
                     locale);
-    record.setValue(QStringLiteral("Etemp"), inputs.sheet.Label33, locale);
-    record.setValue(QStringLiteral("Airin"), inputs.sheet.Label34, locale);
+    record.setValue(QStringLiteral("Etemp"), inputs.sheet.evaporatingOrAmbient, locale);
+    record.setValue(QStringLiteral("Airin"), inputs.sheet.airInletOrCondensing, locale);
     record.setValue(QStringLiteral("current"),
                     form2.Model ? form2.ComCurrent : gridText(inputs, kEvaporatorSupplyColumn),
                     locale);
@@ -195,7 +195,7 @@ void fillEvaporator(ReportRecord& record, const ReportInputs& inputs, const QLoc
     if (const auto athrow = readNumber(sheetField(inputs, "athrow"), locale))
         record.setValue(QStringLiteral("airthrow"), *athrow * form2.AirthrowFactor.toDouble(),
                         locale);
-    record.setValue(QStringLiteral("AirOutTemp"), inputs.sheet.Label14, locale);
+    record.setValue(QStringLiteral("AirOutTemp"), inputs.sheet.airOutlet, locale);
     record.setValue(QStringLiteral("TD"), form2.TxtTDE, locale);
 }
 

@@ -201,7 +201,7 @@ TEST_F(CliTest, SingleUnitModeHandsOverToTheDataSheetWithTheNamedModel) {
 
 TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
     const ToolRun cli = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
-                            str("--condensing"), str("40")});
+                             str("--condensing"), str("40")});
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject json = cli.json();
     // TD 5 has no factor, yet single-unit mode opens the data sheet with HeatResult 0.
@@ -214,7 +214,7 @@ TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
     EXPECT_FALSE(list[str("SQLCOM")].toString().contains(str("TRE-634-3")));  // bound, not spliced
 
     const ToolRun other = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
-                              str("--supply"), str("1Ph-230V-50Hz")});
+                               str("--supply"), str("1Ph-230V-50Hz")});
     EXPECT_EQ(other.json()[str("list")].toObject()[str("rows")].toArray().size(), 0);
     // The data sheet opens on the empty list, says why it has no data and stays closed.
     EXPECT_EQ(other.json()[str("messages")].toArray(),

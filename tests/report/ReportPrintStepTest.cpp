@@ -216,7 +216,7 @@ TEST(ReportPrintStep, BadDiscountPreparesNothing) {
 TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
     ReportInputs inputs = evaporatorWith([](ReportInputs& i) {
         i.evaporator.Model = true;
-        i.sheet.Label2 = QStringLiteral("N/A");
+        i.sheet.capacity = QStringLiteral("N/A");
         i.list.Capacityget = Currency();
     });
     for (const QLocale& locale : {test::english(), test::german()}) {
@@ -228,7 +228,7 @@ TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
         EXPECT_EQ(page[QStringLiteral("record")][QStringLiteral("Capacity1")].toString(),
                   QStringLiteral("N/A"));
     }
-    inputs.sheet.Label2 = QStringLiteral("7.65");  // a capacity it can give prints as before
+    inputs.sheet.capacity = QStringLiteral("7.65");  // a capacity it can give prints as before
     inputs.list.Capacityget = Currency::fromDouble(7.65);
     const PreparedReport shown = prepare(inputs);
     EXPECT_EQ(

@@ -169,7 +169,7 @@ const ColumnCase kColumnCases[] = {
      [] {
          return evaporatorWith([](ReportInputs& i) {
              i.evaporator.Model = true;
-             i.sheet.Label2 = QStringLiteral("N/A");
+             i.sheet.capacity = QStringLiteral("N/A");
              i.list.Capacityget = Currency();
          });
      },
