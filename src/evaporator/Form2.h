@@ -22,15 +22,15 @@ namespace tav {
 // later screens read its controls and published values by name, so it stays loaded while hidden.
 class Form2 final : public Screen {
     Q_OBJECT
-    Q_PROPERTY(QString te READ te)
-    Q_PROPERTY(tav::Currency Dt READ Dt)
-    Q_PROPERTY(tav::Currency ChooseFactor READ ChooseFactor)
-    Q_PROPERTY(tav::Currency AirthrowFactor READ AirthrowFactor)
-    Q_PROPERTY(tav::Currency Result READ Result)
-    Q_PROPERTY(tav::Currency ReMax READ ReMax)
-    Q_PROPERTY(tav::Currency ReMin READ ReMin)
+    Q_PROPERTY(QString te READ te WRITE setTe)
+    Q_PROPERTY(tav::Currency Dt READ Dt WRITE setDt)
+    Q_PROPERTY(tav::Currency ChooseFactor READ ChooseFactor WRITE setChooseFactor)
+    Q_PROPERTY(tav::Currency AirthrowFactor READ AirthrowFactor WRITE setAirthrowFactor)
+    Q_PROPERTY(tav::Currency Result READ Result WRITE setResult)
+    Q_PROPERTY(tav::Currency ReMax READ ReMax WRITE setReMax)
+    Q_PROPERTY(tav::Currency ReMin READ ReMin WRITE setReMin)
     Q_PROPERTY(int F2 READ F2 WRITE setF2)
-    Q_PROPERTY(int modeltest READ modeltest)
+    Q_PROPERTY(int modeltest READ modeltest WRITE setModeltest)
 
 public:
     Form2();
@@ -40,15 +40,23 @@ public:
     void unload() override;
 
     const QString& te() const { return m_te; }
+    void setTe(const QString& value) { m_te = value; }
     Currency Dt() const { return m_dt; }
+    void setDt(Currency value) { m_dt = value; }
     Currency ChooseFactor() const { return m_chooseFactor; }
+    void setChooseFactor(Currency value) { m_chooseFactor = value; }
     Currency AirthrowFactor() const { return m_airthrowFactor; }
+    void setAirthrowFactor(Currency value) { m_airthrowFactor = value; }
     Currency Result() const { return m_result; }
+    void setResult(Currency value) { m_result = value; }
     Currency ReMax() const { return m_reMax; }
+    void setReMax(Currency value) { m_reMax = value; }
     Currency ReMin() const { return m_reMin; }
+    void setReMin(Currency value) { m_reMin = value; }
     int F2() const { return m_f2; }
     void setF2(int value) { m_f2 = static_cast<qint16>(value); }
     int modeltest() const { return m_modeltest; }
+    void setModeltest(int value) { m_modeltest = static_cast<qint16>(value); }
 
     // The Click of Command3.
     void Calculate();

@@ -21,8 +21,8 @@ public:
 
     // Published values addressed by name, for screens that do not include this one's header
     // (the path flags F2 and modeltest of the input screens, for instance). A screen publishes a
-    // value in one way: Q_PROPERTY(Type Name READ Name), its getter named as the value, and
-    // WRITE setName only where another screen writes it (the path flag F2). A name the screen
+    // value in one way: Q_PROPERTY(Type Name READ Name WRITE setName), the getter named as the
+    // value; a value that nothing outside the screen may set leaves out WRITE. A name the screen
     // does not publish, or a value that does not convert to the property's type, is a
     // programming error and throws std::logic_error.
     QVariant publishedValue(const QString& name) const;

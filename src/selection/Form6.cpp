@@ -410,24 +410,48 @@ QString Form6::SQLCOM() const {
     return published().sqlcom;
 }
 
+void Form6::setSQLCOM(const QString& value) {
+    published().sqlcom = value;
+}
+
 QString Form6::PDF() const {
     return published().pdf;
+}
+
+void Form6::setPDF(const QString& value) {
+    published().pdf = value;
 }
 
 QString Form6::pic() const {
     return published().pic;
 }
 
+void Form6::setPic(const QString& value) {
+    published().pic = value;
+}
+
 QString Form6::Doubletray() const {
     return published().doubletray;
+}
+
+void Form6::setDoubletray(const QString& value) {
+    published().doubletray = value;
 }
 
 Currency Form6::Capacityget() const {
     return published().capacityget;
 }
 
+void Form6::setCapacityget(Currency value) {
+    published().capacityget = value;
+}
+
 bool Form6::DrainTrayMissing() const {
     return published().drainTrayMissing;
+}
+
+void Form6::setDrainTrayMissing(bool value) {
+    published().drainTrayMissing = value;
 }
 
 }  // namespace tav

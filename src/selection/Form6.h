@@ -29,12 +29,12 @@ class SelectionTableModel;
 // keep their contents from one load of the screen to the next, until a load overwrites them.
 class Form6 final : public Screen {
     Q_OBJECT
-    Q_PROPERTY(QString SQLCOM READ SQLCOM)
-    Q_PROPERTY(QString PDF READ PDF)
-    Q_PROPERTY(QString pic READ pic)
-    Q_PROPERTY(QString Doubletray READ Doubletray)
-    Q_PROPERTY(tav::Currency Capacityget READ Capacityget)
-    Q_PROPERTY(bool DrainTrayMissing READ DrainTrayMissing)
+    Q_PROPERTY(QString SQLCOM READ SQLCOM WRITE setSQLCOM)
+    Q_PROPERTY(QString PDF READ PDF WRITE setPDF)
+    Q_PROPERTY(QString pic READ pic WRITE setPic)
+    Q_PROPERTY(QString Doubletray READ Doubletray WRITE setDoubletray)
+    Q_PROPERTY(tav::Currency Capacityget READ Capacityget WRITE setCapacityget)
+    Q_PROPERTY(bool DrainTrayMissing READ DrainTrayMissing WRITE setDrainTrayMissing)
 
 public:
     explicit Form6(QWidget* parent = nullptr);
@@ -44,11 +44,17 @@ public:
     void unload() override;
 
     QString SQLCOM() const;
+    void setSQLCOM(const QString& value);
     QString PDF() const;
+    void setPDF(const QString& value);
     QString pic() const;
+    void setPic(const QString& value);
     QString Doubletray() const;
+    void setDoubletray(const QString& value);
     Currency Capacityget() const;
+    void setCapacityget(Currency value);
     bool DrainTrayMissing() const;
+    void setDrainTrayMissing(bool value);
 
     // The displayed text of a grid column in the current row; empty without a current row.
     QString currentRowText(int column) const;

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SingleUnitSheet,
                                                           "TAV3-035-1-13L", "20.85",
                                                           "1Ph-230V-50Hz"},
                                            SingleUnitCase{"Condenser", "Form3", "Label5",
-                                                          "TRO-412-3", "?", "3Ph-400V-50Hz"}),
+                                                          "TRO-412-3", "65.85", "3Ph-400V-50Hz"}),
                          test::CaseName());
 
 TEST_F(Form5Flow, SingleUnitSheetClosedByItsWindowLeavesTheList) {
