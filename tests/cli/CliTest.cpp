@@ -29,7 +29,9 @@
 
 namespace {
 
+using tav::test::runTool;
 using tav::test::str;
+using tav::test::ToolRun;
 
 using tav::Currency;
 using tav::ScreenRegistry;

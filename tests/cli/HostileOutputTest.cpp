@@ -122,8 +122,9 @@ protected:
     }
 
     void TearDown() override {
-        if (GetParam().setting == Setting::WithoutPdfModule)
+        if (GetParam().setting == Setting::WithoutPdfModule) {
             ASSERT_TRUE(QFile::rename(m_aside.filePath(str(kPdfModule)), program(kPdfModule)));
+        }
     }
 
     static QString program(const char* name) { return s_program->filePath(str(name)); }
