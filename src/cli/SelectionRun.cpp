@@ -402,9 +402,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
             in.Dt = r.Dt.value_or(Currency());
             in.ChooseFactor = r.ChooseFactor.value_or(Currency());
             in.AirthrowFactor = r.AirthrowFactor.value_or(Currency());
-            in.defrost = o.defrost == Defrost::Electric ? sheet::Defrost::Electric
-                         : o.defrost == Defrost::HotGas ? sheet::Defrost::HotGas
-                                                        : sheet::Defrost::Air;
+            in.defrost = o.defrost;
             in.heaterKlixon = o.klixon;
             in.drainTray = o.drainTray;
             in.singleUnitCalc = in.singleUnit;

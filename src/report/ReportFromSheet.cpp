@@ -2,22 +2,6 @@
 
 namespace tav {
 
-namespace {
-
-DefrostOption defrostOption(sheet::Defrost defrost) {
-    switch (defrost) {
-        case sheet::Defrost::Electric:
-            return DefrostOption::Electric;
-        case sheet::Defrost::HotGas:
-            return DefrostOption::HotGas;
-        case sheet::Defrost::Air:
-            break;
-    }
-    return DefrostOption::Air;
-}
-
-}  // namespace
-
 ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& shown,
                           const QueryResult& rsSheet, const QString& pic,
                           const ProjectDetails& project) {
@@ -53,7 +37,7 @@ ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& 
         form2.ComPow = in.power;
         form2.TxtTDE = in.tdDisplay;
         form2.AirthrowFactor = in.AirthrowFactor;
-        form2.defrost = defrostOption(in.defrost);
+        form2.defrost = in.defrost;
         form2.Check1 = in.drainTray;
         form2.Check2 = in.heaterKlixon;
     } else if (in.path == SelectionPath::Condenser) {

@@ -1,6 +1,8 @@
 #include "ReportRecord.h"
 
+#include "CondenserTerms.h"
 #include "Errors.h"
+#include "EvaporatorTerms.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -116,12 +118,16 @@ QString textOf(const QVariant& value, const QLocale& locale) {
     return value.toString();
 }
 
-QVariant sheetField(const ReportInputs& inputs, const char* field) {
+QVariant sheetField(const ReportInputs& inputs, const QString& field) {
     const QueryResult& sheet = inputs.sheet.rsSheet;
-    if (sheet.isEmpty() || field == nullptr)
+    if (sheet.isEmpty())
         return {};
-    const int column = sheet.columnIndex(latin1(field));
+    const int column = sheet.columnIndex(field);
     return column < 0 ? QVariant() : sheet.value(0, column);
+}
+
+QVariant sheetField(const ReportInputs& inputs, const char* field) {
+    return field == nullptr ? QVariant() : sheetField(inputs, latin1(field));
 }
 
 QString gridText(const ReportInputs& inputs, int column) {
@@ -190,11 +196,12 @@ void fillEvaporator(ReportRecord& record, const ReportInputs& inputs, const QLoc
     record.setValue(QStringLiteral("current"),
                     form2.Model ? form2.ComCurrent : gridText(inputs, kEvaporatorSupplyColumn),
                     locale);
-    const char* speedField = form2.ComPow == u"50 Hz" ? "fanmin" : "FanMin60Hz";
+    const QString speedField = evaporator::fanSpeedColumn(frequencyOf(form2.ComPow));
     record.setValue(QStringLiteral("Fspeed"), sheetField(inputs, speedField), locale);
-    if (const auto athrow = readNumber(sheetField(inputs, "athrow"), locale))
-        record.setValue(QStringLiteral("airthrow"), *athrow * form2.AirthrowFactor.toDouble(),
-                        locale);
+    if (const auto airThrow = evaporator::airThrow(
+            readNumber(sheetField(inputs, evaporator::kAirThrowColumn), locale),
+            form2.AirthrowFactor))
+        record.setValue(QStringLiteral("airthrow"), *airThrow, locale);
     record.setValue(QStringLiteral("AirOutTemp"), inputs.sheet.airOutlet, locale);
     record.setValue(QStringLiteral("TD"), form2.TxtTDE, locale);
 }
@@ -296,14 +303,14 @@ QString listPriceText(const ReportInputs& inputs, const QLocale& locale) {
                                discount, locale);
     if (!inputs.isCondenserPath())
         return {};
-    const QString& fin = inputs.condenser.ComFin;
-    if (fin == u"Aluminum Fin")
-        return discountedPrice(readNumber(sheetField(inputs, "price"), locale), discount, locale);
-    if (fin == u"Blue Coated Fin")
-        return discountedPrice(readNumber(sheetField(inputs, "pricebf"), locale), discount, locale);
-    if (fin == u"Copper Fin")
+    const condenser::FinMaterial* fin = condenser::finMaterial(inputs.condenser.ComFin);
+    if (!fin)
+        return {};
+    // A fin priced at 0 takes no discount.
+    if (fin->pricedAtZero)
         return formatNumber(0.0, kPricePattern, locale);
-    return {};
+    return discountedPrice(readNumber(sheetField(inputs, fin->priceColumn.toString()), locale),
+                           discount, locale);
 }
 
 ReportRecord BuildReportRecord(const ReportInputs& inputs, const QLocale& locale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "EvaporatorInputs.h"
 #include "ProductDatabase.h"
 
 #include <QLocale>
@@ -54,8 +55,6 @@ private:
     std::array<QVariant, kColumnCount> m_values;
 };
 
-enum class DefrostOption { Air, Electric, HotGas };
-
 // What the data sheet Form5 shows and holds.
 struct DataSheetValues {
     QString model;                 // Label1
@@ -94,7 +93,7 @@ struct EvaporatorScreenValues {
     QString ComPow;
     QString TxtTDE;
     Currency AirthrowFactor;
-    DefrostOption defrost = DefrostOption::Air;
+    evaporator::Defrost defrost = evaporator::Defrost::Air;
     bool Check1 = false;  // "Double Insulated Drain Tray"
     bool Check2 = false;  // "Heater Klixon"
 };

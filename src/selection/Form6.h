@@ -60,7 +60,7 @@ public:
     QString currentRowText(int column) const;
 
     // Chooses the picture of a model code into pic and shows it in Image1 (an empty preview
-    // when the file is missing). Invokable by name, for the data sheet's model.
+    // when the file is missing). Invokable by name.
     Q_INVOKABLE void selectpic(const QString& modelCode);
 
 protected:

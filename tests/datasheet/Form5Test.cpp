@@ -14,6 +14,7 @@
 #include "SheetScreens.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -291,6 +292,47 @@ INSTANTIATE_TEST_SUITE_P(Paths, Form5Connections,
                          ::testing::Values(ConnectionRows{"Evaporator", "Form2"},
                                            ConnectionRows{"Condenser", "Form3"}),
                          test::CaseName());
+
+QString captionOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    return {};
+}
+
+bool carriesText(const QWidget* control) {
+    return qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QGroupBox*>(control);
+}
+
+// The sheet's table is the one source of the captions: every control it names is on the form
+// and shows its design caption and visibility from the start, and every control of the form that
+// carries a text is named in it (the picture alone has none).
+TEST(Form5Captions, TheSheetTableAndTheFormNameTheSameControls) {
+    const Form5 form;
+    const sheet::DataSheet design = sheet::designSheet();
+    for (const sheet::SheetControl& entry : design.controls) {
+        const QWidget* control = form.control<QWidget>(entry.name);
+        ASSERT_NE(control, nullptr) << entry.name.toStdString();
+        EXPECT_EQ(captionOf(control), entry.text) << entry.name.toStdString();
+        EXPECT_EQ(control->isVisibleTo(&form), entry.visible) << entry.name.toStdString();
+    }
+    int checked = 0;
+    for (const QWidget* child : form.findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        if (!carriesText(child) || name.isEmpty() || name.startsWith(str("qt_")) ||
+            name == str("Image1"))
+            continue;
+        EXPECT_NE(design.find(name), nullptr) << name.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, design.controls.size());
+}
 
 }  // namespace
 }  // namespace tav

@@ -98,7 +98,7 @@ ReportInputs evaporatorReport() {
     form2.ComPow = QStringLiteral("50 Hz");
     form2.TxtTDE = QStringLiteral("8");
     form2.AirthrowFactor = Currency::fromDouble(1.1);
-    form2.defrost = DefrostOption::Electric;
+    form2.defrost = evaporator::Defrost::Electric;
     form2.Check1 = true;
     form2.Check2 = true;
     return inputs;

@@ -83,7 +83,7 @@ const PageCase kPageCases[] = {
     {"EvaporatorHotGas",
      [] {
          ReportInputs inputs = fullEvaporator();
-         inputs.evaporator.defrost = DefrostOption::HotGas;
+         inputs.evaporator.defrost = evaporator::Defrost::HotGas;
          return inputs;
      },
      "en_US"},

@@ -85,12 +85,13 @@ const AdaptationCase kAdaptationCases[] = {
     {"EvaporatorHotGas",
      [] {
          return evaporatorWith(
-             [](ReportInputs& i) { i.evaporator.defrost = DefrostOption::HotGas; });
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::HotGas; });
      },
      {{"lbldef", {true, "Hot Gas Defrost"}}, {"lblHeater", {true, ""}}, {"lblkW", {false}}}},
     {"EvaporatorAirDefrost",
      [] {
-         return evaporatorWith([](ReportInputs& i) { i.evaporator.defrost = DefrostOption::Air; });
+         return evaporatorWith(
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::Air; });
      },
      {{"lbldef", {false}}, {"lblHeater", {false}}, {"lblkW", {false}}}},
     {"EvaporatorKlixonWithoutDrainTray",
@@ -149,7 +150,7 @@ const AdaptationCase kAdaptationCases[] = {
          ReportInputs inputs = test::condenserReport();
          inputs.evaporator.Check1 = true;
          inputs.evaporator.Check2 = true;
-         inputs.evaporator.defrost = DefrostOption::Electric;
+         inputs.evaporator.defrost = evaporator::Defrost::Electric;
          inputs.list.Doubletray = QStringLiteral("150");
          return inputs;
      },

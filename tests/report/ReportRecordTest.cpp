@@ -146,12 +146,13 @@ const ColumnCase kColumnCases[] = {
     {"EvaporatorHotGasSamePrice",
      [] {
          return evaporatorWith(
-             [](ReportInputs& i) { i.evaporator.defrost = DefrostOption::HotGas; });
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::HotGas; });
      },
      "lblPrice", "1,234.50"},
     {"EvaporatorAirDefrostSamePrice",
      [] {
-         return evaporatorWith([](ReportInputs& i) { i.evaporator.defrost = DefrostOption::Air; });
+         return evaporatorWith(
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::Air; });
      },
      "lblPrice", "1,234.50"},
     {"EvaporatorOwnPrice",
