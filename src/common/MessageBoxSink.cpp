@@ -13,7 +13,9 @@ void MessageBoxSink::show(const QString& text) {
     box.exec();
     // The closed box hands the keyboard back to the window it was shown over. Without a window
     // manager nothing else would, and Esc and Enter would go nowhere until that window is clicked.
-    if (owner && owner->isVisible() && !QApplication::activeWindow())
+    // On a busy machine the closed box may still count as the active window at this point.
+    const QWidget* active = QApplication::activeWindow();
+    if (owner && owner->isVisible() && (!active || active == &box))
         owner->activateWindow();
 }
 
