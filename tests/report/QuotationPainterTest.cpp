@@ -3,6 +3,7 @@
 // preview and PDF export.
 
 #include "DatabaseSettings.h"
+#include "PdfModuleEntry.h"
 #include "PdfText.h"
 #include "QuotationPainter.h"
 #include "QuotationReport.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -174,6 +176,29 @@ TEST_F(QuotationPdf, OnLetterPaperTheFooterStaysBelowTheSheet) {
     ASSERT_TRUE(kg.hasMatch() && page.hasMatch()) << boxes.toStdString();
     EXPECT_LT(kg.captured(1).toDouble(), page.captured(1).toDouble());
     EXPECT_LE(page.captured(1).toDouble(), 792 - 25);
+}
+
+// The command-line tool paints the quotation inside its PDF module, through the module's entry.
+TEST_F(QuotationPdf, TheToolsPdfModulePaintsTheSameDocument) {
+    QLibrary module(QStringLiteral(TAV_CLI_PDF_PATH));
+    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
+    const auto paint =
+        reinterpret_cast<cli::PaintQuotationPdf>(module.resolve(cli::kPaintQuotationPdf));
+    ASSERT_NE(paint, nullptr);
+    const Quotation quotation = coldStore();
+    const QString title = quotation.title();
+    const QLocale locale = test::english();
+    QByteArray pdf;
+    ASSERT_TRUE(paint(&pdf, &title, &quotation, &locale));
+    const QString file = m_folder.filePath(QStringLiteral("module.pdf"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
+    out.close();
+    EXPECT_EQ(pageCount(file), 3);
+    EXPECT_EQ(test::pdfTitle(file), QStringLiteral("Cold store Nord"));
+    const QString direct = write(quotation, QStringLiteral("direct.pdf"));
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(pageText(file, page), pageText(direct, page)) << page;
 }
 
 class QuotationDesktop : public ::testing::Test {
