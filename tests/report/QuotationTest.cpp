@@ -296,9 +296,9 @@ void PrintTo(const PagingCase& c, std::ostream* os) {
 const PagingCase kPagingCases[] = {
     {"NoLines", 0, 1},
     {"FewLines", 5, 1},
-    {"FullFirstPageLeavesTheTotalToTheNext", 26, 2},
-    {"FortyLines", 40, 2},
-    {"TwoHundredLines", 200, 7},
+    {"FullFirstPageLeavesTheTotalToTheNext", 41, 2},
+    {"SixtyLines", 60, 2},
+    {"TwoHundredLines", 200, 5},
 };
 
 class QuotationCoverPages : public ::testing::TestWithParam<PagingCase> {};
