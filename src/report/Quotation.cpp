@@ -27,15 +27,20 @@ constexpr int kTotalHeight = 1100;
 constexpr int kMostLines = 12;  // a longer text is cut off at the foot of its cell
 
 // The lines a text takes when wrapped at word boundaries in a box of the given width, estimated
-// generously from the widths of the face's letters (the layout has no fonts; the painter does).
+// from the letter widths of the sheet's face with a tenth to spare (the layout has no fonts; the
+// painter has).
 int estimatedLines(const QString& text, int width, double pointSize) {
-    const double em = pointSize * 20;  // twips
+    const double em = pointSize * 20 * 1.1;  // twips, with the spare tenth
     const auto advance = [em](QChar c) {
-        if (c.isUpper() || c == u'm' || c == u'w' || c == u'%' || c == u'@')
+        if (c == u'M' || c == u'W' || c == u'%' || c == u'@')
             return 0.95 * em;
+        if (c.isUpper())
+            return 0.78 * em;
+        if (c == u'm' || c == u'w')
+            return 0.85 * em;
         if (c.isSpace() || QStringView(u"iljtfr.,;:'!|()[]-/").contains(c))
-            return 0.4 * em;
-        return 0.62 * em;
+            return 0.34 * em;
+        return 0.58 * em;
     };
     int lines = 0;
     for (const QString& paragraph : text.split(u'\n')) {
@@ -45,7 +50,12 @@ int estimatedLines(const QString& text, int width, double pointSize) {
             double wordWidth = 0;
             for (const QChar c : word) wordWidth += advance(c);
             const double needed = (used > 0 ? advance(u' ') : 0) + wordWidth;
-            if (used > 0 && used + needed > width) {
+            if (wordWidth > width) {
+                // A word wider than the box is broken at its hyphens or runs over: count the
+                // lines it would fill.
+                lines += (used > 0 ? 1 : 0) + static_cast<int>(wordWidth / width);
+                used = width;
+            } else if (used > 0 && used + needed > width) {
                 ++lines;
                 used = wordWidth;
             } else {
@@ -71,10 +81,10 @@ struct Column {
 
 // The table's columns across the page, in twips.
 constexpr Column kColumns[] = {
-    {"Name", "Item", 300, 2100, Alignment::Left},
-    {"Quantity", "Qty", 2450, 450, Alignment::Right},
-    {"Model", "Model", 3000, 2000, Alignment::Left},
-    {"Duty", "Duty", 5050, 2150, Alignment::Left},
+    {"Name", "Item", 300, 1900, Alignment::Left},
+    {"Quantity", "Qty", 2250, 400, Alignment::Right},
+    {"Model", "Model", 2750, 2250, Alignment::Left},
+    {"Duty", "Duty", 5100, 2050, Alignment::Left},
     {"Capacity", "Capacity\nkW", 7250, 850, Alignment::Right},
     {"UnitPrice", "Unit Price\nUSD", 8150, 1050, Alignment::Right},
     {"LinePrice", "Price\nUSD", 9250, 1085, Alignment::Right},

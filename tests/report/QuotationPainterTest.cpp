@@ -72,14 +72,17 @@ Quotation wordyProject() {
     quotation.extra = QStringLiteral(
         "Offer 1187 valid for 30 days from the date above; delivery ex works, packing included, "
         "installation and commissioning quoted separately on request");
-    QuotationLine& first = quotation.lines.first();
-    first.name = QStringLiteral("Freezer room 1, north wall above the loading door, two units");
-    first.duty = QStringLiteral("7 kW at -25 °C evaporating, -18 °C air inlet, R404A, 50 Hz");
-    QuotationLine& second = quotation.lines.last();
-    second.ownPriceText = QStringLiteral(
+    QuotationLine wordy = quotation.lines.first();
+    wordy.name = QStringLiteral("Freezer room 1, north wall above the loading door, two units");
+    wordy.duty = QStringLiteral("7 kW at -25 °C evaporating, -18 °C air inlet, R404A, 50 Hz");
+    wordy.model = QStringLiteral("TAV1-040-2-34E-BF-Kx-DT");
+    QuotationLine hyphenated = wordy;
+    hyphenated.name = QStringLiteral("Kühlraum-Nord-Ost-Erweiterung-Halle-3-Tiefkühlbereich");
+    quotation.lines.first() = wordy;
+    quotation.lines.last().ownPriceText = QStringLiteral(
         "Price on request: please ask our sales office for the current price of the blue coated "
         "fins");
-    const QuotationLine wordy = first;
+    quotation.lines.append(hyphenated);
     for (int i = 0; i < 30; ++i) quotation.lines.append(wordy);
     return quotation;
 }
