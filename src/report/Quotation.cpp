@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace tav {
@@ -183,6 +184,16 @@ ReportSection headingSection() {
     return section;
 }
 
+// A line price or the total as printed; a sum beyond the range of money (an absurd quantity)
+// prints as such instead of ending the print.
+QString printedAmount(const std::function<Currency()>& amount, const QLocale& locale) {
+    try {
+        return moneyText(amount(), locale);
+    } catch (const OverflowError&) {
+        return QStringLiteral("too large");
+    }
+}
+
 struct Cell {
     QString name;
     int left;
@@ -211,7 +222,7 @@ std::vector<Cell> rowCells(const QuotationLine& line, const QLocale& locale) {
         cells.push_back({QStringLiteral("UnitPrice"), unit.left, unit.width, Alignment::Right,
                          moneyText(*line.unitPrice, locale)});
         cells.push_back({QStringLiteral("LinePrice"), total.left, total.width, Alignment::Right,
-                         moneyText(*line.linePrice(), locale)});
+                         printedAmount([&line] { return *line.linePrice(); }, locale)});
     }
     return cells;
 }
@@ -244,8 +255,8 @@ ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {
                              total.left - kTableLeft - 100, 300, totalCaption(quotation),
                              font(9.75, true), Alignment::Right));
     controls.push_back(label(QStringLiteral("Total"), total.left - 300, 160, total.width + 300, 300,
-                             moneyText(quotation.total(), locale), font(9.75, true),
-                             Alignment::Right));
+                             printedAmount([&quotation] { return quotation.total(); }, locale),
+                             font(9.75, true), Alignment::Right));
     controls.push_back(label(QStringLiteral("OwnPriceNote"), kTableLeft, 560, kTableWidth, 500,
                              ownPriceNote(quotation), font(8.25), Alignment::Right));
     return section;
