@@ -343,12 +343,7 @@ QuotationLine quotationLine(const QString& name, int quantity, const QString& du
         line.ownPriceText = price;
         return line;
     }
-    try {
-        if (!price.trimmed().isEmpty())
-            line.unitPrice = strictCurrency(price, locale);
-    } catch (const ConversionError&) {
-    } catch (const OverflowError&) {
-    }
+    line.unitPrice = tryStrictCurrency(price, locale);
     return line;
 }
 
