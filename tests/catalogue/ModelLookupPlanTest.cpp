@@ -170,8 +170,9 @@ TEST_P(ModelLookupPlan, SearchesAnIndexAndScansNoTable) {
     for (const QString& step : plan) {
         SCOPED_TRACE(step.toStdString());
         EXPECT_FALSE(step.startsWith(str("SCAN")));
-        if (step.contains(str(c.table), Qt::CaseInsensitive))
+        if (step.contains(str(c.table), Qt::CaseInsensitive)) {
             EXPECT_TRUE(step.startsWith(str("SEARCH")) && step.contains(str(" INDEX ")));
+        }
     }
 }
 
@@ -200,8 +201,9 @@ TEST_P(ModelListPlan, ReadsTheModelIndexAloneInItsOrder) {
     for (const QString& step : plan) {
         SCOPED_TRACE(step.toStdString());
         EXPECT_FALSE(step.contains(str("TEMP B-TREE")));
-        if (step.contains(str(GetParam().table), Qt::CaseInsensitive))
+        if (step.contains(str(GetParam().table), Qt::CaseInsensitive)) {
             EXPECT_TRUE(step.contains(str("USING COVERING INDEX")));
+        }
     }
 }
 
