@@ -40,11 +40,11 @@ def main():
 
     cases = {}
     for path, table in (("evaporator", "Evaporator"), ("condenser", "Condenser")):
-        for label, database in (("sample", sample), ("large, indexed", args.large),
-                                ("large, NOCASE index only", args.shipped)):
+        for label, database in (("sample", sample), ("large", args.large),
+                                ("large, NOCASE only", args.shipped)):
             model = middle_model(database, table)
             cases[(path, label)] = measure.Case(
-                "%s --model, %s" % (path, label),
+                "%s %s" % (path, label),
                 [cli, path, "--database", database, "--model", model, "--select"])
     order = list(cases.values())
     for round_number in range(args.runs):
@@ -56,11 +56,10 @@ def main():
     measure.print_table(order)
     print()
     for path in ("evaporator", "condenser"):
-        measure.ratio_line("%s --model: NOCASE index only / indexed" % path,
-                           cases[(path, "large, NOCASE index only")],
-                           cases[(path, "large, indexed")])
-        measure.ratio_line("%s --model: large / sample, indexed" % path,
-                           cases[(path, "large, indexed")], cases[(path, "sample")])
+        measure.ratio_line("%s: NOCASE index only / both indexes" % path,
+                           cases[(path, "large, NOCASE only")], cases[(path, "large")])
+        measure.ratio_line("%s: large / sample catalogue" % path,
+                           cases[(path, "large")], cases[(path, "sample")])
 
 
 if __name__ == "__main__":

@@ -21,13 +21,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-# Models spread evenly over each table, with a 50 Hz motor, as the single-unit list offers them.
+# Models spread evenly over each table, with a 50 Hz motor, as the single-unit list offers them (a
+# small catalogue gives some twice).
 spread() {
     local table=$1 speed=$2 wanted=$3
     sqlite3 "$database" "SELECT DISTINCT MODEL FROM $table
         WHERE $speed > 0 AND FanCurrent LIKE '%50%Hz' AND NOT MODEL = '' ORDER BY MODEL" |
         awk -v n="$wanted" '{ model[NR] = $0 }
-            END { for (i = 0; i < n && i < NR; i++) print model[int(i * NR / n) + 1] }'
+            END { for (i = 0; i < n; i++) print model[int(i * NR / n) + 1] }'
 }
 # A duty that stays on its input screen (1), a row's usage error (2) or a duty without a sheet to
 # print (4) still ran; anything else stops the bench.
