@@ -41,18 +41,18 @@ void adaptPriceUnit(ReportLayout& layout, bool ownPrice) {
 
 void adaptDefrost(ReportLayout& layout, const ReportInputs& inputs) {
     switch (inputs.evaporator.defrost) {
-        case DefrostOption::Electric:
+        case evaporator::Defrost::Electric:
             for (const char* name : {"lbldef", "lblHeater", "lblkW"})
                 setVisible(layout, name, true);
-            setCaption(layout, "lblHeater", inputs.sheet.Label63);
+            setCaption(layout, "lblHeater", inputs.sheet.heaterKw);
             break;
-        case DefrostOption::HotGas:
+        case evaporator::Defrost::HotGas:
             setVisible(layout, "lbldef", true);
             setVisible(layout, "lblHeater", true);
             setCaption(layout, "lbldef", QStringLiteral("Hot Gas Defrost"));
             setVisible(layout, "lblkW", false);
             break;
-        case DefrostOption::Air:
+        case evaporator::Defrost::Air:
             break;
     }
 }
@@ -78,9 +78,9 @@ void adaptToCondenser(ReportLayout& layout) {
 // The klixon line follows "Heater Klixon" alone, so the printed accessories agree with the
 // model code's "-Kx"; the drain tray line needs the option and a drain tray for the model.
 void adaptAccessories(ReportLayout& layout, const ReportInputs& inputs, const QLocale& locale) {
-    setVisible(layout, "lblklixon", inputs.evaporator.Check2);
+    setVisible(layout, "lblklixon", inputs.evaporator.heaterKlixon);
     const bool drainTray =
-        inputs.evaporator.Check1 && lenientNumber(inputs.list.Doubletray, locale) != 0;
+        inputs.evaporator.drainTray && lenientNumber(inputs.list.Doubletray, locale) != 0;
     setVisible(layout, "lbldoubletray", drainTray);
 }
 

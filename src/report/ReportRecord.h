@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "EvaporatorInputs.h"
 #include "ProductDatabase.h"
 
 #include <QLocale>
@@ -54,20 +55,18 @@ private:
     std::array<QVariant, kColumnCount> m_values;
 };
 
-enum class DefrostOption { Air, Electric, HotGas };
-
 // What the data sheet Form5 shows and holds.
 struct DataSheetValues {
-    QString Label1;       // model
-    QString Label2;       // capacity, "N/A" when the sheet cannot give it
-    QString lblE;         // the model's option suffix
-    QString Label14;      // air outlet temperature
-    QString Label31;      // refrigerant
-    QString Label32;      // fin material
-    QString Label33;      // evaporating temperature (condenser path: ambient)
-    QString Label34;      // air inlet temperature (condenser path: condensing temperature)
-    QString Label63;      // defrost heater power in kW
-    QueryResult rsSheet;  // the chosen model's row (the first row is the one shown)
+    QString model;                 // Label1
+    QString capacity;              // Label2: "N/A" when the sheet cannot give it
+    QString optionSuffix;          // lblE: the model's option suffix
+    QString airOutlet;             // Label14: air outlet temperature
+    QString refrigerant;           // Label31
+    QString fin;                   // Label32: fin material
+    QString evaporatingOrAmbient;  // Label33: evaporating (condenser path: ambient) temperature
+    QString airInletOrCondensing;  // Label34: air inlet (condenser path: condensing) temperature
+    QString heaterKw;              // Label63: defrost heater power in kW
+    QueryResult rsSheet;           // the chosen model's row (the first row is the one shown)
 
     // Project details.
     QString txtcus;
@@ -89,23 +88,23 @@ struct SelectionListValues {
 // What the evaporator input screen Form2 holds.
 struct EvaporatorScreenValues {
     int F2 = 0;
-    bool Model = false;  // the "Single Unit Calc" check box
-    QString ComCurrent;
-    QString ComPow;
-    QString TxtTDE;
+    bool singleUnit = false;  // Model: the "Single Unit Calc" check box
+    QString powerSupply;      // ComCurrent
+    QString power;            // ComPow: "50 Hz" or "60 Hz"
+    QString tdDisplay;        // TxtTDE
     Currency AirthrowFactor;
-    DefrostOption defrost = DefrostOption::Air;
-    bool Check1 = false;  // "Double Insulated Drain Tray"
-    bool Check2 = false;  // "Heater Klixon"
+    evaporator::Defrost defrost = evaporator::Defrost::Air;
+    bool drainTray = false;     // Check1: "Double Insulated Drain Tray"
+    bool heaterKlixon = false;  // Check2: "Heater Klixon"
 };
 
 // What the condenser input screen Form3 holds.
 struct CondenserScreenValues {
     int F2 = 0;
-    QString ComAmbT;
-    QString TxtTD;
-    QString TxtConTemp;
-    QString ComFin;
+    QString ambient;     // ComAmbT
+    QString td;          // TxtTD
+    QString condensing;  // TxtConTemp
+    QString fin;         // ComFin
 };
 
 struct ReportInputs {

@@ -85,19 +85,20 @@ const AdaptationCase kAdaptationCases[] = {
     {"EvaporatorHotGas",
      [] {
          return evaporatorWith(
-             [](ReportInputs& i) { i.evaporator.defrost = DefrostOption::HotGas; });
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::HotGas; });
      },
      {{"lbldef", {true, "Hot Gas Defrost"}}, {"lblHeater", {true, ""}}, {"lblkW", {false}}}},
     {"EvaporatorAirDefrost",
      [] {
-         return evaporatorWith([](ReportInputs& i) { i.evaporator.defrost = DefrostOption::Air; });
+         return evaporatorWith(
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::Air; });
      },
      {{"lbldef", {false}}, {"lblHeater", {false}}, {"lblkW", {false}}}},
     {"EvaporatorKlixonWithoutDrainTray",
-     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.Check1 = false; }); },
+     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.drainTray = false; }); },
      {{"lblklixon", {true}}, {"lbldoubletray", {false}}}},
     {"EvaporatorDrainTrayWithoutKlixon",
-     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.Check2 = false; }); },
+     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.heaterKlixon = false; }); },
      {{"lblklixon", {false}}, {"lbldoubletray", {true}}}},
     {"EvaporatorDrainTrayWithoutSurcharge",
      [] {
@@ -107,8 +108,8 @@ const AdaptationCase kAdaptationCases[] = {
     {"EvaporatorNoAccessories",
      [] {
          return evaporatorWith([](ReportInputs& i) {
-             i.evaporator.Check1 = false;
-             i.evaporator.Check2 = false;
+             i.evaporator.drainTray = false;
+             i.evaporator.heaterKlixon = false;
          });
      },
      {{"lblklixon", {false}}, {"lbldoubletray", {false}}}},
@@ -147,9 +148,9 @@ const AdaptationCase kAdaptationCases[] = {
     {"CondenserIgnoresTheUnitCoolerAccessories",
      [] {
          ReportInputs inputs = test::condenserReport();
-         inputs.evaporator.Check1 = true;
-         inputs.evaporator.Check2 = true;
-         inputs.evaporator.defrost = DefrostOption::Electric;
+         inputs.evaporator.drainTray = true;
+         inputs.evaporator.heaterKlixon = true;
+         inputs.evaporator.defrost = evaporator::Defrost::Electric;
          inputs.list.Doubletray = QStringLiteral("150");
          return inputs;
      },
@@ -215,8 +216,8 @@ TEST(ReportPrintStep, BadDiscountPreparesNothing) {
 // the page prints the same, not "0", in either region.
 TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
     ReportInputs inputs = evaporatorWith([](ReportInputs& i) {
-        i.evaporator.Model = true;
-        i.sheet.Label2 = QStringLiteral("N/A");
+        i.evaporator.singleUnit = true;
+        i.sheet.capacity = QStringLiteral("N/A");
         i.list.Capacityget = Currency();
     });
     for (const QLocale& locale : {test::english(), test::german()}) {
@@ -228,7 +229,7 @@ TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
         EXPECT_EQ(page[QStringLiteral("record")][QStringLiteral("Capacity1")].toString(),
                   QStringLiteral("N/A"));
     }
-    inputs.sheet.Label2 = QStringLiteral("7.65");  // a capacity it can give prints as before
+    inputs.sheet.capacity = QStringLiteral("7.65");  // a capacity it can give prints as before
     inputs.list.Capacityget = Currency::fromDouble(7.65);
     const PreparedReport shown = prepare(inputs);
     EXPECT_EQ(
