@@ -1,6 +1,5 @@
 #include "Project.h"
 
-#include "NumberText.h"
 #include "ProgramFolder.h"
 #include "ReportRecord.h"
 

@@ -279,13 +279,52 @@ TEST_F(ProjectToolTest, TheProjectFileIsNeverTheDatabaseInUse) {
     EXPECT_EQ(file.readAll(), before);
 }
 
-TEST_F(ProjectToolTest, ProjectOutNeedsSelect) {
-    const ToolRun run = runTool(withDatabase(
-        {str("batch"), write("rooms.csv", kRooms), str("--project-out"), path("p.tavproj")}));
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("--project-out needs a file name and --select"))
-        << run.err.constData();
-    EXPECT_FALSE(QFile::exists(path("p.tavproj")));
+// Command lines the tool refuses before it runs anything; no project file is written.
+struct UsageCase {
+    const char* name;
+    std::vector<const char*> arguments;  // "CSV" stands for the rooms' batch file, "OUT" for the
+                                         // project file to write
+    const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class ProjectUsage : public ProjectToolTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(ProjectUsage, IsRefusedWithStatusTwo) {
+    const QString csv = write("rooms.csv", kRooms);
+    const QString out = path("p.tavproj");
+    QStringList arguments;
+    for (const char* argument : GetParam().arguments) {
+        const QString text = str(argument);
+        arguments << (text == u"CSV" ? csv : text == u"OUT" ? out : text);
+    }
+    const ToolRun run = runTool(withDatabase(arguments));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.constData();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProjectUsage,
+    ::testing::Values(
+        UsageCase{"ProjectOutWithoutSelect",
+                  {"batch", "CSV", "--project-out", "OUT"},
+                  "--project-out needs a file name and --select"},
+        UsageCase{"ProjectOutWithoutName",
+                  {"batch", "CSV", "--select", "--project-out="},
+                  "--project-out needs a file name and --select"},
+        UsageCase{"ProjectTextsWithoutAnOutput",
+                  {"batch", "CSV", "--select", "--customer", "Miller"},
+                  "--project, --customer and --extra are printed with --project-out or "
+                  "--pdf-dir"},
+        UsageCase{"ProjectWithoutFile", {"project"}, "project needs the project file"},
+        UsageCase{
+            "ProjectWithTwoFiles", {"project", "OUT", "more"}, "unexpected argument \"more\""},
+        UsageCase{
+            "ProjectWithEmptyPdfName", {"project", "OUT", "--pdf="}, "--pdf needs a file name"}),
+    tav::test::CaseName());
 
 }  // namespace
