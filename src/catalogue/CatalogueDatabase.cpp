@@ -85,7 +85,8 @@ QByteArray databaseBytes(const std::vector<TableData>& tables) {
         execute(opened, createTableSql(data.table));
         insertRows(opened, data);
     }
-    for (const TableData& data : tables) execute(opened, createIndexSql(data.table));
+    for (const TableData& data : tables)
+        for (const QString& index : createIndexSql(data.table)) execute(opened, index);
     execute(opened, QStringLiteral("COMMIT"));
 
     sqlite3_int64 size = 0;

@@ -167,13 +167,18 @@ QString createTableSql(Table table) {
            columns.join(QStringLiteral(", ")) % u')';
 }
 
-// The lookups of one model (single-unit mode, the data sheet) compare with LIKE, whose
-// case-insensitive collation the index shares.
-QString createIndexSql(Table table) {
+// Two indexes of the model code. The lookups of one model by LIKE (the single-unit list, the
+// data sheet) need the case-insensitive collation LIKE compares with; the exact ones (is the typed
+// model listed, its power supplies, the model list in name order) need the plain one, and with the
+// power supply beside the model they read the index alone.
+QStringList createIndexSql(Table table) {
     const QString name = tableName(table);
-    const ColumnRule* model = columnsOf(table).at(columnOfKind(table, Kind::ModelCode));
-    return QStringLiteral("CREATE INDEX ") % name % QStringLiteral("Model ON ") % name %
-           QStringLiteral(" (") % QLatin1String(model->name) % QStringLiteral(" COLLATE NOCASE)");
+    const QLatin1String model(columnsOf(table).at(columnOfKind(table, Kind::ModelCode))->name);
+    const QLatin1String supply(columnsOf(table).at(columnOfKind(table, Kind::Supply))->name);
+    return {QStringLiteral("CREATE INDEX ") % name % QStringLiteral("Model ON ") % name %
+                QStringLiteral(" (") % model % QStringLiteral(" COLLATE NOCASE)"),
+            QStringLiteral("CREATE INDEX ") % name % QStringLiteral("ModelSupply ON ") % name %
+                QStringLiteral(" (") % model % QStringLiteral(", ") % supply % u')'};
 }
 
 bool supplyMatches(const QString& supply, QStringView digits) {

@@ -61,9 +61,9 @@ int columnOfRole(Table table, Role role);
 
 QString sqlType(Kind kind);
 bool isNumeric(Kind kind);
-// The statements that make a table and its index of the model code, as the programs read them.
+// The statements that make a table and its indexes of the model code, as the programs read them.
 QString createTableSql(Table table);
-QString createIndexSql(Table table);
+QStringList createIndexSql(Table table);
 
 // Whether the supply text matches the queries' LIKE '%<digits>%Hz' (ASCII letters in any case).
 bool supplyMatches(const QString& supply, QStringView digits);

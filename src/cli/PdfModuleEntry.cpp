@@ -12,12 +12,32 @@
 
 #include <type_traits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Every PDF takes buffers of some hundred KiB (the page, its compressed streams, the picture's).
+// Kept in the heap, one document's are reused by the next; above the allocator's first threshold
+// (128 KiB) each would be mapped fresh and faulted in page by page, for every document of a batch
+// or a quotation, since the pictures kept for the run never let that threshold grow.
+void keepLargeBuffersForReuse() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
+}
+
+}  // namespace
+
 extern "C" {
 
 // Fonts need a window system; without a display the offscreen one serves.
 Q_DECL_EXPORT QCoreApplication* tavMakePdfApplication(int* argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    keepLargeBuffersForReuse();
     const tav::qtMessages::StartupRuntimeFolder runtimeFolder;
     return new QGuiApplication(*argc, argv);
 }

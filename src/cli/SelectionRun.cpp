@@ -63,6 +63,16 @@ void requireModel(const QString& model, const QStringList& models) {
                          .arg(quotedValue(model), choices));
 }
 
+// --model must name a model of the table's model list. Looking the one model up spares reading
+// the list of a large catalogue; only a model that is not found reads it, for the message.
+void requireListedModel(const ProductDatabase& database, UnitTable table, const QString& model) {
+    const BoundQuery lookup = modelLookupQuery(table, model);
+    if (database.query(lookup.sql, lookup.parameters).rowCount() > 0)
+        return;
+    const BoundQuery models = modelListQuery(table);
+    requireModel(model, firstColumn(database.query(models.sql, models.parameters)));
+}
+
 // The typed supply becomes a LIKE pattern; one the database engine would refuse as too long
 // cannot match a power supply text.
 void requireSupplyPattern(const QString& supply) {
@@ -320,9 +330,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
     int modeltest = 0;
     QString supply;
     if (o.model) {
-        const BoundQuery models = modelListQuery(UnitTable::Evaporator);
-        requireModel(*o.model,
-                     firstColumn(session.database().query(models.sql, models.parameters)));
+        requireListedModel(session.database(), UnitTable::Evaporator, *o.model);
         modeltest = 1;
         if (o.supply) {
             supply = *o.supply;
@@ -444,8 +452,7 @@ SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session
     QString supply;
     if (o.model) {
         const ProductDatabase& database = session.database();
-        const BoundQuery models = modelListQuery(UnitTable::Condenser);
-        requireModel(*o.model, firstColumn(database.query(models.sql, models.parameters)));
+        requireListedModel(database, UnitTable::Condenser, *o.model);
         modeltest = 1;
         if (o.supply) {
             requireSupplyPattern(*o.supply);

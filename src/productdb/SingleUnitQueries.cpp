@@ -18,6 +18,12 @@ BoundQuery modelListQuery(UnitTable table) {
             {}};
 }
 
+BoundQuery modelLookupQuery(UnitTable table, const QString& model) {
+    return {QStringLiteral("Select MODEL From ") + tableName(table) +
+                QStringLiteral(" Where MODEL = ? and not MODEL = '' LIMIT 1"),
+            {model}};
+}
+
 QString supplyFrequency(const QString& powerText) {
     return powerText == u"50 Hz" ? QStringLiteral("50%Hz") : QStringLiteral("60%Hz");
 }

@@ -14,6 +14,10 @@ enum class UnitTable { Evaporator, Condenser };
 // Every model of the table with a name, in name order.
 BoundQuery modelListQuery(UnitTable table);
 
+// One row when the model list holds the model (the same text, in the same letter case), none
+// otherwise: a single look into the model index, where the list reads every model.
+BoundQuery modelLookupQuery(UnitTable table, const QString& model);
+
 // The LIKE pattern tail of a power text: "50%Hz" for "50 Hz", else "60%Hz".
 QString supplyFrequency(const QString& powerText);
 

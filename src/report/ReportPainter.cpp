@@ -1,5 +1,6 @@
 #include "ReportPainter.h"
 
+#include "DecodedPictures.h"
 #include "ReportRecord.h"
 #include "SafeFileWriter.h"
 
@@ -38,7 +39,7 @@ void drawLogo(QPainter& painter, const QRectF& box) {
 void drawPicture(QPainter& painter, const QRectF& box, const QString& path) {
     if (path.isEmpty())
         return;
-    const QImage image(path);
+    const QImage image = decodedPicture(path);
     if (image.isNull())
         return;
     const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using tav::test::runTool;
@@ -389,6 +391,22 @@ TEST(HostileModelTest, AnUnknownModelListsTwentyModelsAndCountsTheRest) {
                              first.join(str(", ")) +
                              str(" and %1 more\n").arg(result.rowCount() - 20);
     EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(expected)) << run.err.constData();
+}
+
+// The model list is matched exactly: the lookup of one model must not widen it to another letter
+// case or to a pattern, on either path.
+TEST(HostileModelTest, OnlyAModelAsTheListSpellsItIsOffered) {
+    // The sample catalogue lists TAV1-030-1-14 and TRA-634-3.
+    for (const auto& [path, model] : {std::pair{str("evaporator"), str("tav1-030-1-14")},
+                                      std::pair{str("evaporator"), str("TAV1-030-1-1%")},
+                                      std::pair{str("condenser"), str("TRA-634-_")}}) {
+        const ToolRun run =
+            runTool({path, str("--model"), model, str("--database"), tav::test::sampleDatabase()});
+        EXPECT_EQ(run.exitCode, 2) << model.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(
+            str("tav-cli: --model \"%1\" is not offered; choose one of: ").arg(model)))
+            << run.err.constData();
+    }
 }
 
 TEST(HostileReplayTest, APastedLongTemperatureAnswersWithoutReplayingEveryPrefix) {

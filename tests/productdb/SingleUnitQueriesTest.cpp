@@ -82,6 +82,20 @@ TEST_P(SingleUnitQueries, ModelListHoldsEveryNamedModelOnceInNameOrder) {
     EXPECT_EQ(run(modelListQuery(GetParam().table)), GetParam().models);
 }
 
+// The lookup of one model agrees with the list: a row for each listed model, in its letter case;
+// none for anything the list does not hold, a LIKE pattern included.
+TEST_P(SingleUnitQueries, ModelLookupFindsExactlyTheListedModels) {
+    const UnitTable table = GetParam().table;
+    for (const QString& model : GetParam().models)
+        EXPECT_EQ(run(modelLookupQuery(table, model)), QStringList{model}) << model.toStdString();
+    const QString listed = QString::fromLatin1(GetParam().model);
+    const QString stem = listed.chopped(1);
+    for (const QString& other :
+         QStringList{QString(), listed.toLower(), stem, listed + u' ', stem + u'%', stem + u'_',
+                     QStringLiteral("x' OR '1'='1")})
+        EXPECT_TRUE(run(modelLookupQuery(table, other)).isEmpty()) << other.toStdString();
+}
+
 TEST_P(SingleUnitQueries, SuppliesOfTheModelAtTheChosenFrequencyOnce) {
     const QString model = QString::fromLatin1(GetParam().model);
     QStringList at50 = run(supplyQuery(GetParam().table, model, QStringLiteral("50 Hz")));

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -258,6 +259,36 @@ TEST_F(ReportPdf, ModelPictureIsPrintedAndAMissingOneLeavesItOut) {
     const QString without = write(prepare(missing, m_folder.path()), QStringLiteral("without.pdf"));
     EXPECT_EQ(test::pdfImageCount(without), 0);
     EXPECT_TRUE(test::pdfText(without).contains(QStringLiteral("TAV1-040-2-34E-Kx-DT")));
+}
+
+// A document of many sheets (a quotation) that shows one picture on each holds it once.
+TEST_F(ReportPdf, APictureOnEveryPageOfOneDocumentIsHeldOnce) {
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("PICTURE")));
+    QImage picture(300, 120, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(m_folder.filePath(QStringLiteral("PICTURE/TAV_2FAN.jpg"))));
+    const PreparedReport report = prepare(test::evaporatorReport(), m_folder.path());
+    const QString file = m_folder.filePath(QStringLiteral("pages.pdf"));
+    {
+        QPdfWriter writer(file);
+        setReportPage(writer, report.layout);
+        QPainter painter;
+        ASSERT_TRUE(painter.begin(&writer));
+        paintReport(painter, report.layout, report.record, test::english());
+        writer.newPage();
+        paintReport(painter, report.layout, report.record, test::english());
+        ASSERT_TRUE(painter.end());
+    }
+    // pdfimages lists each page's picture with the number of the object that holds it.
+    QStringList lines =
+        test::runPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .mid(2);
+    ASSERT_EQ(lines.size(), 2);
+    const auto objectOf = [](const QString& line) {
+        return line.split(u' ', Qt::SkipEmptyParts).value(10);
+    };
+    EXPECT_EQ(objectOf(lines[0]), objectOf(lines[1]));
 }
 
 TEST_F(ReportPdf, LetterPaperShrinksThePageToFit) {
