@@ -15,6 +15,7 @@ struct LoadedModule {
     QLibrary library;
     MakePdfApplication makeApplication = nullptr;
     PaintReportPdf paint = nullptr;
+    PaintQuotationPdf paintQuotation = nullptr;
 };
 
 LoadedModule& module() {
@@ -35,7 +36,7 @@ QString moduleFile() {
 
 bool load() {
     LoadedModule& loaded = module();
-    if (loaded.makeApplication && loaded.paint)
+    if (loaded.makeApplication && loaded.paint && loaded.paintQuotation)
         return true;
     loaded.library.setFileName(moduleFile());
     if (!loaded.library.load())
@@ -43,7 +44,9 @@ bool load() {
     loaded.makeApplication =
         reinterpret_cast<MakePdfApplication>(loaded.library.resolve(kMakePdfApplication));
     loaded.paint = reinterpret_cast<PaintReportPdf>(loaded.library.resolve(kPaintReportPdf));
-    return loaded.makeApplication && loaded.paint;
+    loaded.paintQuotation =
+        reinterpret_cast<PaintQuotationPdf>(loaded.library.resolve(kPaintQuotationPdf));
+    return loaded.makeApplication && loaded.paint && loaded.paintQuotation;
 }
 
 }  // namespace
@@ -65,6 +68,16 @@ QString writePdf(const QString& fileName, const QString& title, const ReportLayo
     QByteArray pdf;
     if (!module().paint(&pdf, &title, &layout, &record, &locale))
         return QStringLiteral("the page could not be painted");
+    return writeFileWhole(fileName, pdf);
+}
+
+QString writeQuotationPdf(const QString& fileName, const QString& title, const Quotation& quotation,
+                          const QLocale& locale) {
+    if (!load())
+        return QStringLiteral("the PDF writer cannot be loaded");
+    QByteArray pdf;
+    if (!module().paintQuotation(&pdf, &title, &quotation, &locale))
+        return QStringLiteral("the quotation could not be painted");
     return writeFileWhole(fileName, pdf);
 }
 

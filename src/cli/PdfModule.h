@@ -8,6 +8,7 @@ class QCoreApplication;
 class QLocale;
 
 namespace tav {
+struct Quotation;
 struct ReportLayout;
 class ReportRecord;
 }  // namespace tav
@@ -27,5 +28,10 @@ QString pdfModuleError();
 // text on success, otherwise why the file was not written (the system's reason).
 QString writePdf(const QString& fileName, const QString& title, const ReportLayout& layout,
                  const ReportRecord& record, const QLocale& locale);
+
+// Writes the quotation, every page of it, as one PDF painted by the module, whole or not at all.
+// Returns an empty text on success, otherwise why the file was not written.
+QString writeQuotationPdf(const QString& fileName, const QString& title, const Quotation& quotation,
+                          const QLocale& locale);
 
 }  // namespace tav::cli

@@ -1,8 +1,10 @@
-// The tool's PDF module: the application object with Qt Gui's fonts and the page painter.
+// The tool's PDF module: the application object with Qt Gui's fonts, the page painter and the
+// quotation's.
 
 #include "PdfModuleEntry.h"
 
 #include "QtMessages.h"
+#include "QuotationPainter.h"
 #include "ReportPainter.h"
 
 #include <QGuiApplication>
@@ -27,8 +29,15 @@ Q_DECL_EXPORT bool tavPaintReportPdf(QByteArray* pdf, const QString* title,
     return !pdf->isEmpty();
 }
 
+Q_DECL_EXPORT bool tavPaintQuotationPdf(QByteArray* pdf, const QString* title,
+                                        const tav::Quotation* quotation, const QLocale* locale) {
+    *pdf = tav::quotationPdf(*title, *quotation, *locale);
+    return !pdf->isEmpty();
+}
+
 }  // extern "C"
 
 // The tool calls them through these types.
 static_assert(std::is_same_v<decltype(&tavMakePdfApplication), tav::cli::MakePdfApplication>);
 static_assert(std::is_same_v<decltype(&tavPaintReportPdf), tav::cli::PaintReportPdf>);
+static_assert(std::is_same_v<decltype(&tavPaintQuotationPdf), tav::cli::PaintQuotationPdf>);

@@ -8,6 +8,7 @@ class QLocale;
 class QString;
 
 namespace tav {
+struct Quotation;
 struct ReportLayout;
 class ReportRecord;
 }  // namespace tav
@@ -20,7 +21,12 @@ using MakePdfApplication = QCoreApplication* (*)(int* argc, char** argv);
 using PaintReportPdf = bool (*)(QByteArray* pdf, const QString* title, const ReportLayout* layout,
                                 const ReportRecord* record, const QLocale* locale);
 
+// Paints the quotation, every page of it, into *pdf; false when painting fails.
+using PaintQuotationPdf = bool (*)(QByteArray* pdf, const QString* title,
+                                   const Quotation* quotation, const QLocale* locale);
+
 inline constexpr char kMakePdfApplication[] = "tavMakePdfApplication";
 inline constexpr char kPaintReportPdf[] = "tavPaintReportPdf";
+inline constexpr char kPaintQuotationPdf[] = "tavPaintQuotationPdf";
 
 }  // namespace tav::cli

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Currency.h"
+#include "ReportLayout.h"
+#include "ReportPrintStep.h"
+
+#include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The quotation of a project: cover pages (project, customer, extra text, date and a table of
+// the items with their prices and the total) followed by each item's data sheet page as it
+// prints alone. Here as data; the report painter draws it, with "Page n of m" on every page.
+//
+//   items --(quotationLine, prepareReport)--> Quotation --(quotationCover)--> cover layouts
+//                                                      --(painter)--> printer, preview, PDF
+namespace tav {
+
+// One row of the cover's table.
+struct QuotationLine {
+    QString name;      // the item's name, such as "Freezer room 1"
+    int quantity = 1;  // at least 1
+    QString model;     // the model code with its option suffix, as printed
+    QString duty;      // the required duty in the caller's words (capacity and temperatures)
+    QString capacity;  // the model's capacity as printed on its sheet
+    std::optional<Currency> unitPrice;  // the printed price of one unit; none for an own price
+    QString ownPriceText;               // the own price as typed, when ownPrice
+    bool ownPrice = false;              // the item carries its own price text instead of a price
+
+    // The unit price times the quantity; nothing without a unit price. Throws OverflowError.
+    std::optional<Currency> linePrice() const;
+};
+
+struct Quotation {
+    QString project, customer, extra;
+    QDate date;
+    QList<QuotationLine> lines;
+    QList<PreparedReport> sheets;  // each item's page as prepareReport made it, in line order
+
+    // The sum of the line prices of the priced items. Throws OverflowError.
+    Currency total() const;
+    // How many items carry their own price text and are therefore not in the total.
+    int ownPriceCount() const;
+    // How many items have a unit price and are in the total.
+    int pricedCount() const;
+    // The document's title: the project, or "Quotation" when it has none.
+    QString title() const;
+};
+
+// The cover line of an item from its prepared sheet: the model and the capacity as the sheet
+// prints them, the unit price read back from the printed price (so the cover and the sheet
+// agree), or the printed price as the own price text when ownPrice. A printed price that is no
+// number in the regional format gives a line without a price.
+QuotationLine quotationLine(const QString& name, int quantity, const QString& duty,
+                            const PreparedReport& sheet, bool ownPrice,
+                            const QLocale& locale = QLocale());
+
+// A sum of money as the cover prints it: "##,##0.00" with the regional separators, rounded to
+// the cent with ties to the even cent.
+QString moneyText(Currency amount, const QLocale& locale = QLocale());
+
+// The cover's closing lines: "Total of 2 priced items" and, when some item has its own price,
+// "1 item carries its own price text instead; it is not in the total".
+QString totalCaption(const Quotation& quotation);
+QString ownPriceNote(const Quotation& quotation);
+
+// The cover as page layouts for the report painter (labels and lines, no record columns): the
+// first page with the project details, every page with the table's heading, the last with the
+// total. A long table continues on further cover pages.
+std::vector<ReportLayout> quotationCover(const Quotation& quotation,
+                                         const QLocale& locale = QLocale());
+
+// The number of pages of the whole document: the cover pages and one page per sheet.
+int quotationPageCount(const Quotation& quotation);
+
+// The footer of every page of a quotation, pages counted from 1.
+QString pageFooter(int page, int pageCount);
+
+}  // namespace tav

@@ -1,0 +1,99 @@
+#include "QuotationPainter.h"
+
+#include "ReportPainter.h"
+#include "ReportRecord.h"
+
+#include <QBuffer>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace tav {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kFooterHeight = 240;  // twips: one line of the footer's font
+
+// The device's page in twips.
+QSizeF pageTwips(const QPaintDevice& device) {
+    return {device.width() / (device.logicalDpiX() / kTwipsPerInch),
+            device.height() / (device.logicalDpiY() / kTwipsPerInch)};
+}
+
+// Draws a page with the footer below it. On a sheet shorter than A4 the page already shrinks to
+// fit; it shrinks a little more where it would run into the footer.
+void paintPage(QPainter& painter, const ReportLayout& layout, const ReportRecord& record,
+               const QLocale& locale, int page, int pageCount) {
+    const QSizeF device = pageTwips(*painter.device());
+    const double fit =
+        std::min({1.0, device.width() / layout.pageWidth, device.height() / layout.height()});
+    const double room = (device.height() - kFooterHeight) / (layout.height() * fit);
+    painter.save();
+    if (room < 1)
+        painter.scale(room, room);
+    paintReport(painter, layout, record, locale);
+    painter.restore();
+    paintPageFooter(painter, page, pageCount);
+}
+
+}  // namespace
+
+void paintPageFooter(QPainter& painter, int page, int pageCount) {
+    painter.save();
+    const QPaintDevice* device = painter.device();
+    painter.scale(device->logicalDpiX() / kTwipsPerInch, device->logicalDpiY() / kTwipsPerInch);
+    const QSizeF size = pageTwips(*device);
+    painter.setPen(Qt::black);
+    painter.setFont(reportFont({QStringLiteral("MS Sans Serif"), 8.25, false}));
+    painter.drawText(QRectF(0, size.height() - kFooterHeight, size.width(), kFooterHeight),
+                     Qt::AlignHCenter | Qt::AlignBottom, pageFooter(page, pageCount));
+    painter.restore();
+}
+
+bool paintQuotation(QPainter& painter, QPagedPaintDevice& device, const Quotation& quotation,
+                    const QLocale& locale) {
+    const std::vector<ReportLayout> cover = quotationCover(quotation, locale);
+    const int pageCount = static_cast<int>(cover.size() + quotation.sheets.size());
+    int page = 0;
+    const auto nextPage = [&] { return page++ == 0 || device.newPage(); };
+    const ReportRecord noRecord;
+    for (const ReportLayout& layout : cover) {
+        if (!nextPage())
+            return false;
+        paintPage(painter, layout, noRecord, locale, page, pageCount);
+    }
+    for (const PreparedReport& sheet : quotation.sheets) {
+        if (!nextPage())
+            return false;
+        paintPage(painter, sheet.layout, sheet.record, locale, page, pageCount);
+    }
+    return true;
+}
+
+bool paintQuotation(QPagedPaintDevice& device, const Quotation& quotation, const QLocale& locale) {
+    // The cover has the sheets' page, so one page setting serves the whole document.
+    setReportPage(device, ReportLayout::designed());
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const bool painted = paintQuotation(painter, device, quotation, locale);
+    return painter.end() && painted;
+}
+
+QByteArray quotationPdf(const QString& title, const Quotation& quotation, const QLocale& locale) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("TAV"));
+        if (!paintQuotation(writer, quotation, locale))
+            return {};
+    }
+    return pdf.data();
+}
+
+}  // namespace tav
