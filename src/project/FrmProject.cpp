@@ -7,6 +7,8 @@
 #include "ProjectDialogs.h"
 #include "ProjectItemsModel.h"
 #include "ProtectedFiles.h"
+#include "Quotation.h"
+#include "QuotationReport.h"
 #include "RecentProjects.h"
 #include "ScreenRegistry.h"
 #include "ui_FrmProject.h"
@@ -467,12 +469,45 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
 
 // ---- The quotation
 
+// Every item recomputed now, on the current product database, so that the quotation prints
+// today's figures; an item that cannot be recomputed keeps the whole quotation from printing.
+std::optional<Quotation> FrmProject::quotation() {
+    recomputeItems();
+    const project::Project current = project();
+    Quotation quotation;
+    quotation.project = current.project;
+    quotation.customer = current.customer;
+    quotation.extra = current.extra;
+    quotation.date = QDate::currentDate();
+    QStringList unprinted;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const ProjectItem& item = current.items.at(row);
+        const std::optional<project::RecomputedItem>& result = m_model->recomputed(row);
+        if (!result || !result->error.isEmpty() || !result->prepared) {
+            unprinted << u'"' + item.name + u'"';
+            continue;
+        }
+        quotation.lines.append(quotationLine(item.name, item.quantity, project::dutyText(item),
+                                             *result->prepared, item.ownPrice.has_value()));
+        quotation.sheets.append(*result->prepared);
+    }
+    if (!unprinted.isEmpty()) {
+        showMessage(QStringLiteral("The quotation cannot be made: %1 could not be recomputed on "
+                                   "the current product database; the list of changes says why.")
+                        .arg(unprinted.join(QStringLiteral(", "))));
+        return std::nullopt;
+    }
+    return quotation;
+}
+
 void FrmProject::printQuotation() {
-    showMessage(QStringLiteral("The quotation cannot be printed yet."));
+    if (std::optional<Quotation> made = quotation())
+        QuotationReport(std::move(*made)).print(this);
 }
 
 void FrmProject::exportQuotationPdf() {
-    showMessage(QStringLiteral("The quotation cannot be exported yet."));
+    if (std::optional<Quotation> made = quotation())
+        QuotationReport(std::move(*made)).exportPdfAsked(this);
 }
 
 }  // namespace tav

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Project.h"
+#include "Quotation.h"
 #include "Screen.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class FrmProject;
@@ -78,6 +80,7 @@ private:
     bool driveToSheet(const project::ProjectItem& item);
     void removeItem();
     void moveItem(int step);
+    std::optional<Quotation> quotation();
     void printQuotation();
     void exportQuotationPdf();
 

@@ -2,8 +2,6 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace tav::project {
 
@@ -19,11 +17,6 @@ QString askFileToOpen(QWidget* parent) {
 QString askFileToSave(QWidget* parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Project As"), suggested,
                                         kProjectFiles);
-}
-
-QString askPdfFile(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Quotation as PDF"),
-                                        suggested, QStringLiteral("PDF files (*.pdf)"));
 }
 
 UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName) {
@@ -42,14 +35,8 @@ UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName
     }
 }
 
-bool askToPrint(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Quotation"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
 ProjectDialogs desktopDialogs() {
-    return {askFileToOpen, askFileToSave, askPdfFile, askAboutUnsavedChanges, askToPrint};
+    return {askFileToOpen, askFileToSave, askAboutUnsavedChanges};
 }
 
 ProjectDialogs& dialogsInUse() {
@@ -68,9 +55,7 @@ void setProjectDialogs(const ProjectDialogs& dialogs) {
     ProjectDialogs& inUse = dialogsInUse();
     inUse.fileToOpen = dialogs.fileToOpen ? dialogs.fileToOpen : own.fileToOpen;
     inUse.fileToSave = dialogs.fileToSave ? dialogs.fileToSave : own.fileToSave;
-    inUse.pdfFile = dialogs.pdfFile ? dialogs.pdfFile : own.pdfFile;
     inUse.unsavedChanges = dialogs.unsavedChanges ? dialogs.unsavedChanges : own.unsavedChanges;
-    inUse.print = dialogs.print ? dialogs.print : own.print;
 }
 
 void resetProjectDialogs() {

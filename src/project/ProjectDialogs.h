@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class QPrinter;
 class QWidget;
 
 namespace tav::project {
@@ -12,19 +11,16 @@ namespace tav::project {
 // What the user answers when a project with unsaved changes is about to be closed or replaced.
 enum class UnsavedChoice { Save, Discard, Cancel };
 
-// The modal questions of the project window: file dialogs, the question about unsaved changes
-// and the print dialog. Tests replace them so that no dialog waits for a user.
+// The modal questions of the project window: its file dialogs and the question about unsaved
+// changes (the quotation's print dialog and PDF file dialog are the quotation report's). Tests
+// replace them so that no dialog waits for a user.
 struct ProjectDialogs {
     // The project file to open; empty when the user cancels.
     std::function<QString(QWidget* parent)> fileToOpen;
     // The project file to save to, starting from a suggested path; empty when the user cancels.
     std::function<QString(QWidget* parent, const QString& suggested)> fileToSave;
-    // The PDF file the quotation is exported to; empty when the user cancels.
-    std::function<QString(QWidget* parent, const QString& suggested)> pdfFile;
     // Save, Discard or Cancel for the project named.
     std::function<UnsavedChoice(QWidget* parent, const QString& projectName)> unsavedChanges;
-    // The print dialog: true when the user chose to print on the printer as set up.
-    std::function<bool(QWidget* parent, QPrinter& printer)> print;
 };
 
 // The dialogs in use: the desktop's own unless replaced.

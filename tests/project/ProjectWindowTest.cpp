@@ -9,16 +9,19 @@
 #include "ProjectDialogs.h"
 #include "ProjectItemsModel.h"
 #include "ProjectScreens.h"
+#include "QuotationReport.h"
 #include "RecentProjects.h"
 #include "SheetScreens.h"
 #include "ShellScreens.h"
 #include "TestSupport.h"
+#include "report/PdfText.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -524,6 +527,49 @@ TEST_F(ProjectWindow, ItemWhoseModelIsGoneSaysSoAndStaysInTheProject) {
     EXPECT_NE(state("Form6"), State::Visible);
     ASSERT_EQ(m_messages.texts().size(), 1);
     EXPECT_TRUE(m_messages.texts().first().contains(str("TRO-999-9")));
+}
+
+// The print dialog's printer and the PDF export both get the cover and every item's sheet.
+TEST_F(ProjectWindow, QuotationIsPrintedAndExportedWithEveryItem) {
+    savedProjectOfThree("quote.tavproj");
+    const QString printed = m_folder.filePath(str("printed.pdf"));
+    const QString exported = m_folder.filePath(str("exported.pdf"));
+    QuotationReport::setPrintDialogRunner([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) { return exported; });
+    click("FrmProject", "CmdPrint");
+    click("FrmProject", "CmdPdf");
+    QuotationReport::setPrintDialogRunner(nullptr);
+    QuotationReport::setPdfFileChooser(nullptr);
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+    for (const QString& file : {printed, exported}) {
+        const QString text = test::pdfText(file);
+        for (const ProjectItem& item : items().items())
+            EXPECT_TRUE(text.contains(item.shown[str("Model")].toString()))
+                << file.toStdString() << " lacks " << item.model.toStdString();
+        EXPECT_TRUE(text.contains(str("Page 4 of 4"))) << file.toStdString();
+    }
+}
+
+TEST_F(ProjectWindow, QuotationIsRefusedWhileAnItemCannotBeRecomputed) {
+    savedProjectOfThree("unquoted.tavproj");
+    QList<ProjectItem> list = items().items();
+    list[1].model = str("TRO-999-9");
+    items().setItems(list);
+    bool asked = false;
+    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) {
+        asked = true;
+        return QString();
+    });
+    click("FrmProject", "CmdPdf");
+    QuotationReport::setPdfFileChooser(nullptr);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(u'"' + itemName(1) + u'"'));
+    EXPECT_TRUE(items().isMarked(1));
 }
 
 TEST_F(ProjectWindow, RecentFilesAreRememberedMostRecentFirstAtMostEight) {
