@@ -2,6 +2,7 @@
 
 #include "DatabaseSettings.h"
 #include "Form5.h"
+#include "FormLayout.h"
 #include "InputScreenFields.h"
 #include "Messages.h"
 #include "ProjectDialogs.h"
@@ -106,6 +107,7 @@ FrmProject::FrmProject()
     connectCommands();
     showTitle();
     updateCommands();
+    ui::centreOnScreen(this);
 }
 
 FrmProject::~FrmProject() = default;
