@@ -23,6 +23,7 @@ namespace {
 
 const QString kPathColumn = QStringLiteral("path");
 const QString kIdColumn = QStringLiteral("id");
+const QString kQuantityColumn = QStringLiteral("quantity");
 
 QString shownName(const QString& file) {
     return file == QLatin1String("-") ? QStringLiteral("standard input")
@@ -55,6 +56,7 @@ struct Columns {
     qsizetype count = 0;
     qsizetype path = -1;
     qsizetype id = -1;
+    qsizetype quantity = -1;
     QList<QPair<qsizetype, QString>> options;  // column, option name
 };
 
@@ -85,10 +87,13 @@ Columns readHeader(const CsvRecord& header) {
             columns.path = i;
         } else if (name == kIdColumn) {
             columns.id = i;
+        } else if (name == kQuantityColumn) {
+            columns.quantity = i;
         } else if (known.contains(name)) {
             columns.options.append({i, name});
         } else {
-            throw UsageError(QStringLiteral("unknown column %1; the columns are path, id, %2")
+            throw UsageError(QStringLiteral("unknown column %1; the columns are path, id, "
+                                            "quantity, %2")
                                  .arg(quotedValue(name), known.join(QStringLiteral(", "))));
         }
     }
@@ -147,6 +152,20 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
             duty.values.insert(option, QStringLiteral("1"));
     }
     return duty;
+}
+
+// The quantity cell: a whole number of at least 1; empty (or no such column) is 1.
+int quantityOf(const CsvRecord& record, const Columns& columns) {
+    const QString text =
+        columns.quantity >= 0 ? record.cells.value(columns.quantity).trimmed() : QString();
+    if (text.isEmpty())
+        return 1;
+    bool ok = false;
+    const int quantity = text.toInt(&ok);
+    if (!ok || quantity < 1)
+        throw UsageError(QStringLiteral("the quantity %1 is not a whole number of at least 1")
+                             .arg(quotedValue(text)));
+    return quantity;
 }
 
 void writeLine(std::FILE* stream, const QByteArray& line) {
@@ -278,13 +297,15 @@ struct FolderPrint {
 // Prints the data sheet of a duty into the PDF folder, as --pdf does for a single run. Nothing is
 // printed when the sheet did not open, the file is one that is never written or it could not be
 // written; the messages say why.
-FolderPrint printIntoFolder(SelectionReport& report, const QString& folder,
+FolderPrint printIntoFolder(SelectionReport& report, const BatchOptions& options,
                             const ProtectedFiles& protectedFiles, const QString& id, int line) {
     FolderPrint result;
     if (!report.datasheet || !report.list)
         return result;
+    const QString& folder = options.pdfDir;
     PrintOptions printing;
     printing.requested = true;
+    printing.project = options.project;
     printing.pdf = QDir(folder).filePath(pdfFileName(id, line, report.list->pdf));
     result.failure = refusal(protectedFiles, QStringLiteral("--pdf-dir"), *printing.pdf);
     if (!result.failure.isEmpty()) {
@@ -341,16 +362,26 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         const QJsonValue id = idValue(record, columns);
         try {
             Duty duty = dutyOf(record, columns);
+            const int quantity = quantityOf(record, columns);
             if (options.select)
                 duty.values.insert(QStringLiteral("select"), QStringLiteral("1"));
             SelectionReport report = runDuty(duty, database);
             if (!options.pdfDir.isEmpty() && report.handover != QLatin1String("none")) {
-                const FolderPrint pdf = printIntoFolder(report, options.pdfDir, protectedFiles,
-                                                        id.toString(), record.line);
+                const FolderPrint pdf =
+                    printIntoFolder(report, options, protectedFiles, id.toString(), record.line);
                 tally.notPrinted = tally.notPrinted || !pdf.printed;
                 tally.usageErrors = tally.usageErrors || pdf.refused;
                 if (!pdf.failure.isEmpty())
                     reportProblem(err, name, record.line, pdf.failure);
+            }
+            if (options.onSheet && report.datasheet) {
+                if (!report.printed) {
+                    PrintOptions printing;
+                    printing.project = options.project;
+                    printDataSheet(report, printing, QDateTime::currentDateTime());
+                }
+                if (report.printed)
+                    options.onSheet({id.toString(), record.line, quantity, duty, report});
             }
             writeJsonLine(report,
                           {{QStringLiteral("id"), id}, {QStringLiteral("line"), record.line}}, out);

@@ -13,6 +13,7 @@ namespace {
 const QString kEvaporator = QStringLiteral("evaporator");
 const QString kCondenser = QStringLiteral("condenser");
 const QString kBatch = QStringLiteral("batch");
+const QString kProject = QStringLiteral("project");
 
 QString listed(const QStringList& items) {
     return items.join(QStringLiteral(", "));
@@ -185,6 +186,22 @@ void addDutyOptions(QCommandLineParser& parser, const QString& path) {
                                     QStringLiteral("on when given"), QStringLiteral("off"))});
 }
 
+void addProjectTextOptions(QCommandLineParser& parser, const QString& where) {
+    const QString anyText = QStringLiteral("any text");
+    addOption(
+        parser, QStringLiteral("project"),
+        {QStringLiteral("TEXT"), described(QStringLiteral("Project on the printed sheets") + where,
+                                           anyText, QStringLiteral("empty"))});
+    addOption(
+        parser, QStringLiteral("customer"),
+        {QStringLiteral("TEXT"), described(QStringLiteral("Customer on the printed sheets") + where,
+                                           anyText, QStringLiteral("empty"))});
+    addOption(parser, QStringLiteral("extra"),
+              {QStringLiteral("TEXT"),
+               described(QStringLiteral("Extra text on the printed sheets") + where, anyText,
+                         QStringLiteral("empty"))});
+}
+
 void addBatchOptions(QCommandLineParser& parser) {
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("select"),
@@ -201,6 +218,27 @@ void addBatchOptions(QCommandLineParser& parser) {
               {QStringLiteral("FILE.csv"),
                described(QStringLiteral("Also write a CSV with one line per duty"),
                          QStringLiteral("a file name"), QStringLiteral("none"))});
+    addOption(parser, QStringLiteral("project-out"),
+              {QStringLiteral("FILE.tavproj"),
+               described(QStringLiteral("With --select, also write a project file with every "
+                                        "duty whose data sheet opened as an item, named by its "
+                                        "id (else \"Line N\"), of the quantity in the optional "
+                                        "quantity column"),
+                         QStringLiteral("a file name"), QStringLiteral("none"))});
+    addProjectTextOptions(parser, QStringLiteral(", with --project-out or --pdf-dir"));
+}
+
+void addProjectOptions(QCommandLineParser& parser) {
+    addDatabaseOption(parser);
+    addOption(parser, QStringLiteral("json"),
+              {QString(), described(QStringLiteral("Print one JSON object (see the README) in "
+                                                   "place of one line per item"),
+                                    QStringLiteral("on when given"), QStringLiteral("off"))});
+    addOption(parser, QStringLiteral("pdf"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Print the quotation (a cover page, then each item's "
+                                        "data sheet) into a PDF file"),
+                         QStringLiteral("a file name"), QStringLiteral("no PDF"))});
 }
 
 // Qt prints the description as it stands: break it into lines of at most 79 characters.
@@ -231,6 +269,14 @@ QString commandDescription(const QString& command) {
         return QStringLiteral(
             "Selects air-cooled condensers for one duty, as the condenser input "
             "screen and the selection list do.");
+    if (command == kProject)
+        return QStringLiteral(
+            "Reopens a project file: runs every item's duty again on the product database, "
+            "finds its row again by model and supply, prints it with the item's discount or own "
+            "price and compares the printed record with the stored one, column by column. Exit "
+            "status: 0 when every item recomputed unchanged, 1 when some item changed or could "
+            "not be recomputed, 2 for a usage error or a project file that cannot be read, 3 for "
+            "a database error, 4 when the PDF was asked for and not written.");
     return QStringLiteral(
                "Runs one duty per row of a CSV file (\"-\" reads standard input) and prints one "
                "JSON object per row. The header row names the columns: path (evaporator or "
@@ -255,6 +301,9 @@ QString overviewText() {
         "  evaporator [options]  Select unit coolers for one duty.\n"
         "  condenser [options]   Select air-cooled condensers for one duty.\n"
         "  batch FILE [options]  Select for every duty of a CSV file, one JSON object a row.\n"
+        "  project FILE [options]\n"
+        "                        Recompute the items of a project file on the product\n"
+        "                        database and compare them with the stored ones.\n"
         "  help [COMMAND]        Show this overview, or a command's options with their\n"
         "                        allowed values and defaults.\n"
         "\n"
@@ -274,6 +323,8 @@ bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
         addDutyOptions(parser, command);
     } else if (command == kBatch) {
         addBatchOptions(parser);
+    } else if (command == kProject) {
+        addProjectOptions(parser);
     } else {
         return false;
     }
@@ -294,6 +345,8 @@ QString commandHelp(const QString& command) {
 QString usageLine(const QString& command) {
     if (command == kBatch)
         return QStringLiteral("Usage: tav-cli batch FILE [options]");
+    if (command == kProject)
+        return QStringLiteral("Usage: tav-cli project FILE [options]");
     if (command == kEvaporator || command == kCondenser)
         return QStringLiteral("Usage: tav-cli %1 [options]").arg(command);
     return QStringLiteral("Usage: tav-cli COMMAND [options]");

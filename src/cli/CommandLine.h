@@ -13,13 +13,15 @@
 //
 //   tav-cli evaporator|condenser [options]   one duty
 //   tav-cli batch FILE [options]             one duty per row of a CSV file
+//   tav-cli project FILE [options]           the items of a project file recomputed
 //   tav-cli help [COMMAND]                   the overview or a command's options
 namespace tav::cli {
 
 // The overview: the commands, one line each, and where the JSON output is documented.
 QString overviewText();
 
-// Adds a command's options to a parser (help, and for evaporator, condenser and batch their own).
+// Adds a command's options to a parser (help, and for evaporator, condenser, batch and project
+// their own).
 // Returns false for an unknown command.
 bool addCommandOptions(QCommandLineParser& parser, const QString& command);
 

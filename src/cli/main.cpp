@@ -3,6 +3,7 @@
 //   tav-cli evaporator [options]
 //   tav-cli condenser  [options]
 //   tav-cli batch FILE [options]
+//   tav-cli project FILE [options]
 //   tav-cli help [COMMAND]
 //
 // It runs the same Calculate, selection query and picture rules as the screens, so both always
@@ -17,6 +18,7 @@
 #include "OutputTargets.h"
 #include "PdfModule.h"
 #include "ProductDatabase.h"
+#include "ProjectCommand.h"
 #include "QtMessages.h"
 #include "ReportRun.h"
 #include "SelectionReport.h"
@@ -38,9 +40,32 @@ using tav::cli::UsageError;
 
 const QString kHelp = QStringLiteral("help");
 const QString kBatch = QStringLiteral("batch");
+const QString kProject = QStringLiteral("project");
 
 void print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+bool hasProjectTexts(const QCommandLineParser& parser) {
+    for (const QString& option :
+         {QStringLiteral("project"), QStringLiteral("customer"), QStringLiteral("extra")})
+        if (parser.isSet(option))
+            return true;
+    return false;
+}
+
+// The project texts printed on every sheet of a batch.
+tav::ProjectDetails projectTexts(const QCommandLineParser& parser) {
+    const auto text = [&parser](const QString& option) {
+        const QString value = parser.value(option);
+        tav::cli::requireBoxCapacity(QStringLiteral("--") + option, value);
+        return value;
+    };
+    tav::ProjectDetails texts;
+    texts.txtpro = text(QStringLiteral("project"));
+    texts.txtcus = text(QStringLiteral("customer"));
+    texts.txtExtra = text(QStringLiteral("extra"));
+    return texts;
 }
 
 bool helpAsked(const QCommandLineParser& parser) {
@@ -103,7 +128,43 @@ int runBatch(const QCommandLineParser& parser) {
     options.pdfDir = parser.value(QStringLiteral("pdf-dir"));
     if (parser.isSet(QStringLiteral("pdf-dir")) && (options.pdfDir.isEmpty() || !options.select))
         throw UsageError(QStringLiteral("--pdf-dir needs a folder name and --select"));
-    return tav::cli::runBatch(options, stdout, stderr);
+    const QString projectOut = parser.value(QStringLiteral("project-out"));
+    if (parser.isSet(QStringLiteral("project-out")) && (projectOut.isEmpty() || !options.select))
+        throw UsageError(QStringLiteral("--project-out needs a file name and --select"));
+    options.project = projectTexts(parser);
+    if (projectOut.isEmpty() && options.pdfDir.isEmpty() && hasProjectTexts(parser))
+        throw UsageError(QStringLiteral(
+            "--project, --customer and --extra are printed with --project-out or --pdf-dir"));
+    if (projectOut.isEmpty())
+        return tav::cli::runBatch(options, stdout, stderr);
+
+    tav::cli::refuseProtected(tav::cli::protectedFiles(options.database, options.file),
+                              QStringLiteral("--project-out"), projectOut);
+    tav::project::BatchProject project(projectOut, options.project);
+    options.onSheet = [&project](const tav::cli::BatchSheet& sheet) { project.add(sheet); };
+    const int status = tav::cli::runBatch(options, stdout, stderr);
+    if (const QString failure = project.save(options.database); !failure.isEmpty()) {
+        print(stderr, QStringLiteral("tav-cli: %1\n").arg(failure));
+        return status == kUsage ? kUsage : kNotPrinted;
+    }
+    return status;
+}
+
+int runProject(const QCommandLineParser& parser) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2)
+        throw UsageError(QStringLiteral("project needs the project file"));
+    requirePositionals(parser, 2);
+    tav::project::ProjectCommandOptions options;
+    options.file = positional[1];
+    options.database = tav::cli::databaseOption(parser);
+    options.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("pdf"))) {
+        options.pdf = parser.value(QStringLiteral("pdf"));
+        if (options.pdf->isEmpty())
+            throw UsageError(QStringLiteral("--pdf needs a file name"));
+    }
+    return tav::project::runProjectCommand(options, stdout, stderr);
 }
 
 // "tav-cli help" and "tav-cli help COMMAND".
@@ -129,7 +190,7 @@ int runHelp(const QStringList& positional) {
 int run(const QStringList& arguments, QString& command) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("evaporator, condenser, batch or help"));
+                                 QStringLiteral("evaporator, condenser, batch, project or help"));
     parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const bool known = parser.parse(arguments);  // the command's options are not known yet
@@ -158,7 +219,7 @@ int run(const QStringList& arguments, QString& command) {
         const QString unknown = command;
         command.clear();
         throw UsageError(QStringLiteral("there is no command %1; the commands are evaporator, "
-                                        "condenser, batch and help")
+                                        "condenser, batch, project and help")
                              .arg(tav::cli::quotedValue(unknown)));
     }
     if (!parser.parse(arguments))
@@ -171,7 +232,11 @@ int run(const QStringList& arguments, QString& command) {
         print(stdout, QStringLiteral("tav-cli %1\n").arg(QCoreApplication::applicationVersion()));
         return kHandedOver;
     }
-    return command == kBatch ? runBatch(parser) : runSingle(parser, command);
+    if (command == kBatch)
+        return runBatch(parser);
+    if (command == kProject)
+        return runProject(parser);
+    return runSingle(parser, command);
 }
 
 QString usageHint(const QString& command) {

@@ -378,6 +378,10 @@ void FrmProject::addDataSheet() {
     else if (!details.txtDiscount.trimmed().isEmpty() && details.txtDiscount.trimmed() != u"0")
         item.discount = details.txtDiscount;
     item.shown = reportJson(printed).value(QStringLiteral("record")).toObject();
+    // The supply the sheet printed: in single-unit mode the input screen's.
+    if (const QString printedSupply = item.shown.value(QStringLiteral("current")).toString();
+        !printedSupply.isEmpty())
+        item.supply = printedSupply;
 
     // A new project takes its texts from the sheet it starts with.
     if (m_model->rowCount() == 0) {

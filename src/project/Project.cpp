@@ -1,59 +1,442 @@
 #include "Project.h"
 
+#include "ReportRecord.h"
+#include "SafeFileWriter.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <utility>
+
 namespace tav::project {
 
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("version");
+const QString kProjectKey = QStringLiteral("project");
+const QString kCustomerKey = QStringLiteral("customer");
+const QString kExtraKey = QStringLiteral("extra");
+const QString kCatalogueKey = QStringLiteral("catalogue");
+const QString kItemsKey = QStringLiteral("items");
+
+const QString kNameKey = QStringLiteral("name");
+const QString kQuantityKey = QStringLiteral("quantity");
+const QString kPathKey = QStringLiteral("path");
+const QString kInputsKey = QStringLiteral("inputs");
+const QString kModelKey = QStringLiteral("model");
+const QString kSupplyKey = QStringLiteral("supply");
+const QString kDiscountKey = QStringLiteral("discount");
+const QString kOwnPriceKey = QStringLiteral("own-price");
+const QString kShownKey = QStringLiteral("shown");
+
+const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey, kCustomerKey,
+                           kExtraKey,  kCatalogueKey, kItemsKey};
+const QStringList kItemKeys{kNameKey,   kQuantityKey, kPathKey,     kInputsKey, kModelKey,
+                            kSupplyKey, kDiscountKey, kOwnPriceKey, kShownKey};
+
+QString shownName(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString quoted(const QString& text) {
+    return cli::quotedValue(text);
+}
+
+// ---- Writing: every object's known keys in a fixed order, then the others alphabetically. ----
+
+using Members = QList<std::pair<QString, QByteArray>>;  // key, value already written
+
+QByteArray indentation(int level) {
+    return QByteArray(4 * level, ' ');
+}
+
+QByteArray scalarJson(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray keyJson(const QString& key) {
+    return scalarJson(QJsonValue(key));
+}
+
+QByteArray membersJson(const Members& members, int level);
+
+QByteArray valueJson(const QJsonValue& value, int level) {
+    if (value.isObject()) {
+        Members members;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            members.append({it.key(), valueJson(it.value(), level + 1)});
+        return membersJson(members, level);
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        if (array.isEmpty())
+            return "[]";
+        QByteArray out = "[\n";
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            out += indentation(level + 1) + valueJson(array.at(i), level + 1);
+            out += i + 1 < array.size() ? ",\n" : "\n";
+        }
+        return out + indentation(level) + ']';
+    }
+    return scalarJson(value);
+}
+
+QByteArray membersJson(const Members& members, int level) {
+    if (members.isEmpty())
+        return "{}";
+    QByteArray out = "{\n";
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        out += indentation(level + 1) + keyJson(members[i].first) + ": " + members[i].second;
+        out += i + 1 < members.size() ? ",\n" : "\n";
+    }
+    return out + indentation(level) + '}';
+}
+
+void appendUnknown(Members& members, const QJsonObject& extraKeys, const QStringList& known,
+                   int level) {
+    for (auto it = extraKeys.begin(); it != extraKeys.end(); ++it) {
+        if (!known.contains(it.key()))
+            members.append({it.key(), valueJson(it.value(), level + 1)});
+    }
+}
+
+QJsonValue optionalText(const std::optional<QString>& text) {
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+// The inputs in the order the command line's help lists the options.
+QByteArray inputsJson(const ProjectItem& item, int level) {
+    Members members;
+    QStringList order = cli::dutyOptionNames(item.path);
+    for (const QString& key : item.inputs.keys()) {
+        if (!order.contains(key))
+            order.append(key);
+    }
+    for (const QString& key : std::as_const(order)) {
+        if (item.inputs.contains(key))
+            members.append({key, scalarJson(item.inputs.value(key))});
+    }
+    return membersJson(members, level);
+}
+
+// The record's columns in their printed order.
+QByteArray shownJson(const QJsonObject& shown, int level) {
+    Members members;
+    QStringList written;
+    for (const ReportColumn& column : ReportRecord::columns()) {
+        const QString name = QString::fromLatin1(column.name);
+        if (shown.contains(name)) {
+            members.append({name, scalarJson(shown.value(name))});
+            written.append(name);
+        }
+    }
+    appendUnknown(members, shown, written, level);
+    return membersJson(members, level);
+}
+
+QByteArray itemJson(const ProjectItem& item, int level) {
+    const int inner = level + 1;
+    Members members{
+        {kNameKey, scalarJson(item.name)},
+        {kQuantityKey, scalarJson(item.quantity)},
+        {kPathKey, scalarJson(item.path)},
+        {kInputsKey, inputsJson(item, inner)},
+        {kModelKey, scalarJson(item.model)},
+        {kSupplyKey, scalarJson(item.supply)},
+        {kDiscountKey, scalarJson(optionalText(item.discount))},
+        {kOwnPriceKey, scalarJson(optionalText(item.ownPrice))},
+        {kShownKey, shownJson(item.shown, inner)},
+    };
+    appendUnknown(members, item.extraKeys, kItemKeys, level);
+    return membersJson(members, level);
+}
+
+// ---- Reading: every field checked, the message naming the file, the item and the field. ----
+
+class Reader final {
+public:
+    explicit Reader(QString fileName) : m_file(std::move(fileName)) {}
+
+    [[noreturn]] void fail(const QString& problem) const {
+        throw ProjectFileError(
+            QStringLiteral("The project file %1 cannot be opened: %2.").arg(m_file, problem));
+    }
+
+    // The place of a field: "\"quantity\" of item 2 (\"Freezer room\")".
+    QString place(const QString& key) const {
+        return m_item.isEmpty() ? QStringLiteral("\"%1\"").arg(key)
+                                : QStringLiteral("\"%1\" of %2").arg(key, m_item);
+    }
+
+    static QString typeName(const QJsonValue& value) {
+        switch (value.type()) {
+            case QJsonValue::Null:
+                return QStringLiteral("null");
+            case QJsonValue::Bool:
+                return QStringLiteral("true or false");
+            case QJsonValue::Double:
+                return QStringLiteral("a number");
+            case QJsonValue::String:
+                return QStringLiteral("a text");
+            case QJsonValue::Array:
+                return QStringLiteral("a list");
+            case QJsonValue::Object:
+                return QStringLiteral("an object");
+            case QJsonValue::Undefined:
+                break;
+        }
+        return QStringLiteral("missing");
+    }
+
+    QJsonValue field(const QJsonObject& object, const QString& key) const {
+        if (!object.contains(key))
+            fail(place(key) + QStringLiteral(" is missing"));
+        return object.value(key);
+    }
+
+    [[noreturn]] void mistyped(const QString& key, const QString& expected,
+                               const QJsonValue& value) const {
+        fail(QStringLiteral("%1 must be %2, not %3").arg(place(key), expected, typeName(value)));
+    }
+
+    QString text(const QJsonObject& object, const QString& key) const {
+        const QJsonValue value = field(object, key);
+        if (!value.isString())
+            mistyped(key, QStringLiteral("a text"), value);
+        return value.toString();
+    }
+
+    std::optional<QString> optionalText(const QJsonObject& object, const QString& key) const {
+        const QJsonValue value = field(object, key);
+        if (value.isNull())
+            return std::nullopt;
+        if (!value.isString())
+            mistyped(key, QStringLiteral("a text or null"), value);
+        return value.toString();
+    }
+
+    QJsonObject object(const QJsonObject& parent, const QString& key) const {
+        const QJsonValue value = field(parent, key);
+        if (!value.isObject())
+            mistyped(key, QStringLiteral("an object"), value);
+        return value.toObject();
+    }
+
+    int quantity(const QJsonObject& object) const {
+        const QJsonValue value = field(object, kQuantityKey);
+        const double number = value.toDouble(0);
+        if (!value.isDouble() || number < 1 || number != std::floor(number) ||
+            number > std::numeric_limits<int>::max()) {
+            const QString shown = value.isString()   ? quoted(value.toString())
+                                  : value.isDouble() ? QString::fromUtf8(scalarJson(value))
+                                                     : typeName(value);
+            fail(QStringLiteral("%1 must be a whole number of at least 1, not %2")
+                     .arg(place(kQuantityKey), shown));
+        }
+        return static_cast<int>(number);
+    }
+
+    void checkHeader(const QJsonObject& root) const {
+        const QJsonValue format = root.value(kFormatKey);
+        if (format != QJsonValue(QString::fromLatin1(kFormatName))) {
+            fail(QStringLiteral("it is no project file (\"format\" is %1, not \"%2\")")
+                     .arg(format.isString() ? quoted(format.toString()) : typeName(format),
+                          QString::fromLatin1(kFormatName)));
+        }
+        const QJsonValue version = field(root, kVersionKey);
+        const double number = version.toDouble(0);
+        if (!version.isDouble() || number < 1 || number != std::floor(number))
+            fail(QStringLiteral("\"version\" must be a whole number of at least 1, not %1")
+                     .arg(version.isDouble() ? QString::fromUtf8(scalarJson(version))
+                                             : typeName(version)));
+        if (number > kFormatVersion)
+            fail(QStringLiteral("it was written by a newer version of the program (project "
+                                "file version %1; this version reads version %2)")
+                     .arg(QString::fromUtf8(scalarJson(version)))
+                     .arg(kFormatVersion));
+    }
+
+    QMap<QString, QString> inputs(const QJsonObject& item, const QString& path) const {
+        const QJsonObject object = this->object(item, kInputsKey);
+        QStringList allowed = cli::dutyOptionNames(path);
+        allowed.removeAll(QStringLiteral("row"));
+        allowed.removeAll(QStringLiteral("select"));
+        QMap<QString, QString> inputs;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString key = QStringLiteral("inputs/") + it.key();
+            if (!allowed.contains(it.key()))
+                fail(QStringLiteral("%1 is no input of the %2 path (the inputs are %3)")
+                         .arg(place(key), path, allowed.join(QStringLiteral(", "))));
+            if (!it.value().isString())
+                mistyped(key, QStringLiteral("a text"), it.value());
+            const QString value = it.value().toString();
+            if (cli::isFlag(it.key()) && value != u"1" && value != u"0")
+                fail(QStringLiteral("%1 is a switch: it must be \"1\" or \"0\", not %2")
+                         .arg(place(key), quoted(value)));
+            inputs.insert(it.key(), value);
+        }
+        return inputs;
+    }
+
+    QJsonObject shown(const QJsonObject& item) const {
+        const QJsonObject shown = object(item, kShownKey);
+        for (auto it = shown.begin(); it != shown.end(); ++it) {
+            if (!it.value().isString() && !it.value().isNull())
+                mistyped(QStringLiteral("shown/") + it.key(), QStringLiteral("a text or null"),
+                         it.value());
+        }
+        return shown;
+    }
+
+    ProjectItem item(const QJsonValue& value, qsizetype index) {
+        m_item = QStringLiteral("item %1").arg(index + 1);
+        if (!value.isObject())
+            fail(QStringLiteral("%1 must be an object, not %2").arg(m_item, typeName(value)));
+        const QJsonObject object = value.toObject();
+        if (object.value(kNameKey).isString())
+            m_item += QStringLiteral(" (%1)").arg(quoted(object.value(kNameKey).toString()));
+        ProjectItem item;
+        item.name = text(object, kNameKey);
+        item.quantity = quantity(object);
+        item.path = text(object, kPathKey);
+        if (!cli::isPath(item.path))
+            fail(QStringLiteral("%1 must be \"evaporator\" or \"condenser\", not %2")
+                     .arg(place(kPathKey), quoted(item.path)));
+        item.inputs = inputs(object, item.path);
+        item.model = text(object, kModelKey);
+        item.supply = text(object, kSupplyKey);
+        item.discount = optionalText(object, kDiscountKey);
+        item.ownPrice = optionalText(object, kOwnPriceKey);
+        item.shown = shown(object);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!kItemKeys.contains(it.key()))
+                item.extraKeys.insert(it.key(), it.value());
+        }
+        m_item.clear();
+        return item;
+    }
+
+    Project project(const QJsonObject& root) {
+        checkHeader(root);
+        Project project;
+        project.project = text(root, kProjectKey);
+        project.customer = text(root, kCustomerKey);
+        project.extra = text(root, kExtraKey);
+        project.catalogue = text(root, kCatalogueKey);
+        const QJsonValue items = field(root, kItemsKey);
+        if (!items.isArray())
+            mistyped(kItemsKey, QStringLiteral("a list"), items);
+        const QJsonArray array = items.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) project.items.append(item(array.at(i), i));
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (!kTopKeys.contains(it.key()))
+                project.extraKeys.insert(it.key(), it.value());
+        }
+        return project;
+    }
+
+private:
+    QString m_file;
+    QString m_item;  // the item being read, as messages name it; empty at the top level
+};
+
+// Line and column (from 1) of a place in the bytes.
+QString placeOf(const QByteArray& bytes, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    const QByteArray before = bytes.left(offset);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+}  // namespace
+
+Project projectFromJson(const QByteArray& bytes, const QString& fileName) {
+    Reader reader(shownName(fileName));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        reader.fail(QStringLiteral("it is no JSON (%1 at %2)")
+                        .arg(error.errorString(), placeOf(bytes, error.offset)));
+    }
+    if (!document.isObject())
+        reader.fail(QStringLiteral("it is no project file (the JSON is no object)"));
+    return reader.project(document.object());
+}
+
 Project readProject(const QString& path) {
-    throw ProjectFileError(path + QStringLiteral(": not yet readable"));
+    const Reader reader(shownName(path));
+    const QFileInfo info(path);
+    if (!info.exists())
+        reader.fail(QStringLiteral("there is no such file"));
+    if (info.isDir())
+        reader.fail(QStringLiteral("it is a folder"));
+    if (!info.isFile())
+        reader.fail(QStringLiteral("it is no regular file"));
+    if (info.size() > kMaxFileSize)
+        reader.fail(QStringLiteral("it holds %1 MB; a project file holds at most %2 MB")
+                        .arg(info.size() / (1024 * 1024))
+                        .arg(kMaxFileSize / (1024 * 1024)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        reader.fail(file.errorString());
+    // The size may have grown since it was looked at: never read more than the limit.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        reader.fail(file.errorString());
+    if (bytes.size() > kMaxFileSize)
+        reader.fail(QStringLiteral("it holds more than %1 MB").arg(kMaxFileSize / (1024 * 1024)));
+    return projectFromJson(bytes, path);
 }
 
-Project projectFromJson(const QByteArray&, const QString& fileName) {
-    throw ProjectFileError(fileName + QStringLiteral(": not yet readable"));
+QByteArray projectJson(const Project& project) {
+    QByteArray items = "[]";
+    if (!project.items.isEmpty()) {
+        items = "[\n";
+        for (qsizetype i = 0; i < project.items.size(); ++i) {
+            items += indentation(2) + itemJson(project.items[i], 2);
+            items += i + 1 < project.items.size() ? ",\n" : "\n";
+        }
+        items += indentation(1) + ']';
+    }
+    Members members{
+        {kFormatKey, scalarJson(QString::fromLatin1(kFormatName))},
+        {kVersionKey, scalarJson(kFormatVersion)},
+        {kProjectKey, scalarJson(project.project)},
+        {kCustomerKey, scalarJson(project.customer)},
+        {kExtraKey, scalarJson(project.extra)},
+        {kCatalogueKey, scalarJson(project.catalogue)},
+        {kItemsKey, items},
+    };
+    appendUnknown(members, project.extraKeys, kTopKeys, 0);
+    return membersJson(members, 0) + '\n';
 }
 
-QByteArray projectJson(const Project&) {
-    return {};
+void saveProject(const QString& path, const Project& project) {
+    const QString reason = writeFileWhole(path, projectJson(project));
+    if (!reason.isEmpty()) {
+        throw ProjectFileError(QStringLiteral("The project file %1 could not be saved: %2.")
+                                   .arg(shownName(path), reason));
+    }
 }
 
-void saveProject(const QString& path, const Project&) {
-    throw ProjectFileError(path + QStringLiteral(": not yet writable"));
-}
-
-QString catalogueSha256(const QString&) {
-    return {};
-}
-
-cli::Duty dutyOf(const ProjectItem& item) {
-    return cli::Duty{item.path, {}};
-}
-
-ProjectDetails detailsOf(const ProjectItem&, const Project&) {
-    return {};
-}
-
-ProjectItem itemFromRun(const QString& name, int quantity, const cli::Duty& duty,
-                        const cli::SelectionReport&, const ProjectDetails&) {
-    ProjectItem item;
-    item.name = name;
-    item.quantity = quantity;
-    item.path = duty.path;
-    return item;
-}
-
-RecomputedItem recomputeItem(const ProjectItem&, const Project&, cli::DatabaseSession&,
-                             const QDateTime&) {
-    return {};
-}
-
-bool isUnchanged(const RecomputedItem& item) {
-    return item.error.isEmpty() && item.changed.isEmpty();
-}
-
-std::optional<Currency> unitPrice(const RecomputedItem&) {
-    return std::nullopt;
-}
-
-Currency projectTotal(const Project&, const QList<RecomputedItem>&) {
-    return {};
+QString catalogueSha256(const QString& databasePath) {
+    QFile file(databasePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 }  // namespace tav::project

@@ -97,9 +97,12 @@ RecomputedItem recomputeItem(const ProjectItem& item, const Project& project,
                              cli::DatabaseSession& database, const QDateTime& now);
 bool isUnchanged(const RecomputedItem& item);
 
-// The price of one unit as printed (the record's price column), when it reads as a number.
-std::optional<Currency> unitPrice(const RecomputedItem& item);
-// The sum of unit price x quantity over the priced items.
+// The price of one unit as printed (the record's price column: the list price less the
+// discount), when the item was recomputed, carries no own price text and the price reads as a
+// number.
+std::optional<Currency> unitPrice(const ProjectItem& item, const RecomputedItem& recomputed);
+// The sum of unit price x quantity over the priced items (items[i] recomputes
+// project.items[i]).
 Currency projectTotal(const Project& project, const QList<RecomputedItem>& items);
 
 }  // namespace tav::project

@@ -218,12 +218,24 @@ ReportLayout coverPage(const Quotation& quotation, int pageIndex) {
     return layout;
 }
 
+// The amount in whole cents, rounded from its four decimals with ties to the even cent.
+qint64 wholeCents(Currency amount) {
+    const qint64 raw = amount.raw();
+    qint64 cents = raw / 100;
+    const qint64 rest = raw % 100;  // with the sign of raw
+    if (std::abs(rest) > 50 || (std::abs(rest) == 50 && cents % 2 != 0))
+        cents += raw < 0 ? -1 : 1;
+    return cents;
+}
+
 }  // namespace
 
 std::optional<Currency> QuotationLine::linePrice() const {
     if (!unitPrice)
         return std::nullopt;
-    return *unitPrice * Currency::fromInt(quantity);
+    // Rounded to the cent as printed, so that the printed line prices add up to the total.
+    return Currency::fromRaw(wholeCents(*unitPrice * Currency::fromInt(quantity))) *
+           Currency::fromInt(100);
 }
 
 Currency Quotation::total() const {
@@ -276,16 +288,10 @@ QuotationLine quotationLine(const QString& name, int quantity, const QString& du
 }
 
 QString moneyText(Currency amount, const QLocale& locale) {
-    // Cents, rounded from the four decimals with ties to the even cent.
-    const qint64 raw = amount.raw();
-    qint64 cents = raw / 100;
-    const qint64 rest = raw % 100;  // same sign as raw
-    if (std::abs(rest) > 50 || (std::abs(rest) == 50 && cents % 2 != 0))
-        cents += raw < 0 ? -1 : 1;
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(cents) : quint64(cents);
+    const qint64 cents = wholeCents(amount);
+    const quint64 magnitude = cents < 0 ? 0 - static_cast<quint64>(cents) : quint64(cents);
     const QString whole = QString::number(magnitude / 100);
-    QString text = negative ? QStringLiteral("-") : QString();
+    QString text = cents < 0 ? QStringLiteral("-") : QString();
     for (qsizetype i = 0; i < whole.size(); ++i) {
         if (i > 0 && (whole.size() - i) % 3 == 0)
             text += locale.groupSeparator();

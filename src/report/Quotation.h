@@ -31,7 +31,8 @@ struct QuotationLine {
     QString ownPriceText;               // the own price as typed, when ownPrice
     bool ownPrice = false;              // the item carries its own price text instead of a price
 
-    // The unit price times the quantity; nothing without a unit price. Throws OverflowError.
+    // The unit price times the quantity, rounded to the cent with ties to the even cent;
+    // nothing without a unit price. Throws OverflowError.
     std::optional<Currency> linePrice() const;
 };
 
@@ -41,7 +42,8 @@ struct Quotation {
     QList<QuotationLine> lines;
     QList<PreparedReport> sheets;  // each item's page as prepareReport made it, in line order
 
-    // The sum of the line prices of the priced items. Throws OverflowError.
+    // The sum of the line prices of the priced items (own prices are not in it). Throws
+    // OverflowError.
     Currency total() const;
     // How many items carry their own price text and are therefore not in the total.
     int ownPriceCount() const;

@@ -88,13 +88,13 @@ TEST_P(HelpOfACommand, EqualsItsHelpOption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, HelpOfACommand,
-                         ::testing::Values("evaporator", "condenser", "batch"),
+                         ::testing::Values("evaporator", "condenser", "batch", "project"),
                          tav::test::PrintedName());
 
 TEST(HelpCommandTest, OverviewListsTheCommandsAndWhereTheJsonIsDocumented) {
     const QString overview = QString::fromUtf8(runTool({str("--help")}).out);
     for (const char* line : {"  evaporator [options]", "  condenser [options]", "  batch FILE",
-                             "  help [COMMAND]", "README.md, section"})
+                             "  project FILE", "  help [COMMAND]", "README.md, section"})
         EXPECT_TRUE(overview.contains(str(line))) << line;
 }
 

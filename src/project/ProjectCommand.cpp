@@ -1,0 +1,135 @@
+#include "ProjectCommand.h"
+
+#include "NumberText.h"
+#include "OutputTargets.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace tav::project {
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QJsonObject itemJson(const ProjectItem& item, const RecomputedItem& recomputed) {
+    QJsonArray changed;
+    for (const ColumnChange& change : recomputed.changed)
+        changed.append(QJsonObject{{QStringLiteral("column"), change.column},
+                                   {QStringLiteral("was"), change.was},
+                                   {QStringLiteral("now"), change.now}});
+    const QJsonValue report = recomputed.error.isEmpty() && recomputed.report.printed
+                                  ? QJsonValue(*recomputed.report.printed)
+                                  : QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("name"), item.name},
+                       {QStringLiteral("quantity"), item.quantity},
+                       {QStringLiteral("model"), item.model},
+                       {QStringLiteral("supply"), item.supply},
+                       {QStringLiteral("changed"), changed},
+                       {QStringLiteral("error"), textOrNull(recomputed.error)},
+                       {QStringLiteral("report"), report}};
+}
+
+QString shownValue(const QJsonValue& value) {
+    return value.isNull() ? QStringLiteral("empty") : cli::quotedValue(value.toString());
+}
+
+// "Freezer room 1: 2 x TAV1-045-1-34 (3Ph-400V-50Hz), unchanged"
+QString itemLine(const ProjectItem& item, const RecomputedItem& recomputed) {
+    QString line = QStringLiteral("%1: %2 x %3 (%4), ")
+                       .arg(item.name)
+                       .arg(item.quantity)
+                       .arg(item.model, item.supply);
+    if (!recomputed.error.isEmpty())
+        return line + QStringLiteral("not recomputed: ") + recomputed.error;
+    if (recomputed.changed.isEmpty())
+        return line + QStringLiteral("unchanged");
+    QStringList changes;
+    for (const ColumnChange& change : recomputed.changed)
+        changes.append(QStringLiteral("%1 was %2, now %3")
+                           .arg(change.column, shownValue(change.was), shownValue(change.now)));
+    return line + QStringLiteral("changed: ") + changes.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+QJsonObject projectReportJson(const QString& file, const Project& project,
+                              const QString& currentCatalogue, const QList<RecomputedItem>& items) {
+    QJsonArray array;
+    for (qsizetype i = 0; i < project.items.size() && i < items.size(); ++i)
+        array.append(itemJson(project.items[i], items[i]));
+    return QJsonObject{{QStringLiteral("file"), file},
+                       {QStringLiteral("catalogue"),
+                        QJsonObject{{QStringLiteral("stored"), project.catalogue},
+                                    {QStringLiteral("current"), textOrNull(currentCatalogue)}}},
+                       {QStringLiteral("items"), array},
+                       {QStringLiteral("total"), numberToText(projectTotal(project, items))}};
+}
+
+int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std::FILE* err) {
+    if (options.pdf) {
+        cli::refuseProtected(cli::protectedFiles(options.database, options.file),
+                             QStringLiteral("--pdf"), *options.pdf);
+    }
+    Project project;
+    try {
+        project = readProject(options.file);
+    } catch (const ProjectFileError& error) {
+        print(err, QStringLiteral("tav-cli: %1\n").arg(error.text()));
+        return 2;
+    }
+    cli::DatabaseSession database(options.database);
+    const QDateTime now = QDateTime::currentDateTime();
+    QList<RecomputedItem> items;
+    bool allUnchanged = true;
+    for (const ProjectItem& item : std::as_const(project.items)) {
+        items.append(recomputeItem(item, project, database, now));
+        allUnchanged = allUnchanged && isUnchanged(items.constLast());
+    }
+    const QString current = catalogueSha256(options.database);
+    if (options.json) {
+        const QJsonObject object = projectReportJson(options.file, project, current, items);
+        print(out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    } else {
+        for (qsizetype i = 0; i < project.items.size(); ++i)
+            print(out, itemLine(project.items[i], items[i]) + u'\n');
+        print(out, QStringLiteral("Total: %1\n").arg(numberToText(projectTotal(project, items))));
+    }
+    if (options.pdf) {
+        print(err, QStringLiteral("tav-cli: --pdf: the quotation cannot be printed yet\n"));
+        return 4;
+    }
+    return allUnchanged ? 0 : 1;
+}
+
+BatchProject::BatchProject(QString file, const ProjectDetails& texts)
+    : m_file(std::move(file)), m_texts(texts) {
+    m_project.project = texts.txtpro;
+    m_project.customer = texts.txtcus;
+    m_project.extra = texts.txtExtra;
+}
+
+void BatchProject::add(const cli::BatchSheet& sheet) {
+    const QString name = sheet.id.isEmpty() ? QStringLiteral("Line %1").arg(sheet.line) : sheet.id;
+    m_project.items.append(itemFromRun(name, sheet.quantity, sheet.duty, sheet.report, m_texts));
+}
+
+QString BatchProject::save(const QString& databasePath) {
+    m_project.catalogue = catalogueSha256(databasePath);
+    try {
+        saveProject(m_file, m_project);
+    } catch (const ProjectFileError& error) {
+        return error.text();
+    }
+    return {};
+}
+
+}  // namespace tav::project

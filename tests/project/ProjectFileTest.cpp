@@ -1,0 +1,345 @@
+// The project file: what is saved reads back the same, in a stable order with unknown keys kept,
+// and every bad file is refused with a message naming the file and the problem.
+
+#include "Project.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using tav::project::Project;
+using tav::project::ProjectFileError;
+using tav::project::ProjectItem;
+using tav::test::str;
+
+Project sampleProject() {
+    Project project;
+    project.project = str("Cold store Nord");
+    project.customer = str("Kühlhaus Müller GmbH");
+    project.extra = str("Offer valid \"30 days\"");
+    project.catalogue = str("ab12");
+    ProjectItem freezer;
+    freezer.name = str("Freezer room 1");
+    freezer.quantity = 2;
+    freezer.path = str("evaporator");
+    freezer.inputs = {{str("capacity"), str("12,5")},
+                      {str("evaporating"), str("-25")},
+                      {str("drain-tray"), str("1")},
+                      {str("klixon"), str("0")}};
+    freezer.model = str("TAV1-045-1-34");
+    freezer.supply = str("3Ph-400V-50Hz");
+    freezer.discount = str("12.5");
+    freezer.shown = QJsonObject{{str("Model"), str("TAV1-045-1-34")},
+                                {str("lbldef"), QJsonValue(QJsonValue::Null)}};
+    ProjectItem roof;
+    roof.name = str("Roof");
+    roof.path = str("condenser");
+    roof.inputs = {{str("model"), str("TRO-714-3")}};
+    roof.model = str("TRO-714-3");
+    roof.supply = str("3Ph-400V-50Hz");
+    roof.ownPrice = str("on request");
+    project.items = {freezer, roof};
+    return project;
+}
+
+void expectSameItem(const ProjectItem& a, const ProjectItem& b) {
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.quantity, b.quantity);
+    EXPECT_EQ(a.path, b.path);
+    EXPECT_EQ(a.inputs, b.inputs);
+    EXPECT_EQ(a.model, b.model);
+    EXPECT_EQ(a.supply, b.supply);
+    EXPECT_EQ(a.discount, b.discount);
+    EXPECT_EQ(a.ownPrice, b.ownPrice);
+    EXPECT_EQ(a.shown, b.shown);
+    EXPECT_EQ(a.extraKeys, b.extraKeys);
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ProjectFileTest, SavedProjectReadsBackTheSame) {
+    const Project saved = sampleProject();
+    const QString path = m_folder.filePath(str("store.tavproj"));
+    tav::project::saveProject(path, saved);
+    const Project read = tav::project::readProject(path);
+    EXPECT_EQ(read.project, saved.project);
+    EXPECT_EQ(read.customer, saved.customer);
+    EXPECT_EQ(read.extra, saved.extra);
+    EXPECT_EQ(read.catalogue, saved.catalogue);
+    ASSERT_EQ(read.items.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) expectSameItem(read.items[i], saved.items[i]);
+    // Saving what was read gives the same bytes: two versions compare line by line.
+    EXPECT_EQ(tav::project::projectJson(read), tav::project::projectJson(saved));
+}
+
+TEST_F(ProjectFileTest, KeysComeInAFixedOrderOneALine) {
+    const QByteArray json = tav::project::projectJson(sampleProject());
+    const QList<QByteArray> order{"\"format\": \"tav-project\"",
+                                  "\"version\": 1",
+                                  "\"project\"",
+                                  "\"customer\"",
+                                  "\"extra\"",
+                                  "\"catalogue\"",
+                                  "\"items\"",
+                                  "\"name\": \"Freezer room 1\"",
+                                  "\"quantity\": 2",
+                                  "\"path\": \"evaporator\"",
+                                  "\"capacity\": \"12,5\"",
+                                  "\"evaporating\"",
+                                  "\"drain-tray\": \"1\"",
+                                  "\"klixon\": \"0\"",
+                                  "\"model\": \"TAV1-045-1-34\"",
+                                  "\"supply\"",
+                                  "\"discount\": \"12.5\"",
+                                  "\"own-price\": null",
+                                  "\"Model\"",
+                                  "\"lbldef\": null"};
+    qsizetype from = 0;
+    for (const QByteArray& key : order) {
+        const qsizetype at = json.indexOf(key, from);
+        EXPECT_GE(at, from) << key.constData() << " out of order in\n" << json.constData();
+        from = std::max(from, at);
+    }
+    EXPECT_TRUE(json.contains("\n    \"items\": [\n        {\n            \"name\""))
+        << json.constData();
+    EXPECT_TRUE(json.contains(str("Kühlhaus Müller GmbH").toUtf8()));  // UTF-8, not escaped
+}
+
+TEST_F(ProjectFileTest, UnknownKeysOfALaterVersionAreKeptOnSave) {
+    QJsonObject root = QJsonDocument::fromJson(tav::project::projectJson(sampleProject())).object();
+    root.insert(str("zones"), QJsonArray{str("north"), str("south")});
+    QJsonArray items = root[str("items")].toArray();
+    QJsonObject first = items[0].toObject();
+    first.insert(str("colour"), QJsonObject{{str("rgb"), str("#00ff00")}});
+    items[0] = first;
+    root[str("items")] = items;
+    const QString path = write(str("later.tavproj"), QJsonDocument(root).toJson());
+
+    const Project read = tav::project::readProject(path);
+    const QString again = m_folder.filePath(str("again.tavproj"));
+    tav::project::saveProject(again, read);
+    const QJsonObject saved = QJsonDocument::fromJson([&] {
+                                  QFile file(again);
+                                  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+                                  return file.readAll();
+                              }())
+                                  .object();
+    EXPECT_EQ(saved[str("zones")], root[str("zones")]);
+    EXPECT_EQ(saved[str("items")][0][str("colour")], first[str("colour")]);
+    EXPECT_FALSE(saved[str("items")][1].toObject().contains(str("colour")));
+}
+
+TEST_F(ProjectFileTest, AFailedSaveNamesTheFileAndLeavesItAsItWas) {
+    const QString path = write(str("kept.tavproj"), "old content");
+    const QString inMissingFolder = m_folder.filePath(str("no/such/folder/p.tavproj"));
+    try {
+        tav::project::saveProject(inMissingFolder, sampleProject());
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const ProjectFileError& error) {
+        EXPECT_TRUE(error.text().contains(str("p.tavproj"))) << error.text().toStdString();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old content"));
+}
+
+// ---- The bad-file table ----
+
+// A valid file with one change made by the case.
+QByteArray validWith(const std::function<void(QJsonObject& root, QJsonObject& item)>& change) {
+    QJsonObject root = QJsonDocument::fromJson(tav::project::projectJson(sampleProject())).object();
+    QJsonArray items = root[str("items")].toArray();
+    QJsonObject item = items[0].toObject();
+    change(root, item);
+    if (root[str("items")] == items) {  // the change was not to the list itself
+        items[0] = item;
+        root[str("items")] = items;
+    }
+    return QJsonDocument(root).toJson();
+}
+
+struct BadFile {
+    const char* name;
+    std::function<QByteArray()> content;
+    const char* problem;  // a part of the message
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::function<QByteArray()> edited(std::function<void(QJsonObject&, QJsonObject&)> change) {
+    return [change] { return validWith(change); };
+}
+
+const BadFile kBadFiles[] = {
+    {"NotJson", [] { return QByteArray("{\n  \"format\": \"tav-project\",\n  oops\n}"); },
+     "it is no JSON (unterminated object at line 3, column 4)"},
+    {"EmptyFile", [] { return QByteArray(); }, "it is no JSON"},
+    {"JsonList", [] { return QByteArray("[1, 2]"); }, "the JSON is no object"},
+    {"AnotherFormat",
+     edited([](QJsonObject& root, QJsonObject&) { root[str("format")] = str("tav-quotation"); }),
+     "it is no project file (\"format\" is \"tav-quotation\", not \"tav-project\")"},
+    {"NoFormat", edited([](QJsonObject& root, QJsonObject&) { root.remove(str("format")); }),
+     "it is no project file"},
+    {"NewerVersion", edited([](QJsonObject& root, QJsonObject&) { root[str("version")] = 2; }),
+     "newer version of the program (project file version 2; this version reads version 1)"},
+    {"VersionText",
+     edited([](QJsonObject& root, QJsonObject&) { root[str("version")] = str("1"); }),
+     "\"version\" must be a whole number of at least 1, not a text"},
+    {"MissingCustomer",
+     edited([](QJsonObject& root, QJsonObject&) { root.remove(str("customer")); }),
+     "\"customer\" is missing"},
+    {"MistypedItems", edited([](QJsonObject& root, QJsonObject&) { root[str("items")] = 3; }),
+     "\"items\" must be a list, not a number"},
+    {"MissingModel", edited([](QJsonObject&, QJsonObject& item) { item.remove(str("model")); }),
+     "\"model\" of item 1 (\"Freezer room 1\") is missing"},
+    {"MistypedName", edited([](QJsonObject&, QJsonObject& item) { item[str("name")] = true; }),
+     "\"name\" of item 1 must be a text, not true or false"},
+    {"QuantityZero", edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = 0; }),
+     "\"quantity\" of item 1 (\"Freezer room 1\") must be a whole number of at least 1, not 0"},
+    {"QuantityText",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = str("abc"); }),
+     "must be a whole number of at least 1, not \"abc\""},
+    {"QuantityFraction",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = 1.5; }),
+     "must be a whole number of at least 1, not 1.5"},
+    {"QuantityNegative",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = -3; }), "not -3"},
+    {"UnknownPath",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("path")] = str("chiller"); }),
+     "\"path\" of item 1 (\"Freezer room 1\") must be \"evaporator\" or \"condenser\", not "
+     "\"chiller\""},
+    {"InputOfTheOtherPath", edited([](QJsonObject&, QJsonObject& item) {
+         QJsonObject inputs = item[str("inputs")].toObject();
+         inputs[str("ambient")] = str("35");
+         item[str("inputs")] = inputs;
+     }),
+     "\"inputs/ambient\" of item 1 (\"Freezer room 1\") is no input of the evaporator path"},
+    {"InputAsNumber", edited([](QJsonObject&, QJsonObject& item) {
+         QJsonObject inputs = item[str("inputs")].toObject();
+         inputs[str("capacity")] = 12.5;
+         item[str("inputs")] = inputs;
+     }),
+     "\"inputs/capacity\" of item 1 (\"Freezer room 1\") must be a text, not a number"},
+    {"SwitchNotOneOrZero", edited([](QJsonObject&, QJsonObject& item) {
+         QJsonObject inputs = item[str("inputs")].toObject();
+         inputs[str("klixon")] = str("yes");
+         item[str("inputs")] = inputs;
+     }),
+     "is a switch: it must be \"1\" or \"0\", not \"yes\""},
+    {"DiscountNumber", edited([](QJsonObject&, QJsonObject& item) { item[str("discount")] = 10; }),
+     "\"discount\" of item 1 (\"Freezer room 1\") must be a text or null, not a number"},
+    {"ShownColumnNumber", edited([](QJsonObject&, QJsonObject& item) {
+         item[str("shown")] = QJsonObject{{str("Capacity1"), 12.5}};
+     }),
+     "\"shown/Capacity1\" of item 1 (\"Freezer room 1\") must be a text or null"},
+};
+
+class BadProjectFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadProjectFile, IsRefusedNamingTheFileAndTheProblem) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(str("bad store.tavproj"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().content());
+    }
+    try {
+        tav::project::readProject(path);
+        ADD_FAILURE() << "read without complaint";
+    } catch (const ProjectFileError& error) {
+        const QString text = error.text();
+        EXPECT_TRUE(text.startsWith(str("The project file ") + path + str(" cannot be opened: ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(str(GetParam().problem))) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadProjectFile, ::testing::ValuesIn(kBadFiles),
+                         tav::test::CaseName());
+
+// Files that are refused before their content is looked at.
+struct UnreadableCase {
+    const char* name;
+    std::function<QString(const QTemporaryDir&)> make;  // returns the path to read
+    const char* problem;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UnreadableCase kUnreadable[] = {
+    {"MissingFile", [](const QTemporaryDir& d) { return d.filePath(str("none.tavproj")); },
+     "there is no such file"},
+    {"Folder", [](const QTemporaryDir& d) { return d.path(); }, "it is a folder"},
+    {"Device", [](const QTemporaryDir&) { return str("/dev/zero"); }, "it is no regular file"},
+    {"HundredMegabytes",
+     [](const QTemporaryDir& d) {
+         // A sparse file: its size is looked at before anything is read.
+         QFile file(d.filePath(str("huge.tavproj")));
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("{\"format\": \"tav-project\", \"items\": [");
+         EXPECT_TRUE(file.resize(100LL * 1024 * 1024));
+         return file.fileName();
+     },
+     "it holds 100 MB; a project file holds at most 16 MB"},
+    {"NoReadPermission",
+     [](const QTemporaryDir& d) {
+         const QString path = d.filePath(str("secret.tavproj"));
+         QFile file(path);
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(tav::project::projectJson(sampleProject()));
+         file.close();
+         file.setPermissions(QFileDevice::WriteOwner);
+         return path;
+     },
+     "Permission denied"},
+};
+
+class UnreadableProjectFile : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableProjectFile, IsRefusedNamingTheFileAndTheProblem) {
+    if (std::string_view(GetParam().name) == "NoReadPermission" && ::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads any file";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = GetParam().make(folder);
+    try {
+        tav::project::readProject(path);
+        ADD_FAILURE() << "read without complaint";
+    } catch (const ProjectFileError& error) {
+        const QString text = error.text();
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(str(GetParam().problem))) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableProjectFile, ::testing::ValuesIn(kUnreadable),
+                         tav::test::CaseName());
+
+}  // namespace

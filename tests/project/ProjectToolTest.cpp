@@ -1,0 +1,242 @@
+// tav-cli and projects: a batch writes its rows as a project file, "tav-cli project" recomputes
+// it, and a bad project file ends the run with a message and exit status 2.
+
+#include "DatabaseWriter.h"
+#include "TestSupport.h"
+#include "ToolRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tav::test::runTool;
+using tav::test::str;
+using tav::test::ToolRun;
+
+// Three duties, each reaching a data sheet: with an id and a quantity, without either, and with
+// an id only.
+const char* const kRooms =
+    "id,path,capacity,evaporating,air-inlet,drain-tray,quantity\n"
+    "Freezer room,evaporator,12.5,-25,-18,1,2\n"
+    ",condenser,85,,,,\n"
+    "Chill room,evaporator,8,,,0,\n";
+
+class ProjectToolTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+
+    QString write(const char* name, const QByteArray& bytes) const {
+        const QString path = m_folder.filePath(str(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QString path(const char* name) const { return m_folder.filePath(str(name)); }
+
+    static QStringList withDatabase(QStringList arguments,
+                                    const QString& database = tav::test::sampleDatabase()) {
+        return arguments << str("--database") << database;
+    }
+
+    // A batch of the rooms written as a project file.
+    ToolRun batchToProject(const QString& project, const QString& lang = str("en_US.UTF-8")) {
+        return runTool(withDatabase({str("batch"), write("rooms.csv", kRooms), str("--select"),
+                                     str("--project-out"), project, str("--project"),
+                                     str("Cold store"), str("--customer"), str("Müller")}),
+                       lang);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+class BatchThenProject : public ProjectToolTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BatchThenProject, RecomputesEveryItemUnchanged) {
+    const QString lang = str(GetParam());
+    const QString project = path("rooms.tavproj");
+    const ToolRun batch = batchToProject(project, lang);
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(saved[str("format")], str("tav-project"));
+    EXPECT_EQ(saved[str("project")], str("Cold store"));
+    EXPECT_EQ(saved[str("customer")], str("Müller"));
+    EXPECT_EQ(saved[str("catalogue")].toString().size(), 64);
+    const QJsonArray items = saved[str("items")].toArray();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0][str("name")], str("Freezer room"));
+    EXPECT_EQ(items[0][str("quantity")], 2);
+    EXPECT_EQ(items[0][str("inputs")][str("capacity")], str("12.5"));
+    EXPECT_EQ(items[0][str("inputs")][str("drain-tray")], str("1"));
+    EXPECT_EQ(items[1][str("name")], str("Line 3"));
+    EXPECT_EQ(items[1][str("path")], str("condenser"));
+    EXPECT_EQ(items[1][str("quantity")], 1);
+    EXPECT_EQ(items[2][str("inputs")][str("drain-tray")], str("0"));
+    for (const QJsonValue& item : items) EXPECT_EQ(item[str("shown")].toObject().size(), 36);
+
+    const ToolRun reopened = runTool(withDatabase({str("project"), project, str("--json")}), lang);
+    EXPECT_EQ(reopened.exitCode, 0) << reopened.err.constData() << reopened.out.constData();
+    const QJsonObject json = reopened.json();
+    EXPECT_EQ(json[str("file")], project);
+    EXPECT_EQ(json[str("catalogue")][str("stored")], saved[str("catalogue")]);
+    EXPECT_EQ(json[str("catalogue")][str("current")], saved[str("catalogue")]);
+    const QJsonArray recomputed = json[str("items")].toArray();
+    ASSERT_EQ(recomputed.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        EXPECT_EQ(recomputed[i][str("changed")], QJsonArray()) << i;
+        EXPECT_TRUE(recomputed[i][str("error")].isNull()) << i;
+        EXPECT_EQ(recomputed[i][str("model")], items[i][str("model")]);
+        EXPECT_EQ(recomputed[i][str("report")][str("record")], items[i][str("shown")]);
+        EXPECT_EQ(recomputed[i][str("report")][str("controls")][str("lblpro")][str("text")],
+                  str("Cold store"));
+    }
+    EXPECT_FALSE(json[str("total")].toString().isEmpty());
+    // The records are stored as printed, in the regional format.
+    EXPECT_EQ(items[0][str("shown")][str("Capacity1")].toString().contains(u','),
+              lang.startsWith(u"de"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRegions, BatchThenProject,
+                         ::testing::Values("en_US.UTF-8", "de_DE.UTF-8"), tav::test::PrintedName());
+
+TEST_F(ProjectToolTest, TheTotalIsTheSumOfTheLinePrices) {
+    const QString project = path("single.tavproj");
+    write("single.csv",
+          "id,path,model,supply,quantity\n"
+          "a,evaporator,TAV1-040-3-36,3Ph-400V-50Hz,3\n");
+    const ToolRun batch = runTool(withDatabase(
+        {str("batch"), path("single.csv"), str("--select"), str("--project-out"), project}));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    const ToolRun text = runTool(withDatabase({str("project"), project}));
+    EXPECT_EQ(text.exitCode, 0) << text.err.constData();
+    // 3 x 2,015.00
+    EXPECT_EQ(text.out, QByteArray("a: 3 x TAV1-040-3-36 (3Ph-400V-50Hz), unchanged\n"
+                                   "Total: 6045\n"));
+}
+
+TEST_F(ProjectToolTest, AQuantityThatIsNoWholeNumberIsAnErrorOfItsRow) {
+    const QString project = path("rooms.tavproj");
+    const ToolRun batch = runTool(
+        withDatabase({str("batch"),
+                      write("bad.csv",
+                            "id,path,capacity,quantity\nA,evaporator,12.5,1.5\nB,evaporator,8,0\n"
+                            "C,condenser,85,4\n"),
+                      str("--select"), str("--project-out"), project}));
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_TRUE(
+        batch.err.contains("line 2: the quantity \"1.5\" is not a whole number of at "
+                           "least 1"))
+        << batch.err.constData();
+    EXPECT_TRUE(batch.err.contains("line 3: the quantity \"0\""));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray items =
+        QJsonDocument::fromJson(file.readAll()).object()[str("items")].toArray();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0][str("name")], str("C"));
+    EXPECT_EQ(items[0][str("quantity")], 4);
+}
+
+TEST_F(ProjectToolTest, AChangedCatalogueMarksTheItemsWithExitStatusOne) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray items =
+        QJsonDocument::fromJson(file.readAll()).object()[str("items")].toArray();
+    const QString changed = path("TAV1.db");
+    ASSERT_TRUE(QFile::copy(tav::test::sampleDatabase(), changed));
+    {
+        tav::test::DatabaseWriter writer(changed);
+        writer.exec(
+            str("DELETE FROM Condenser WHERE Model = '%1'").arg(items[1][str("model")].toString()));
+    }
+    const ToolRun run = runTool(withDatabase({str("project"), project}, changed));
+    EXPECT_EQ(run.exitCode, 1);
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 5) << run.out.constData();  // three items, the total, the end
+    EXPECT_TRUE(lines[0].endsWith(", unchanged")) << lines[0].constData();
+    EXPECT_TRUE(lines[1].startsWith("Line 3: 1 x "));
+    EXPECT_TRUE(lines[1].contains(", not recomputed: The duty no longer lists"))
+        << lines[1].constData();
+    EXPECT_TRUE(lines[2].endsWith(", unchanged"));
+    EXPECT_TRUE(lines[3].startsWith("Total: "));
+
+    const QJsonObject json =
+        runTool(withDatabase({str("project"), project, str("--json")}, changed)).json();
+    EXPECT_NE(json[str("catalogue")][str("current")], json[str("catalogue")][str("stored")]);
+    EXPECT_TRUE(json[str("items")][1][str("report")].isNull());
+}
+
+struct BadFileRun {
+    const char* name;
+    QByteArray content;  // empty: the file is not made
+    const char* problem;
+};
+
+void PrintTo(const BadFileRun& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadProjectFileRun : public ProjectToolTest,
+                          public ::testing::WithParamInterface<BadFileRun> {};
+
+TEST_P(BadProjectFileRun, SaysWhyOnStandardErrorWithStatusTwo) {
+    const QString file = path("bad.tavproj");
+    if (!GetParam().content.isEmpty())
+        write("bad.tavproj", GetParam().content);
+    const ToolRun run = runTool(withDatabase({str("project"), file, str("--json")}));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+    const QString expected =
+        str("tav-cli: The project file %1 cannot be opened: %2").arg(file, str(GetParam().problem));
+    EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(expected)) << run.err.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadProjectFileRun,
+    ::testing::Values(BadFileRun{"Missing", {}, "there is no such file."},
+                      BadFileRun{"NotJson", "tav", "it is no JSON"},
+                      BadFileRun{"NewerVersion", "{\"format\": \"tav-project\", \"version\": 7}",
+                                 "it was written by a newer version"}),
+    tav::test::CaseName());
+
+TEST_F(ProjectToolTest, TheProjectFileIsNeverTheDatabaseInUse) {
+    const QString database = path("TAV1.db");
+    ASSERT_TRUE(QFile::copy(tav::test::sampleDatabase(), database));
+    const QByteArray before = [&] {
+        QFile file(database);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    const ToolRun run = runTool(withDatabase(
+        {str("batch"), write("rooms.csv", kRooms), str("--select"), str("--project-out"), database},
+        database));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("--project-out: ")) << run.err.constData();
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(ProjectToolTest, ProjectOutNeedsSelect) {
+    const ToolRun run = runTool(withDatabase(
+        {str("batch"), write("rooms.csv", kRooms), str("--project-out"), path("p.tavproj")}));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("--project-out needs a file name and --select"))
+        << run.err.constData();
+    EXPECT_FALSE(QFile::exists(path("p.tavproj")));
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// Reopening a project: every item's duty runs again on the current product database, its row is
+// found again by model and supply, and what it prints is compared with what was stored, column by
+// column. The same database gives identical records; a changed catalogue marks exactly the items
+// it touches.
+
+#include "DatabaseWriter.h"
+#include "NumberText.h"
+#include "Project.h"
+#include "ReportRun.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tav::cli::DatabaseSession;
+using tav::cli::Duty;
+using tav::project::Project;
+using tav::project::ProjectItem;
+using tav::project::RecomputedItem;
+using tav::test::str;
+
+QString sampleDatabase() {
+    return QDir(tav::test::programFolder()).filePath(str("TAV1.db"));
+}
+
+const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 30));
+
+// Runs the duty with SELECT as the tool does, prints its sheet and makes the item of it.
+ProjectItem itemOf(const char* name, int quantity, const Duty& typed,
+                   const tav::ProjectDetails& details, DatabaseSession& database) {
+    Duty duty = typed;
+    duty.values.insert(str("select"), str("1"));
+    tav::cli::SelectionReport report = tav::cli::runDuty(duty, database);
+    EXPECT_TRUE(report.datasheet.has_value()) << name;
+    tav::cli::PrintOptions printing;
+    printing.project = details;
+    tav::cli::printDataSheet(report, printing, kNow);
+    EXPECT_TRUE(report.printed.has_value()) << name;
+    return tav::project::itemFromRun(str(name), quantity, duty, report, details);
+}
+
+tav::ProjectDetails texts() {
+    tav::ProjectDetails details;
+    details.txtpro = str("Cold store Nord");
+    details.txtcus = str("Kühlhaus Müller");
+    details.txtExtra = str("Offer 42");
+    return details;
+}
+
+tav::ProjectDetails withDiscount(const char* discount) {
+    tav::ProjectDetails details = texts();
+    details.txtDiscount = str(discount);
+    return details;
+}
+
+tav::ProjectDetails withOwnPrice(const char* price) {
+    tav::ProjectDetails details = texts();
+    details.OptNotShowPrice = true;
+    details.TxtPrice = str(price);
+    return details;
+}
+
+// Both paths, a row that is not the first, single-unit mode, a discount and an own price; the
+// numbers typed in the given regional format.
+Project projectOf(DatabaseSession& database, const QString& decimal) {
+    Project project;
+    project.project = texts().txtpro;
+    project.customer = texts().txtcus;
+    project.extra = texts().txtExtra;
+    project.items = {
+        itemOf("Freezer room", 2,
+               Duty{str("evaporator"),
+                    {{str("capacity"), str("12") + decimal + str("5")},
+                     {str("evaporating"), str("-25")},
+                     {str("air-inlet"), str("-18")},
+                     {str("refrigerant"), str("R507")},
+                     {str("drain-tray"), str("1")},
+                     {str("row"), str("2")}}},
+               texts(), database),
+        itemOf("Chill room", 1,
+               Duty{str("evaporator"),
+                    {{str("model"), str("TAV1-040-3-36")}, {str("supply"), str("3Ph-400V-50Hz")}}},
+               withDiscount("10"), database),
+        itemOf(
+            "Roof", 1,
+            Duty{str("condenser"), {{str("capacity"), str("85")}, {str("altitude"), str("200")}}},
+            texts(), database),
+        itemOf("Spare", 3, Duty{str("condenser"), {{str("capacity"), str("60")}}},
+               withOwnPrice("on request"), database),
+    };
+    return project;
+}
+
+struct Region {
+    const char* name;
+    QLocale locale;
+    const char* decimal;
+};
+
+void PrintTo(const Region& region, std::ostream* os) {
+    *os << region.name;
+}
+
+class ReopenedProject : public ::testing::TestWithParam<Region> {};
+
+TEST_P(ReopenedProject, OnTheSameDatabaseGivesIdenticalRecords) {
+    const tav::test::ScopedLocale locale(GetParam().locale);
+    DatabaseSession database(sampleDatabase());
+    const Project made = projectOf(database, str(GetParam().decimal));
+    EXPECT_EQ(made.items[0].inputs.value(str("drain-tray")), str("1"));
+    EXPECT_EQ(made.items[0].inputs.value(str("klixon")), str("0"));
+    EXPECT_FALSE(made.items[0].inputs.contains(str("row")));
+    EXPECT_EQ(made.items[1].supply, str("3Ph-400V-50Hz"));  // as given, not the first list row
+    EXPECT_EQ(made.items[1].discount, str("10"));
+    EXPECT_EQ(made.items[3].ownPrice, str("on request"));
+    EXPECT_EQ(made.items[3].shown[str("lblPrice")], str("on request"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(str("store.tavproj"));
+    tav::project::saveProject(path, made);
+    const Project reopened = tav::project::readProject(path);
+
+    DatabaseSession again(sampleDatabase());
+    const QDateTime later = kNow.addDays(30);
+    for (const ProjectItem& item : reopened.items) {
+        const RecomputedItem recomputed = tav::project::recomputeItem(item, reopened, again, later);
+        EXPECT_TRUE(recomputed.error.isEmpty()) << recomputed.error.toStdString();
+        for (const auto& change : recomputed.changed)
+            ADD_FAILURE() << item.name.toStdString() << ": " << change.column.toStdString()
+                          << " was " << change.was.toString().toStdString() << ", now "
+                          << change.now.toString().toStdString();
+        ASSERT_TRUE(recomputed.report.printed.has_value());
+        EXPECT_EQ((*recomputed.report.printed)[str("record")].toObject(), item.shown);
+        EXPECT_EQ(recomputed.report.list->pdf, item.model);
+        EXPECT_TRUE(tav::project::isUnchanged(recomputed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRegions, ReopenedProject,
+                         ::testing::Values(Region{"English", tav::test::english(), "."},
+                                           Region{"German", tav::test::german(), ","}),
+                         tav::test::CaseName());
+
+TEST(RecomputeTest, TheRowIsFoundByModelAndSupplyNotByPosition) {
+    DatabaseSession database(sampleDatabase());
+    Project project = projectOf(database, str("."));
+    ProjectItem& freezer = project.items[0];
+    ASSERT_FALSE(freezer.model.isEmpty());
+    const RecomputedItem found = tav::project::recomputeItem(freezer, project, database, kNow);
+    ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
+    EXPECT_EQ(found.report.list->current, 2);  // where the duty's row 2 was chosen
+
+    freezer.supply = str("9Ph-999V-50Hz");  // a supply the list never shows
+    const RecomputedItem missing = tav::project::recomputeItem(freezer, project, database, kNow);
+    EXPECT_EQ(missing.error, str("The duty no longer lists \"%1\" with the supply "
+                                 "\"9Ph-999V-50Hz\".")
+                                 .arg(freezer.model));
+}
+
+TEST(RecomputeTest, TheTotalAddsTheLinePricesOfThePricedItems) {
+    DatabaseSession database(sampleDatabase());
+    const Project project = projectOf(database, str("."));
+    QList<RecomputedItem> items;
+    for (const ProjectItem& item : project.items)
+        items.append(tav::project::recomputeItem(item, project, database, kNow));
+    // The chill room: list price 2,015.00 less 10 %; the spare's own price text is no price.
+    EXPECT_EQ(tav::project::unitPrice(project.items[1], items[1]),
+              tav::Currency::fromRaw(1813'5000));
+    EXPECT_EQ(tav::project::unitPrice(project.items[3], items[3]), std::nullopt);
+    tav::Currency expected = tav::Currency::fromRaw(1813'5000);
+    for (const int i : {0, 2}) {
+        const std::optional<tav::Currency> price =
+            tav::project::unitPrice(project.items[i], items[i]);
+        ASSERT_TRUE(price.has_value()) << i;
+        expected = expected + *price * tav::Currency::fromInt(project.items[i].quantity);
+    }
+    EXPECT_EQ(tav::project::projectTotal(project, items), expected);
+}
+
+// A copy of the sample catalogue with one price changed and one model removed.
+class ChangedCatalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_copy = m_folder.filePath(str("TAV1.db"));
+        ASSERT_TRUE(QFile::copy(sampleDatabase(), m_copy));
+    }
+
+    void edit(const QString& sql) const {
+        tav::test::DatabaseWriter writer(m_copy);
+        writer.exec(sql);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_copy;
+};
+
+TEST_F(ChangedCatalogue, MarksExactlyTheItemsItTouchesWithWasAndNow) {
+    Project project;
+    {
+        DatabaseSession sample(sampleDatabase());
+        project = projectOf(sample, str("."));
+    }
+    const QString freezerModel = project.items[0].model;
+    const QString roofModel = project.items[2].model;
+    ASSERT_NE(roofModel, project.items[3].model);  // the removal touches the roof only
+    edit(str("UPDATE Evaporator SET LISTPRICE = LISTPRICE + 1000 WHERE MODEL = '%1'")
+             .arg(freezerModel));
+    edit(str("DELETE FROM Condenser WHERE Model = '%1'").arg(roofModel));
+
+    DatabaseSession changed(m_copy);
+    QList<RecomputedItem> items;
+    for (const ProjectItem& item : project.items)
+        items.append(tav::project::recomputeItem(item, project, changed, kNow));
+
+    // The dearer freezer model moved down the list, and is found there with its new price.
+    ASSERT_TRUE(items[0].error.isEmpty()) << items[0].error.toStdString();
+    ASSERT_EQ(items[0].changed.size(), 1);
+    EXPECT_EQ(items[0].changed[0].column, str("lblPrice"));
+    EXPECT_EQ(items[0].changed[0].was, project.items[0].shown[str("lblPrice")]);
+    const double was = tav::strictNumber(items[0].changed[0].was.toString());
+    const double now = tav::strictNumber(items[0].changed[0].now.toString());
+    EXPECT_GT(now, was);
+    EXPECT_NE(items[0].report.list->current, 2);
+
+    EXPECT_TRUE(tav::project::isUnchanged(items[1]));
+    EXPECT_EQ(items[2].error, str("The duty no longer lists \"%1\" with the supply \"%2\".")
+                                  .arg(roofModel, project.items[2].supply));
+    EXPECT_FALSE(tav::project::isUnchanged(items[2]));
+    EXPECT_TRUE(tav::project::isUnchanged(items[3])) << items[3].error.toStdString();
+}
+
+TEST_F(ChangedCatalogue, ASingleUnitModelThatIsGoneIsAnError) {
+    Project project;
+    {
+        DatabaseSession sample(sampleDatabase());
+        project = projectOf(sample, str("."));
+    }
+    edit(str("DELETE FROM Evaporator WHERE MODEL = 'TAV1-040-3-36'"));
+    DatabaseSession changed(m_copy);
+    const RecomputedItem chill =
+        tav::project::recomputeItem(project.items[1], project, changed, kNow);
+    EXPECT_TRUE(chill.error.contains(str("TAV1-040-3-36"))) << chill.error.toStdString();
+    EXPECT_FALSE(tav::project::isUnchanged(chill));
+}
+
+TEST(CatalogueSha256Test, IsTheHexDigestOfTheFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(str("abc.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+    file.close();
+    EXPECT_EQ(tav::project::catalogueSha256(path),
+              str("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    EXPECT_EQ(tav::project::catalogueSha256(folder.filePath(str("none.db"))), QString());
+}
+
+}  // namespace

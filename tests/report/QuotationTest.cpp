@@ -1,0 +1,340 @@
+// The quotation as data: each item's cover line taken from its printed sheet, the line prices
+// and the total in cents, the own-price items kept out of the total, and the cover's pages.
+
+#include "NumberText.h"
+#include "Quotation.h"
+#include "ReportFixtures.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <set>
+
+namespace tav {
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 15, 2));
+
+PreparedReport prepare(const ReportInputs& inputs, const QLocale& locale) {
+    return prepareReport(inputs, kNow, QStringLiteral("/opt/tav"), locale);
+}
+
+Currency money(const char* text) {
+    return strictCurrency(QString::fromLatin1(text), QLocale::c());
+}
+
+struct LineCase {
+    const char* name;
+    std::function<ReportInputs()> inputs;
+    int quantity;
+    const char* locale;
+    const char* model;
+    const char* capacity;
+    const char* unitPrice;  // as the cover prints it; nullptr: no price
+    const char* linePrice;
+    const char* ownPriceText;  // nullptr: the item has no own price
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+ReportInputs evaporatorWith(const std::function<void(ReportInputs&)>& change) {
+    ReportInputs inputs = test::evaporatorReport();
+    change(inputs);
+    return inputs;
+}
+
+const LineCase kLineCases[] = {
+    {"PricedUnitCooler", test::evaporatorReport, 1, "en_US", "TAV1-040-2-34E-Kx-DT", "7.65",
+     "1,234.50", "1,234.50", nullptr},
+    {"QuantityThree", test::evaporatorReport, 3, "en_US", "TAV1-040-2-34E-Kx-DT", "7.65",
+     "1,234.50", "3,703.50", nullptr},
+    {"TenPercentDiscount",
+     [] {
+         return evaporatorWith([](ReportInputs& inputs) {
+             test::setGridPrice(inputs, QStringLiteral("1000.0"));
+             inputs.sheet.txtDiscount = QStringLiteral("10");
+         });
+     },
+     2, "en_US", "TAV1-040-2-34E-Kx-DT", "7.65", "900.00", "1,800.00", nullptr},
+    // 12.3 less 5 % is 11.685: the cover takes the unit price the sheet prints.
+    {"HalfCentDiscountFollowsTheSheet",
+     [] {
+         return evaporatorWith([](ReportInputs& inputs) {
+             test::setGridPrice(inputs, QStringLiteral("12.3"));
+             inputs.sheet.txtDiscount = QStringLiteral("5");
+         });
+     },
+     2, "en_US", "TAV1-040-2-34E-Kx-DT", "7.65", "11.69", "23.38", nullptr},
+    {"GermanSeparators",
+     [] {
+         return evaporatorWith([](ReportInputs& inputs) {
+             test::setGridPrice(inputs, QStringLiteral("1234,5"));
+             inputs.list.Capacityget = Currency::fromDouble(7.65);
+         });
+     },
+     2, "de_DE", "TAV1-040-2-34E-Kx-DT", "7,65", "1.234,50", "2.469,00", nullptr},
+    {"Condenser", test::condenserReport, 4, "en_US", "TRO-714-3", "44.1", "2,000.00", "8,000.00",
+     nullptr},
+    {"OwnPriceText",
+     [] {
+         return evaporatorWith([](ReportInputs& inputs) {
+             inputs.sheet.OptNotShowPrice = true;
+             inputs.sheet.TxtPrice = QStringLiteral("on request");
+         });
+     },
+     2, "en_US", "TAV1-040-2-34E-Kx-DT", "7.65", nullptr, nullptr, "on request"},
+    // A number typed as the own price is still the user's text, not a list price.
+    {"OwnPriceThatIsANumber",
+     [] {
+         return evaporatorWith([](ReportInputs& inputs) {
+             inputs.sheet.OptNotShowPrice = true;
+             inputs.sheet.TxtPrice = QStringLiteral("1500");
+         });
+     },
+     1, "en_US", "TAV1-040-2-34E-Kx-DT", "7.65", nullptr, nullptr, "1500"},
+    {"UnreadableListPrice",
+     [] {
+         return evaporatorWith(
+             [](ReportInputs& inputs) { test::setGridPrice(inputs, QStringLiteral("")); });
+     },
+     1, "en_US", "TAV1-040-2-34E-Kx-DT", "7.65", nullptr, nullptr, nullptr},
+};
+
+class QuotationLineFromSheet : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(QuotationLineFromSheet, TakesModelCapacityAndPriceAsTheSheetPrintsThem) {
+    const LineCase& c = GetParam();
+    const QLocale locale(QString::fromLatin1(c.locale));
+    const QuotationLine line =
+        quotationLine(QStringLiteral("Freezer room 1"), c.quantity, QStringLiteral("7 kW"),
+                      prepare(c.inputs(), locale), c.ownPriceText != nullptr, locale);
+    EXPECT_EQ(line.name, QStringLiteral("Freezer room 1"));
+    EXPECT_EQ(line.quantity, c.quantity);
+    EXPECT_EQ(line.duty, QStringLiteral("7 kW"));
+    EXPECT_EQ(line.model, QString::fromLatin1(c.model));
+    EXPECT_EQ(line.capacity, QString::fromLatin1(c.capacity));
+    EXPECT_EQ(line.ownPrice, c.ownPriceText != nullptr);
+    EXPECT_EQ(line.ownPriceText, QString::fromLatin1(c.ownPriceText));
+    ASSERT_EQ(line.unitPrice.has_value(), c.unitPrice != nullptr);
+    ASSERT_EQ(line.linePrice().has_value(), c.linePrice != nullptr);
+    if (c.unitPrice) {
+        EXPECT_EQ(moneyText(*line.unitPrice, locale), QString::fromLatin1(c.unitPrice));
+        EXPECT_EQ(moneyText(*line.linePrice(), locale), QString::fromLatin1(c.linePrice));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, QuotationLineFromSheet, ::testing::ValuesIn(kLineCases),
+                         test::CaseName());
+
+struct MoneyCase {
+    const char* name;
+    qint64 raw;  // in 1/10,000
+    const char* locale;
+    const char* printed;
+};
+
+void PrintTo(const MoneyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const MoneyCase kMoneyCases[] = {
+    {"Zero", 0, "en_US", "0.00"},
+    {"HalfCentDownToEven", 1250, "en_US", "0.12"},
+    {"HalfCentUpToEven", 1350, "en_US", "0.14"},
+    {"AboveHalfCentUp", 1251, "en_US", "0.13"},
+    {"NegativeHalfCentToEven", -1250, "en_US", "-0.12"},
+    {"CarryIntoTheWholePart", 9999950, "en_US", "1,000.00"},
+    {"Grouped", 12345678910, "en_US", "1,234,567.89"},
+    {"GermanGrouped", 12345678910, "de_DE", "1.234.567,89"},
+    {"LargestAmount", std::numeric_limits<qint64>::max(), "en_US", "922,337,203,685,477.58"},
+};
+
+class QuotationMoney : public ::testing::TestWithParam<MoneyCase> {};
+
+TEST_P(QuotationMoney, IsRoundedToTheCentWithTiesToEven) {
+    const MoneyCase& c = GetParam();
+    EXPECT_EQ(moneyText(Currency::fromRaw(c.raw), QLocale(QString::fromLatin1(c.locale))),
+              QString::fromLatin1(c.printed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, QuotationMoney, ::testing::ValuesIn(kMoneyCases),
+                         test::CaseName());
+
+QuotationLine priced(const char* unitPrice, int quantity) {
+    QuotationLine line;
+    line.quantity = quantity;
+    line.unitPrice = money(unitPrice);
+    return line;
+}
+
+QuotationLine ownPriced(const char* text) {
+    QuotationLine line;
+    line.ownPrice = true;
+    line.ownPriceText = QString::fromLatin1(text);
+    return line;
+}
+
+struct TotalCase {
+    const char* name;
+    QList<QuotationLine> lines;
+    const char* total;
+    const char* caption;
+    const char* note;
+};
+
+void PrintTo(const TotalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const TotalCase kTotalCases[] = {
+    {"NoItems", {}, "0.00", "Total of 0 priced items", ""},
+    {"OnePricedItem", {priced("1234.5", 1)}, "1,234.50", "Total of 1 priced item", ""},
+    {"QuantitiesMultiply",
+     {priced("1234.5", 3), priced("2000", 2)},
+     "7,703.50",
+     "Total of 2 priced items",
+     ""},
+    // Each line is rounded to the cent as printed; the total adds the printed line prices.
+    {"HalfCentLinesAddAsPrinted",
+     {priced("0.125", 1), priced("0.125", 1), priced("0.135", 1)},
+     "0.38",
+     "Total of 3 priced items",
+     ""},
+    {"OwnPricesStayOutOfTheTotal",
+     {priced("900", 2), ownPriced("1500"), priced("100", 1)},
+     "1,900.00",
+     "Total of 2 priced items",
+     "1 item carries its own price text instead; it is not in the total."},
+    {"SeveralOwnPrices",
+     {ownPriced("on request"), ownPriced("")},
+     "0.00",
+     "Total of 0 priced items",
+     "2 items carry their own price text instead; they are not in the total."},
+    {"AnItemWithoutPriceIsNoPricedItem",
+     {priced("10", 1), QuotationLine{}},
+     "10.00",
+     "Total of 1 priced item",
+     ""},
+};
+
+class QuotationTotal : public ::testing::TestWithParam<TotalCase> {};
+
+TEST_P(QuotationTotal, AddsThePricedLinesAndCountsTheOwnPrices) {
+    const TotalCase& c = GetParam();
+    Quotation quotation;
+    quotation.lines = c.lines;
+    EXPECT_EQ(moneyText(quotation.total(), test::english()), QString::fromLatin1(c.total));
+    EXPECT_EQ(totalCaption(quotation), QString::fromLatin1(c.caption));
+    EXPECT_EQ(ownPriceNote(quotation), QString::fromLatin1(c.note));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, QuotationTotal, ::testing::ValuesIn(kTotalCases), test::CaseName());
+
+// Every caption of a cover page, by control name.
+QMap<QString, QString> captions(const ReportLayout& page) {
+    QMap<QString, QString> texts;
+    for (const ReportSection& section : page.sections)
+        for (const ReportControl& control : section.controls)
+            if (control.kind == ControlKind::Label)
+                texts.insert(control.name, control.caption);
+    return texts;
+}
+
+Quotation quotationOf(int lineCount) {
+    Quotation quotation;
+    quotation.project = QStringLiteral("Cold store Nord");
+    quotation.customer = QStringLiteral("Cold Store Ltd");
+    quotation.extra = QStringLiteral("Offer 1187, valid 30 days");
+    quotation.date = QDate(2026, 12, 14);
+    for (int i = 1; i <= lineCount; ++i) {
+        QuotationLine line = priced("1000", i);
+        line.name = QStringLiteral("Room %1").arg(i);
+        line.model = QStringLiteral("TAV1-040-2-34");
+        quotation.lines.append(line);
+    }
+    return quotation;
+}
+
+TEST(QuotationCover, OnePageHoldsTheDetailsTheLinesAndTheTotal) {
+    Quotation quotation = quotationOf(2);
+    quotation.lines.append(ownPriced("on request"));
+    const std::vector<ReportLayout> cover = quotationCover(quotation, test::german());
+    ASSERT_EQ(cover.size(), 1u);
+    const QMap<QString, QString> texts = captions(cover.front());
+    EXPECT_EQ(texts.value(QStringLiteral("Title")), QStringLiteral("Quotation"));
+    EXPECT_EQ(texts.value(QStringLiteral("Project")), QStringLiteral("Cold store Nord"));
+    EXPECT_EQ(texts.value(QStringLiteral("Customer")), QStringLiteral("Cold Store Ltd"));
+    EXPECT_EQ(texts.value(QStringLiteral("Extra")), QStringLiteral("Offer 1187, valid 30 days"));
+    EXPECT_EQ(texts.value(QStringLiteral("Date")), QStringLiteral("14.12.26"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line2Name")), QStringLiteral("Room 2"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line2Quantity")), QStringLiteral("2"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line2UnitPrice")), QStringLiteral("1.000,00"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line2LinePrice")), QStringLiteral("2.000,00"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line3OwnPrice")), QStringLiteral("on request"));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Line3LinePrice")));
+    EXPECT_EQ(texts.value(QStringLiteral("Total")), QStringLiteral("3.000,00"));
+    EXPECT_EQ(texts.value(QStringLiteral("TotalCaption")),
+              QStringLiteral("Total of 2 priced items"));
+    EXPECT_EQ(texts.value(QStringLiteral("OwnPriceNote")),
+              QStringLiteral("1 item carries its own price text instead; it is not in the total."));
+}
+
+struct PagingCase {
+    const char* name;
+    int lines;
+    int coverPages;
+};
+
+void PrintTo(const PagingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const PagingCase kPagingCases[] = {
+    {"NoLines", 0, 1},
+    {"FewLines", 5, 1},
+    {"FullFirstPageLeavesTheTotalToTheNext", 26, 2},
+    {"FortyLines", 40, 2},
+    {"TwoHundredLines", 200, 7},
+};
+
+class QuotationCoverPages : public ::testing::TestWithParam<PagingCase> {};
+
+TEST_P(QuotationCoverPages, EveryLineOnceTheTotalLastAndEachPageFitsTheSheetsPage) {
+    const PagingCase& c = GetParam();
+    Quotation quotation = quotationOf(c.lines);
+    quotation.sheets.resize(c.lines);
+    const std::vector<ReportLayout> cover = quotationCover(quotation, test::english());
+    ASSERT_EQ(static_cast<int>(cover.size()), c.coverPages);
+    EXPECT_EQ(quotationPageCount(quotation), c.coverPages + c.lines);
+    std::set<QString> names;
+    for (size_t page = 0; page < cover.size(); ++page) {
+        const QMap<QString, QString> texts = captions(cover[page]);
+        EXPECT_LE(cover[page].height(), ReportLayout::designed().height()) << page;
+        EXPECT_EQ(cover[page].pageWidth, ReportLayout::designed().pageWidth);
+        EXPECT_EQ(cover[page].margin, ReportLayout::designed().margin);
+        EXPECT_EQ(texts.contains(QStringLiteral("Project")), page == 0) << page;
+        EXPECT_EQ(texts.contains(QStringLiteral("Total")), page + 1 == cover.size()) << page;
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            if (it.key().endsWith(u"Name") && it.key().startsWith(u"Line")) {
+                EXPECT_TRUE(names.insert(it.value()).second) << it.value().toStdString();
+            }
+    }
+    EXPECT_EQ(static_cast<int>(names.size()), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, QuotationCoverPages, ::testing::ValuesIn(kPagingCases),
+                         test::CaseName());
+
+TEST(QuotationTitle, IsTheProjectOrQuotation) {
+    Quotation quotation;
+    EXPECT_EQ(quotation.title(), QStringLiteral("Quotation"));
+    quotation.project = QStringLiteral("  Cold store Nord ");
+    EXPECT_EQ(quotation.title(), QStringLiteral("Cold store Nord"));
+}
+
+}  // namespace
+}  // namespace tav
