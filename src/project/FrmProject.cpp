@@ -285,6 +285,8 @@ bool FrmProject::openFile(const QString& path) {
     setModified(false);
     recomputeItems();
     makeCurrent(0);
+    // The marks are on screen before the message about them.
+    registry().show(kProjectWindow);
     reportMarkedItems();
     return true;
 }

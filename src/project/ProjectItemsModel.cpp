@@ -46,8 +46,13 @@ QString pathCaption(const QString& path) {
     return path;
 }
 
-QString temperature(const ProjectItem& item, const char* option, const char* caption) {
-    const QString text = item.inputs.value(QString::fromLatin1(option)).trimmed();
+// A temperature as the sheet printed it, else as typed (a batch item may leave it at the
+// default).
+QString temperature(const ProjectItem& item, const char* column, const char* option,
+                    const char* caption) {
+    QString text = shownText(item, column).trimmed();
+    if (text.isEmpty())
+        text = item.inputs.value(QString::fromLatin1(option)).trimmed();
     return text.isEmpty() ? QString()
                           : QStringLiteral("%1 %2 \u00B0C").arg(QString::fromLatin1(caption), text);
 }
@@ -64,11 +69,11 @@ QString dutyText(const ProjectItem& item) {
         !capacity.isEmpty())
         parts << capacity + QStringLiteral(" kW");
     if (item.path == u"evaporator")
-        parts << temperature(item, "evaporating", "evaporating")
-              << temperature(item, "air-inlet", "air inlet");
+        parts << temperature(item, "Etemp", "evaporating", "evaporating")
+              << temperature(item, "Airin", "air-inlet", "air inlet");
     else
-        parts << temperature(item, "condensing", "condensing")
-              << temperature(item, "ambient", "ambient");
+        parts << temperature(item, "Etemp", "condensing", "condensing")
+              << temperature(item, "Airin", "ambient", "ambient");
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }

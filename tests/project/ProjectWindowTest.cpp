@@ -174,6 +174,15 @@ TEST_P(AddFromDataSheet, StartsANewProjectWithTheSheetAsShown) {
     EXPECT_EQ(item.discount, std::nullopt);
     EXPECT_EQ(item.shown, printed);
     EXPECT_EQ(item.shown[str("lblPrice")].toString(), str("On request"));
+    // The grid shows the duty as typed and the model's figures as printed.
+    EXPECT_TRUE(items()
+                    .index(0, ProjectItemsModel::Duty)
+                    .data()
+                    .toString()
+                    .startsWith(item.inputs.value(str("capacity")) + str(" kW, ")));
+    EXPECT_EQ(items().index(0, ProjectItemsModel::Capacity).data().toString(),
+              item.shown[str("Capacity1")].toString());
+    EXPECT_EQ(items().index(0, ProjectItemsModel::Price).data().toString(), str("On request"));
     EXPECT_EQ(window()->project().project, str("Cold store"));
     EXPECT_TRUE(window()->isModified());
     EXPECT_EQ(window()->windowTitle(), str("Untitled* - TAV Project"));
