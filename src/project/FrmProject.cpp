@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -427,7 +428,22 @@ void FrmProject::openItemSheet() {
     if (!driveToSheet(item))
         return;
     registry().setValue(kSheet, QStringLiteral("BackTo"), kProjectWindow);
+    showProjectDetails(*registry().screen(kSheet), project::detailsOf(item, project()));
     registry().hide(kProjectWindow);
+}
+
+// The sheet prints what the project prints: its texts and the item's discount or own price.
+void FrmProject::showProjectDetails(Screen& sheet, const ProjectDetails& details) {
+    const std::pair<const char*, QString> texts[] = {
+        {"txtpro", details.txtpro},     {"txtcus", details.txtcus},
+        {"txtExtra", details.txtExtra}, {"txtDiscount", details.txtDiscount},
+        {"TxtPrice", details.TxtPrice},
+    };
+    for (const auto& [name, text] : texts)
+        if (auto* box = sheet.control<QLineEdit>(QString::fromLatin1(name)))
+            box->setText(text);
+    if (auto* ownPrice = sheet.control<QRadioButton>(QStringLiteral("OptNotShowPrice")))
+        ownPrice->setChecked(details.OptNotShowPrice);
 }
 
 // Calculate on the item's input screen with its inputs, then SELECT on its row. When the sheet

@@ -492,11 +492,17 @@ class ItemDataSheet : public ProjectWindow, public ::testing::WithParamInterface
 // The input screen is driven with the item's inputs whatever it shows now; Back comes home.
 TEST_P(ItemDataSheet, OpensFromTheItemsInputsAndBackReturnsToTheProject) {
     const SheetCase& c = GetParam();
-    addSheet(c.inputScreen, c.listRow);
+    registry().unload(str("Form5"));
+    selectRow(c.inputScreen, c.listRow);
+    on<QRadioButton>("Form5", "OptNotShowPrice")->setChecked(true);
+    on<QLineEdit>("Form5", "TxtPrice")->setText(str("On request"));
+    click("Form5", "CmdAddToProject");
     const ProjectItem item = items().items().first();
     registry().unload(str("Form5"));
     on<QLineEdit>(c.inputScreen, c.capacityBox)->setText(str("5"));
     registry().show(kWindow);
+    on<QLineEdit>("FrmProject", "TxtProject")->setText(str("Cold store"));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Name), str("Chill room")));
     m_messages.clear();
 
     click("FrmProject", "CmdOpenSheet");
@@ -506,6 +512,9 @@ TEST_P(ItemDataSheet, OpensFromTheItemsInputsAndBackReturnsToTheProject) {
               item.shown[str("Model")].toString());
     EXPECT_EQ(on<QLabel>("Form5", "Label30")->text(), item.inputs.value(str("capacity")));
     EXPECT_EQ(list()->currentRowText(0), item.model);
+    EXPECT_EQ(on<QLineEdit>("Form5", "txtpro")->text(), str("Cold store"));
+    EXPECT_TRUE(on<QRadioButton>("Form5", "OptNotShowPrice")->isChecked()) << "its own price";
+    EXPECT_EQ(on<QLineEdit>("Form5", "TxtPrice")->text(), str("On request"));
 
     click("Form5", "Command1");
     EXPECT_EQ(state("FrmProject"), State::Visible);
