@@ -470,6 +470,20 @@ TEST_F(ProjectWindow, ExitAsksAboutTheOpenProjectAndCancelKeepsTheProgram) {
     EXPECT_EQ(m_endRequests, 1);
 }
 
+TEST_F(ProjectWindow, NewProjectAsksAboutTheOpenOneFirst) {
+    registry().show(str("Form1"));
+    addSheet("Form2", 0);
+    m_unsavedAnswer = UnsavedChoice::Cancel;
+    chooseInMenu("Form1", "NewProject");
+    EXPECT_EQ(items().rowCount(), 1) << "cancelled: the open project stays";
+    m_unsavedAnswer = UnsavedChoice::Discard;
+    chooseInMenu("Form1", "NewProject");
+    EXPECT_EQ(m_unsavedQuestions, 2);
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(items().rowCount(), 0);
+    EXPECT_FALSE(window()->isModified());
+}
+
 TEST_F(ProjectWindow, SavedAndUnchangedProjectClosesWithoutAQuestion) {
     savedProjectOfThree("quiet.tavproj");
     EXPECT_TRUE(window()->close());
