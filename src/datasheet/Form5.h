@@ -31,7 +31,7 @@ namespace tav {
 class Form5 final : public Screen {
     Q_OBJECT
     Q_PROPERTY(tav::Currency AirFactor READ AirFactor)
-    Q_PROPERTY(QString BackTo MEMBER m_backTo)
+    Q_PROPERTY(QString BackTo READ BackTo WRITE setBackTo)
 
 public:
     explicit Form5(QWidget* parent = nullptr);
@@ -41,6 +41,8 @@ public:
     void unload() override;
 
     Currency AirFactor() const { return m_sheet.AirFactor; }
+    QString BackTo() const { return m_backTo; }
+    void setBackTo(const QString& screenName) { m_backTo = screenName; }
     const sheet::DataSheet& sheet() const { return m_sheet; }
     const QueryResult& rsSheet() const { return m_rsSheet; }
     // The report of the last print, held until the sheet unloads.
