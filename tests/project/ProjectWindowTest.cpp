@@ -17,6 +17,8 @@
 #include "report/PdfText.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -542,6 +545,39 @@ INSTANTIATE_TEST_SUITE_P(Paths, ItemDataSheet,
                          ::testing::Values(SheetCase{"Evaporator", "Form2", "TxtCapacity", 1},
                                            SheetCase{"Condenser", "Form3", "TxtCapCon", 1}),
                          test::CaseName());
+
+// Single-unit mode: the item keeps the model and supply typed on the input screen, and its sheet
+// opens from Calculate in single-unit mode again.
+TEST_F(ProjectWindow, SingleUnitItemKeepsItsModelAndOpensAgain) {
+    registry().show(str("Form2"));
+    QTest::mouseClick(on<QLabel>("Form2", "Label11"), Qt::LeftButton);
+    auto* models = on<QComboBox>("Form2", "ComModel");
+    const int index = models->findText(str("TAV3-035-1-13L"));
+    ASSERT_GE(index, 0);
+    models->setCurrentIndex(index);
+    emit models->activated(index);
+    click("Form2", "Command3");
+    ASSERT_EQ(state("Form5"), State::Visible) << m_messages.texts().join(u'\n').toStdString();
+    click("Form5", "CmdAddToProject");
+    ASSERT_EQ(items().rowCount(), 1);
+    const ProjectItem item = items().items().first();
+    EXPECT_EQ(item.inputs.value(str("model")), str("TAV3-035-1-13L"));
+    EXPECT_EQ(item.inputs.value(str("supply")), str("1Ph-230V-50Hz"));
+    EXPECT_EQ(item.model, str("TAV3-035-1-13L"));
+
+    registry().unload(str("Form5"));
+    QTest::mouseClick(on<QLabel>("Form2", "Label11"), Qt::LeftButton);  // back to the list mode
+    registry().hide(str("Form2"));
+    registry().show(kWindow);
+    on<QTableView>("FrmProject", "GridItems")->setCurrentIndex(items().index(0, 0));
+    click("FrmProject", "CmdOpenSheet");
+    ASSERT_EQ(state("Form5"), State::Visible) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(on<QLabel>("Form5", "Label1")->text() + on<QLabel>("Form5", "lblE")->text(),
+              item.shown[str("Model")].toString());
+    EXPECT_TRUE(on<QCheckBox>("Form2", "Model")->isChecked());
+    click("Form5", "Command1");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+}
 
 TEST_F(ProjectWindow, ItemWhoseModelIsGoneSaysSoAndStaysInTheProject) {
     addSheet("Form3", 0);
