@@ -14,7 +14,6 @@
 #include "ScreenRegistry.h"
 #include "ui_FrmProject.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -137,13 +136,12 @@ void FrmProject::connectCommands() {
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FrmProject::updateCommands);
 }
 
-// The window closes over what is left on the screen; with nothing else shown, the main menu
-// comes back, so that the program is never left without a window.
+// The main menu comes back unless a screen of the selection flow or the catalogue is on
+// display, so that the program is never left without a window.
 void FrmProject::unload() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && qobject_cast<Screen*>(window))
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+        if (registry().state(QString::fromLatin1(name)) == ScreenRegistry::State::Visible)
             return;
-    }
     if (registry().knows(kMainMenu))
         registry().show(kMainMenu);
 }

@@ -18,7 +18,9 @@
 #include "Messages.h"
 #include "ProductDatabase.h"
 #include "ProgramFolder.h"
+#include "ProjectDialogs.h"
 #include "ProjectScreens.h"
+#include "QuotationReport.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "ShellScreens.h"
@@ -514,9 +516,19 @@ protected:
         registerSelectionScreens(registry);
         registerDatasheetScreens(registry);
         registerProjectScreens(registry);
+        // The project files and quotations the walk saves and opens stay in its working folder.
+        project::ProjectDialogs dialogs;
+        const QString projectFile = m_scratch.filePath(QStringLiteral("walk.tavproj"));
+        dialogs.fileToOpen = [projectFile](QWidget*) { return projectFile; };
+        dialogs.fileToSave = [projectFile](QWidget*, const QString&) { return projectFile; };
+        project::setProjectDialogs(dialogs);
+        QuotationReport::setPdfFileChooser(
+            [this](QWidget*, const QString& name) { return m_scratch.filePath(name); });
     }
 
     void TearDown() override {
+        project::resetProjectDialogs();
+        QuotationReport::setPdfFileChooser(nullptr);
         setDocumentOpener(nullptr);
         setMessageSink(nullptr);
         QDir::setCurrent(m_previousFolder);
