@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace tav {
@@ -19,11 +20,57 @@ const ReportLayout& sheetPage() {
 }
 
 constexpr const char* kFace = "MS Sans Serif";
-constexpr int kRowHeight = 440;      // twips: two lines of the table's font
+constexpr double kTableFontSize = 8.25;
+constexpr int kRowPadding = 80;      // twips between two rows of the table
 constexpr int kHeadingHeight = 560;  // the column captions, two lines, and the rule below
-constexpr int kDetailsHeight = 2900;
 constexpr int kContinuedHeight = 600;
 constexpr int kTotalHeight = 1100;
+constexpr int kMostLines = 12;  // a longer text is cut off at the foot of its cell
+
+// The lines a text takes when wrapped at word boundaries in a box of the given width, estimated
+// from the letter widths of the sheet's face with a tenth to spare (the layout has no fonts; the
+// painter has).
+int estimatedLines(const QString& text, int width, double pointSize) {
+    const double em = pointSize * 20 * 1.1;  // twips, with the spare tenth
+    const auto advance = [em](QChar c) {
+        if (c == u'M' || c == u'W' || c == u'%' || c == u'@')
+            return 0.95 * em;
+        if (c.isUpper())
+            return 0.78 * em;
+        if (c == u'm' || c == u'w')
+            return 0.85 * em;
+        if (c.isSpace() || QStringView(u"iljtfr.,;:'!|()[]-/").contains(c))
+            return 0.34 * em;
+        return 0.58 * em;
+    };
+    int lines = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        ++lines;
+        double used = 0;
+        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            double wordWidth = 0;
+            for (const QChar c : word) wordWidth += advance(c);
+            const double needed = (used > 0 ? advance(u' ') : 0) + wordWidth;
+            if (wordWidth > width) {
+                // A word wider than the box is broken at its hyphens or runs over: count the
+                // lines it would fill.
+                lines += (used > 0 ? 1 : 0) + static_cast<int>(wordWidth / width);
+                used = width;
+            } else if (used > 0 && used + needed > width) {
+                ++lines;
+                used = wordWidth;
+            } else {
+                used += needed;
+            }
+        }
+    }
+    return std::clamp(lines, 1, kMostLines);
+}
+
+// The height of so many lines of a font, in twips.
+int linesHeight(int lines, double pointSize) {
+    return static_cast<int>(lines * pointSize * 20 * 1.25);
+}
 
 struct Column {
     const char* name;
@@ -35,10 +82,10 @@ struct Column {
 
 // The table's columns across the page, in twips.
 constexpr Column kColumns[] = {
-    {"Name", "Item", 300, 2100, Alignment::Left},
-    {"Quantity", "Qty", 2450, 450, Alignment::Right},
-    {"Model", "Model", 3000, 2000, Alignment::Left},
-    {"Duty", "Duty", 5050, 2150, Alignment::Left},
+    {"Name", "Item", 300, 1900, Alignment::Left},
+    {"Quantity", "Qty", 2250, 400, Alignment::Right},
+    {"Model", "Model", 2750, 2250, Alignment::Left},
+    {"Duty", "Duty", 5100, 2050, Alignment::Left},
     {"Capacity", "Capacity\nkW", 7250, 850, Alignment::Right},
     {"UnitPrice", "Unit Price\nUSD", 8150, 1050, Alignment::Right},
     {"LinePrice", "Price\nUSD", 9250, 1085, Alignment::Right},
@@ -84,7 +131,7 @@ ReportFont font(double pointSize, bool bold = false) {
 }
 
 ReportSection detailsSection(const Quotation& quotation, const QLocale& locale) {
-    ReportSection section{QStringLiteral("CoverDetails"), kDetailsHeight, {}};
+    ReportSection section{QStringLiteral("CoverDetails"), 0, {}};
     auto& controls = section.controls;
     ReportControl logo;
     logo.name = QStringLiteral("Logo");
@@ -107,13 +154,16 @@ ReportSection detailsSection(const Quotation& quotation, const QLocale& locale) 
     int top = 600;
     for (const auto& detail : details) {
         const QString name = QString::fromLatin1(detail.name);
+        const int height = linesHeight(estimatedLines(detail.value, 4300, 12), 12);
         controls.push_back(label(name + u"Caption", 4800, top, 1470, 315,
                                  QString::fromLatin1(detail.caption), font(12, true)));
-        controls.push_back(label(name, 6300, top, 4300, 315, detail.value, font(12)));
-        top += 430;
+        controls.push_back(label(name, 6300, top, 4300, height, detail.value, font(12)));
+        top += height + 115;
     }
-    controls.push_back(
-        label(QStringLiteral("Extra"), 4800, top + 60, 5800, 900, quotation.extra, font(9.75)));
+    const int extraHeight = linesHeight(estimatedLines(quotation.extra, 5800, 9.75), 9.75);
+    controls.push_back(label(QStringLiteral("Extra"), 4800, top + 60, 5800, extraHeight,
+                             quotation.extra, font(9.75)));
+    section.height = std::max(1800, top + 60 + extraHeight) + 500;
     return section;
 }
 
@@ -134,38 +184,66 @@ ReportSection headingSection() {
     return section;
 }
 
-// The price cells of a line: the unit and line price, or the own price text across both.
-void addPriceCells(std::vector<ReportControl>& row, const QString& prefix, int top,
-                   const QuotationLine& line, const QLocale& locale) {
+// A line price or the total as printed; a sum beyond the range of money (an absurd quantity)
+// prints as such instead of ending the print.
+QString printedAmount(const std::function<Currency()>& amount, const QLocale& locale) {
+    try {
+        return moneyText(amount(), locale);
+    } catch (const OverflowError&) {
+        return QStringLiteral("too large");
+    }
+}
+
+struct Cell {
+    QString name;
+    int left;
+    int width;
+    Alignment alignment;
+    QString text;
+};
+
+// The cells of a line's row: the texts of the columns, then the unit and line price, or the own
+// price text across both price columns.
+std::vector<Cell> rowCells(const QuotationLine& line, const QLocale& locale) {
+    const QString texts[] = {line.name, locale.toString(line.quantity), line.model, line.duty,
+                             line.capacity};
+    std::vector<Cell> cells;
+    for (int i = 0; i < 5; ++i) {
+        const Column& c = kColumns[i];
+        cells.push_back({QString::fromLatin1(c.name), c.left, c.width, c.alignment, texts[i]});
+    }
     const Column& unit = column("UnitPrice");
     const Column& total = column("LinePrice");
     if (line.ownPrice) {
-        row.push_back(label(prefix + u"OwnPrice", unit.left, top,
-                            total.left + total.width - unit.left, kRowHeight, line.ownPriceText,
-                            font(8.25), Alignment::Right));
-        return;
+        cells.push_back({QStringLiteral("OwnPrice"), unit.left,
+                         total.left + total.width - unit.left, Alignment::Right,
+                         line.ownPriceText});
+    } else if (line.unitPrice) {
+        cells.push_back({QStringLiteral("UnitPrice"), unit.left, unit.width, Alignment::Right,
+                         moneyText(*line.unitPrice, locale)});
+        cells.push_back({QStringLiteral("LinePrice"), total.left, total.width, Alignment::Right,
+                         printedAmount([&line] { return *line.linePrice(); }, locale)});
     }
-    if (!line.unitPrice)
-        return;
-    row.push_back(label(prefix + u"UnitPrice", unit.left, top, unit.width, kRowHeight,
-                        moneyText(*line.unitPrice, locale), font(8.25), Alignment::Right));
-    row.push_back(label(prefix + u"LinePrice", total.left, top, total.width, kRowHeight,
-                        moneyText(*line.linePrice(), locale), font(8.25), Alignment::Right));
+    return cells;
 }
 
-// The row of the line numbered number (from 1) as the rowOnPage-th row of the page's table.
-void addRow(ReportSection& section, int rowOnPage, int number, const QuotationLine& line,
-            const QLocale& locale) {
+// The row's height: its tallest cell and the space below.
+int rowHeight(const std::vector<Cell>& cells) {
+    int lines = 1;
+    for (const Cell& cell : cells)
+        lines = std::max(lines, estimatedLines(cell.text, cell.width, kTableFontSize));
+    return linesHeight(lines, kTableFontSize) + kRowPadding;
+}
+
+// Adds the row of the line numbered number (from 1) at the foot of the page's table.
+void addRow(ReportSection& section, int number, const std::vector<Cell>& cells) {
     const QString prefix = QStringLiteral("Line%1").arg(number);
-    const int top = rowOnPage * kRowHeight;
-    const QString cells[] = {line.name, locale.toString(line.quantity), line.model, line.duty,
-                             line.capacity};
-    for (int i = 0; i < 5; ++i) {
-        const Column& c = kColumns[i];
-        section.controls.push_back(label(prefix + QString::fromLatin1(c.name), c.left, top, c.width,
-                                         kRowHeight, cells[i], font(8.25), c.alignment));
-    }
-    addPriceCells(section.controls, prefix, top, line, locale);
+    const int height = rowHeight(cells);
+    for (const Cell& cell : cells)
+        section.controls.push_back(label(prefix + cell.name, cell.left, section.height, cell.width,
+                                         height - kRowPadding, cell.text, font(kTableFontSize),
+                                         cell.alignment));
+    section.height += height;
 }
 
 ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {
@@ -177,45 +255,32 @@ ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {
                              total.left - kTableLeft - 100, 300, totalCaption(quotation),
                              font(9.75, true), Alignment::Right));
     controls.push_back(label(QStringLiteral("Total"), total.left - 300, 160, total.width + 300, 300,
-                             moneyText(quotation.total(), locale), font(9.75, true),
-                             Alignment::Right));
+                             printedAmount([&quotation] { return quotation.total(); }, locale),
+                             font(9.75, true), Alignment::Right));
     controls.push_back(label(QStringLiteral("OwnPriceNote"), kTableLeft, 560, kTableWidth, 500,
                              ownPriceNote(quotation), font(8.25), Alignment::Right));
     return section;
 }
 
-// How many rows each cover page holds: the first page below the details, later pages below a
-// short continuation title; the last page keeps room for the total, on a page of its own when
-// the rows fill the last one.
-std::vector<int> rowsPerPage(qsizetype lineCount) {
-    const int pageHeight = sheetPage().height();
-    const int firstRows = (pageHeight - kDetailsHeight - kHeadingHeight) / kRowHeight;
-    const int laterRows = (pageHeight - kContinuedHeight - kHeadingHeight) / kRowHeight;
-    std::vector<int> pages;
-    qsizetype left = lineCount;
-    int capacity = firstRows;
-    int usedHeight = kDetailsHeight;
-    do {
-        const int rows = static_cast<int>(std::min<qsizetype>(left, capacity));
-        pages.push_back(rows);
-        left -= rows;
-        usedHeight = (pages.size() == 1 ? kDetailsHeight : kContinuedHeight) + kHeadingHeight +
-                     rows * kRowHeight;
-        capacity = laterRows;
-    } while (left > 0);
-    if (usedHeight + kTotalHeight > pageHeight)
-        pages.push_back(0);  // the total alone on a further page
-    return pages;
-}
-
-ReportLayout coverPage(const Quotation& quotation, int pageIndex) {
+ReportLayout coverPage(const Quotation& quotation) {
     ReportLayout layout;
     layout.pageWidth = sheetPage().pageWidth;
     layout.margin = sheetPage().margin;
     layout.font = sheetPage().font;
     layout.previewCaption = quotation.title();
-    layout.sections.push_back(pageIndex == 0 ? ReportSection() : continuedSection(quotation));
     return layout;
+}
+
+// Starts the next cover page: the details on the first, a short continuation title on later
+// ones, then the table's heading and its rows.
+void startPage(std::vector<ReportLayout>& cover, const Quotation& quotation,
+               const QLocale& locale) {
+    ReportLayout layout = coverPage(quotation);
+    layout.sections.push_back(cover.empty() ? detailsSection(quotation, locale)
+                                            : continuedSection(quotation));
+    layout.sections.push_back(headingSection());
+    layout.sections.push_back(ReportSection{QStringLiteral("CoverLines"), 0, {}});
+    cover.push_back(std::move(layout));
 }
 
 // The amount in whole cents, rounded from its four decimals with ties to the even cent.
@@ -318,29 +383,30 @@ QString ownPriceNote(const Quotation& quotation) {
 }
 
 std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLocale& locale) {
-    const std::vector<int> pages = rowsPerPage(quotation.lines.size());
+    // A row goes on the page while it fits; a row taller than a whole page stands alone.
+    const int pageHeight = sheetPage().height();
     std::vector<ReportLayout> cover;
-    int row = 0;
-    for (size_t page = 0; page < pages.size(); ++page) {
-        ReportLayout layout = coverPage(quotation, static_cast<int>(page));
-        if (page == 0)
-            layout.sections.front() = detailsSection(quotation, locale);
-        if (pages[page] > 0 || page == 0) {
-            layout.sections.push_back(headingSection());
-            ReportSection rows{QStringLiteral("CoverLines"), pages[page] * kRowHeight, {}};
-            for (int i = 0; i < pages[page]; ++i, ++row)
-                addRow(rows, i, row + 1, quotation.lines.at(row), locale);
-            layout.sections.push_back(std::move(rows));
-        }
-        if (page + 1 == pages.size())
-            layout.sections.push_back(totalSection(quotation, locale));
-        cover.push_back(std::move(layout));
+    startPage(cover, quotation, locale);
+    for (int i = 0; i < quotation.lines.size(); ++i) {
+        const std::vector<Cell> cells = rowCells(quotation.lines.at(i), locale);
+        ReportLayout& page = cover.back();
+        const bool pageHasRows = page.sections.back().height > 0;
+        if (pageHasRows && page.height() + rowHeight(cells) > pageHeight)
+            startPage(cover, quotation, locale);
+        addRow(cover.back().sections.back(), i + 1, cells);
     }
+    if (cover.back().height() + kTotalHeight > pageHeight) {
+        // The total alone on a further page.
+        ReportLayout last = coverPage(quotation);
+        last.sections.push_back(continuedSection(quotation));
+        cover.push_back(std::move(last));
+    }
+    cover.back().sections.push_back(totalSection(quotation, locale));
     return cover;
 }
 
-int quotationPageCount(const Quotation& quotation) {
-    return static_cast<int>(rowsPerPage(quotation.lines.size()).size() + quotation.sheets.size());
+int quotationPageCount(const Quotation& quotation, const QLocale& locale) {
+    return static_cast<int>(quotationCover(quotation, locale).size() + quotation.sheets.size());
 }
 
 QString pageFooter(int page, int pageCount) {

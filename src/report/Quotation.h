@@ -72,12 +72,12 @@ QString ownPriceNote(const Quotation& quotation);
 
 // The cover as page layouts for the report painter (labels and lines, no record columns): the
 // first page with the project details, every page with the table's heading, the last with the
-// total. A long table continues on further cover pages.
+// total. A row is as tall as its longest text needs; a long table continues on further pages.
 std::vector<ReportLayout> quotationCover(const Quotation& quotation,
                                          const QLocale& locale = QLocale());
 
 // The number of pages of the whole document: the cover pages and one page per sheet.
-int quotationPageCount(const Quotation& quotation);
+int quotationPageCount(const Quotation& quotation, const QLocale& locale = QLocale());
 
 // The footer of every page of a quotation, pages counted from 1.
 QString pageFooter(int page, int pageCount);

@@ -14,8 +14,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace tav {
 
@@ -45,6 +48,18 @@ QuotationReport::PrintDialogRunner& printDialogRunner() {
 QuotationReport::PdfFileChooser& pdfFileChooser() {
     static QuotationReport::PdfFileChooser chooser = askForPdfFile;
     return chooser;
+}
+
+// Tall enough to read a whole page, on the screen of the window it was opened from.
+void placePreview(QWidget& dialog, QWidget* parent) {
+    QScreen* screen = parent != nullptr ? parent->screen() : dialog.screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int height = area.height() * 9 / 10;
+    const int width = std::min(area.width() * 9 / 10, std::max(height * 5 / 6, 900));
+    dialog.resize(width, height);
+    dialog.move(area.center() - QPoint(width / 2, height / 2));
 }
 
 // The printer of the quotation, on the sheets' page until the user chooses another.
@@ -147,7 +162,7 @@ void QuotationReport::showPreview(QWidget* parent) {
         toolBar->addSeparator();
         toolBar->addAction(action);
     }
-    dialog.resize(900, 1000);
+    placePreview(dialog, parent);
     dialog.exec();
 }
 

@@ -12,8 +12,9 @@ class QWidget;
 
 namespace tav {
 
-// Draws the whole quotation on the printer, whose page is set here. False when painting cannot
-// begin (no printer, or a file that cannot be opened).
+// Draws the whole quotation on the printer, on the paper it is set to (as the print dialog left
+// it; a sheet shrinks to fit a smaller one). False when painting cannot begin (no printer, or a
+// file that cannot be opened).
 bool printQuotation(QPrinter& printer, const Quotation& quotation,
                     const QLocale& locale = QLocale());
 

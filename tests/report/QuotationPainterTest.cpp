@@ -3,6 +3,7 @@
 // preview and PDF export.
 
 #include "DatabaseSettings.h"
+#include "PdfModuleEntry.h"
 #include "PdfText.h"
 #include "QuotationPainter.h"
 #include "QuotationReport.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -59,6 +62,51 @@ Quotation coldStore(const QLocale& locale = test::english()) {
     return quotation;
 }
 
+// A project whose texts are as long as users type them: every row needs several lines.
+Quotation wordyProject() {
+    Quotation quotation = coldStore();
+    quotation.project =
+        QStringLiteral("Cold store Nord, extension of the fruit and vegetable hall");
+    quotation.customer =
+        QStringLiteral("Müller Kälte- und Klimatechnik GmbH & Co. KG Niederlassung");
+    quotation.extra = QStringLiteral(
+        "Offer 1187 valid for 30 days from the date above; delivery ex works, packing included, "
+        "installation and commissioning quoted separately on request");
+    QuotationLine wordy = quotation.lines.first();
+    wordy.name = QStringLiteral("Freezer room 1, north wall above the loading door, two units");
+    wordy.duty = QStringLiteral("7 kW at -25 °C evaporating, -18 °C air inlet, R404A, 50 Hz");
+    wordy.model = QStringLiteral("TAV1-040-2-34E-BF-Kx-DT");
+    QuotationLine hyphenated = wordy;
+    hyphenated.name = QStringLiteral("Kühlraum-Nord-Ost-Erweiterung-Halle-3-Tiefkühlbereich");
+    quotation.lines.first() = wordy;
+    quotation.lines.last().ownPriceText = QStringLiteral(
+        "Price on request: please ask our sales office for the current price of the blue coated "
+        "fins");
+    quotation.lines.append(hyphenated);
+    for (int i = 0; i < 30; ++i) quotation.lines.append(wordy);
+    return quotation;
+}
+
+struct PlacedText {
+    QString name;
+    QRectF box;
+    QRectF ink;
+};
+
+std::vector<PlacedText> placedTexts(const ReportLayout& page) {
+    std::vector<PlacedText> placed;
+    for (const ReportSection& section : page.sections)
+        for (const ReportControl& control : section.controls) {
+            if (control.kind != ControlKind::Label || control.caption.isEmpty())
+                continue;
+            const QRectF box = controlRect(page, section, control);
+            const QFontMetricsF metrics(reportFont(control.font));
+            placed.push_back({control.name, box,
+                              metrics.boundingRect(box, textFlags(control), control.caption)});
+        }
+    return placed;
+}
+
 int pageCount(const QString& file) {
     const QString info = test::runPdfTool(QStringLiteral("pdfinfo"), {file});
     const QRegularExpressionMatch match =
@@ -72,6 +120,25 @@ QString pageText(const QString& file, int page) {
     return test::runPdfTool(QStringLiteral("pdftotext"),
                             {QStringLiteral("-layout"), QStringLiteral("-f"), number,
                              QStringLiteral("-l"), number, file, QStringLiteral("-")});
+}
+
+TEST(QuotationCoverPage, LongTextsFitTheirPlaceAndTouchNoOther) {
+    for (const QLocale& locale : {test::english(), test::german()}) {
+        const std::vector<ReportLayout> cover = quotationCover(wordyProject(), locale);
+        ASSERT_GE(cover.size(), 2u);
+        for (const ReportLayout& page : cover) {
+            const std::vector<PlacedText> placed = placedTexts(page);
+            for (const PlacedText& p : placed) {
+                EXPECT_LE(p.ink.width(), p.box.width() + 1) << p.name.toStdString();
+                EXPECT_LE(p.ink.height(), p.box.height() + 1) << p.name.toStdString();
+            }
+            for (size_t i = 0; i < placed.size(); ++i)
+                for (size_t j = i + 1; j < placed.size(); ++j)
+                    EXPECT_FALSE(placed[i].ink.intersects(placed[j].ink))
+                        << placed[i].name.toStdString() << " overlaps "
+                        << placed[j].name.toStdString();
+        }
+    }
 }
 
 class QuotationPdf : public ::testing::Test {
@@ -136,7 +203,7 @@ TEST_F(QuotationPdf, ALongProjectContinuesOnFurtherCoverPagesAndCountsThemAll) {
     Quotation quotation = coldStore();
     const QuotationLine first = quotation.lines.front();
     quotation.lines.clear();
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= 60; ++i) {
         QuotationLine line = first;
         line.name = QStringLiteral("Room %1").arg(i);
         quotation.lines.append(line);
@@ -145,9 +212,9 @@ TEST_F(QuotationPdf, ALongProjectContinuesOnFurtherCoverPagesAndCountsThemAll) {
     ASSERT_EQ(pageCount(file), 4);
     const QString second = pageText(file, 2);
     EXPECT_TRUE(second.contains(QStringLiteral("Cold store Nord (continued)")));
-    EXPECT_TRUE(second.contains(QStringLiteral("Room 40")));
-    EXPECT_TRUE(second.contains(QStringLiteral("Total of 40 priced items")));
-    EXPECT_TRUE(second.contains(QStringLiteral("98,760.00")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Room 60")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Total of 60 priced items")));
+    EXPECT_TRUE(second.contains(QStringLiteral("148,140.00")));
     EXPECT_TRUE(second.contains(QStringLiteral("Page 2 of 4")));
     EXPECT_TRUE(pageText(file, 4).contains(QStringLiteral("Page 4 of 4")));
 }
@@ -174,6 +241,29 @@ TEST_F(QuotationPdf, OnLetterPaperTheFooterStaysBelowTheSheet) {
     ASSERT_TRUE(kg.hasMatch() && page.hasMatch()) << boxes.toStdString();
     EXPECT_LT(kg.captured(1).toDouble(), page.captured(1).toDouble());
     EXPECT_LE(page.captured(1).toDouble(), 792 - 25);
+}
+
+// The command-line tool paints the quotation inside its PDF module, through the module's entry.
+TEST_F(QuotationPdf, TheToolsPdfModulePaintsTheSameDocument) {
+    QLibrary module(QStringLiteral(TAV_CLI_PDF_PATH));
+    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
+    const auto paint =
+        reinterpret_cast<cli::PaintQuotationPdf>(module.resolve(cli::kPaintQuotationPdf));
+    ASSERT_NE(paint, nullptr);
+    const Quotation quotation = coldStore();
+    const QString title = quotation.title();
+    const QLocale locale = test::english();
+    QByteArray pdf;
+    ASSERT_TRUE(paint(&pdf, &title, &quotation, &locale));
+    const QString file = m_folder.filePath(QStringLiteral("module.pdf"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
+    out.close();
+    EXPECT_EQ(pageCount(file), 3);
+    EXPECT_EQ(test::pdfTitle(file), QStringLiteral("Cold store Nord"));
+    const QString direct = write(quotation, QStringLiteral("direct.pdf"));
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(pageText(file, page), pageText(direct, page)) << page;
 }
 
 class QuotationDesktop : public ::testing::Test {

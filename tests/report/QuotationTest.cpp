@@ -283,6 +283,16 @@ TEST(QuotationCover, OnePageHoldsTheDetailsTheLinesAndTheTotal) {
               QStringLiteral("1 item carries its own price text instead; it is not in the total."));
 }
 
+TEST(QuotationCover, AnAmountBeyondTheRangeOfMoneyPrintsAsTooLarge) {
+    Quotation quotation = quotationOf(0);
+    quotation.lines = {priced("1000000", std::numeric_limits<int>::max())};
+    const QMap<QString, QString> texts =
+        captions(quotationCover(quotation, test::english()).back());
+    EXPECT_EQ(texts.value(QStringLiteral("Line1UnitPrice")), QStringLiteral("1,000,000.00"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line1LinePrice")), QStringLiteral("too large"));
+    EXPECT_EQ(texts.value(QStringLiteral("Total")), QStringLiteral("too large"));
+}
+
 struct PagingCase {
     const char* name;
     int lines;
@@ -296,9 +306,9 @@ void PrintTo(const PagingCase& c, std::ostream* os) {
 const PagingCase kPagingCases[] = {
     {"NoLines", 0, 1},
     {"FewLines", 5, 1},
-    {"FullFirstPageLeavesTheTotalToTheNext", 26, 2},
-    {"FortyLines", 40, 2},
-    {"TwoHundredLines", 200, 7},
+    {"FullFirstPageLeavesTheTotalToTheNext", 41, 2},
+    {"SixtyLines", 60, 2},
+    {"TwoHundredLines", 200, 5},
 };
 
 class QuotationCoverPages : public ::testing::TestWithParam<PagingCase> {};
