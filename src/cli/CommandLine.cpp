@@ -280,12 +280,13 @@ QString commandDescription(const QString& command) {
     return QStringLiteral(
                "Runs one duty per row of a CSV file (\"-\" reads standard input) and prints one "
                "JSON object per row. The header row names the columns: path (evaporator or "
-               "condenser), an optional id, and any of the options of the two paths without "
-               "dashes: %1. An empty cell keeps the default; a switch takes 1 or 0 (yes or no). "
+               "condenser), an optional id, an optional quantity (a whole number of at least 1, "
+               "for --project-out), and any of the options of the two paths without dashes: %1. An "
+               "empty cell keeps the default; a switch takes 1 or 0 (yes or no). "
                "Cells are separated by \",\" or \";\". Exit status: 0 when every duty was handed "
                "over, 1 when some stayed on the input screen, 2 when some rows had usage errors, "
-               "3 for a database error, 4 (before 1) when some duty's data sheet PDF was not "
-               "written.")
+               "3 for a database error, 4 (before 1) when some duty's data sheet PDF or the "
+               "project file was not written.")
         .arg(listed(allDutyOptionNames()));
 }
 

@@ -11,6 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tav::project {
@@ -246,6 +249,8 @@ public:
 
     void checkHeader(const QJsonObject& root) const {
         const QJsonValue format = root.value(kFormatKey);
+        if (format.isUndefined())
+            fail(QStringLiteral("it is no project file (it has no \"format\")"));
         if (format != QJsonValue(QString::fromLatin1(kFormatName))) {
             fail(QStringLiteral("it is no project file (\"format\" is %1, not \"%2\")")
                      .arg(format.isString() ? quoted(format.toString()) : typeName(format),

@@ -2,12 +2,14 @@
 
 #include "Currency.h"
 #include "Duty.h"
+#include "Quotation.h"
 #include "ReportFromSheet.h"
 #include "ReportPrintStep.h"
 #include "SelectionReport.h"
 #include "SelectionRun.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -101,8 +103,18 @@ bool isUnchanged(const RecomputedItem& item);
 // discount), when the item was recomputed, carries no own price text and the price reads as a
 // number.
 std::optional<Currency> unitPrice(const ProjectItem& item, const RecomputedItem& recomputed);
-// The sum of unit price x quantity over the priced items (items[i] recomputes
-// project.items[i]).
+// The sum of the line prices (unit price x quantity) of the priced items, as the quotation's
+// total (items[i] recomputes project.items[i]).
 Currency projectTotal(const Project& project, const QList<RecomputedItem>& items);
+
+// The required duty of a recomputed item as the quotation's cover and the project's list show
+// it, with the input screen's texts: "12.5 kW, -25 / -18 °C" (evaporating / air inlet; on the
+// condenser path condensing / ambient).
+QString dutyText(const cli::SelectionReport& report);
+
+// The quotation of the project: a line and a sheet for every item that was recomputed (items[i]
+// recomputes project.items[i]); an item that could not be recomputed is left out.
+Quotation quotationOf(const Project& project, const QList<RecomputedItem>& items,
+                      const QDate& date);
 
 }  // namespace tav::project

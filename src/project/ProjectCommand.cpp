@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "OutputTargets.h"
+#include "QuotationRun.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -59,6 +60,25 @@ QString itemLine(const ProjectItem& item, const RecomputedItem& recomputed) {
     return line + QStringLiteral("changed: ") + changes.join(QStringLiteral("; "));
 }
 
+// The quotation of the recomputed items as a PDF; an item that could not be recomputed has no
+// sheet and is left out, which err says.
+bool writeQuotation(const QString& file, const Project& project, const QList<RecomputedItem>& items,
+                    const QDate& date, std::FILE* err) {
+    const Quotation quotation = quotationOf(project, items, date);
+    const qsizetype leftOut = project.items.size() - quotation.lines.size();
+    if (leftOut > 0) {
+        print(err, QStringLiteral("tav-cli: the quotation %1 leaves out %2 item(s) that could not "
+                                  "be recomputed\n")
+                       .arg(QDir::toNativeSeparators(file))
+                       .arg(leftOut));
+    }
+    const QString failure = cli::writeQuotationPdfFile(file, quotation);
+    if (failure.isEmpty())
+        return true;
+    print(err, QStringLiteral("tav-cli: %1\n").arg(failure));
+    return false;
+}
+
 }  // namespace
 
 QJsonObject projectReportJson(const QString& file, const Project& project,
@@ -103,10 +123,8 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
             print(out, itemLine(project.items[i], items[i]) + u'\n');
         print(out, QStringLiteral("Total: %1\n").arg(numberToText(projectTotal(project, items))));
     }
-    if (options.pdf) {
-        print(err, QStringLiteral("tav-cli: --pdf: the quotation cannot be printed yet\n"));
+    if (options.pdf && !writeQuotation(*options.pdf, project, items, now.date(), err))
         return 4;
-    }
     return allUnchanged ? 0 : 1;
 }
 

@@ -1,6 +1,5 @@
 #include "Project.h"
 
-#include "NumberText.h"
 #include "ProgramFolder.h"
 #include "ReportRecord.h"
 
@@ -182,24 +181,43 @@ bool isUnchanged(const RecomputedItem& item) {
 }
 
 std::optional<Currency> unitPrice(const ProjectItem& item, const RecomputedItem& recomputed) {
-    if (item.ownPrice || !recomputed.error.isEmpty() || !recomputed.report.printed)
+    if (!recomputed.error.isEmpty() || !recomputed.prepared)
         return std::nullopt;
-    const QJsonObject record =
-        recomputed.report.printed->value(QStringLiteral("record")).toObject();
-    try {
-        return strictCurrency(record.value(QStringLiteral("lblPrice")).toString());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return quotationLine(item.name, item.quantity, QString(), *recomputed.prepared,
+                         item.ownPrice.has_value())
+        .unitPrice;
 }
 
 Currency projectTotal(const Project& project, const QList<RecomputedItem>& items) {
-    Currency total;
+    return quotationOf(project, items, QDate()).total();
+}
+
+QString dutyText(const cli::SelectionReport& report) {
+    if (!report.sheetInputs)
+        return {};
+    const sheet::SheetInputs& in = *report.sheetInputs;
+    const bool condenser = report.path == u"condenser";
+    return QStringLiteral("%1 kW, %2 / %3 °C")
+        .arg(in.capacity, condenser ? in.condensing : in.evaporating,
+             condenser ? in.ambient : in.airInlet);
+}
+
+Quotation quotationOf(const Project& project, const QList<RecomputedItem>& items,
+                      const QDate& date) {
+    Quotation quotation;
+    quotation.project = project.project;
+    quotation.customer = project.customer;
+    quotation.extra = project.extra;
+    quotation.date = date;
     for (qsizetype i = 0; i < project.items.size() && i < items.size(); ++i) {
-        if (const std::optional<Currency> price = unitPrice(project.items[i], items[i]))
-            total = total + *price * Currency::fromInt(project.items[i].quantity);
+        const ProjectItem& item = project.items[i];
+        if (!items[i].error.isEmpty() || !items[i].prepared)
+            continue;
+        quotation.lines.append(quotationLine(item.name, item.quantity, dutyText(items[i].report),
+                                             *items[i].prepared, item.ownPrice.has_value()));
+        quotation.sheets.append(*items[i].prepared);
     }
-    return total;
+    return quotation;
 }
 
 }  // namespace tav::project

@@ -202,7 +202,7 @@ const BadFile kBadFiles[] = {
      edited([](QJsonObject& root, QJsonObject&) { root[str("format")] = str("tav-quotation"); }),
      "it is no project file (\"format\" is \"tav-quotation\", not \"tav-project\")"},
     {"NoFormat", edited([](QJsonObject& root, QJsonObject&) { root.remove(str("format")); }),
-     "it is no project file"},
+     "it is no project file (it has no \"format\")"},
     {"NewerVersion", edited([](QJsonObject& root, QJsonObject&) { root[str("version")] = 2; }),
      "newer version of the program (project file version 2; this version reads version 1)"},
     {"VersionText",

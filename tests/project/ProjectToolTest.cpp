@@ -2,6 +2,7 @@
 // it, and a bad project file ends the run with a message and exit status 2.
 
 #include "DatabaseWriter.h"
+#include "PdfText.h"
 #include "TestSupport.h"
 #include "ToolRun.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,6 +181,53 @@ TEST_F(ProjectToolTest, AChangedCatalogueMarksTheItemsWithExitStatusOne) {
     EXPECT_TRUE(json[str("items")][1][str("report")].isNull());
 }
 
+TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    const QString pdf = path("quotation.pdf");
+    const ToolRun run = runTool(withDatabase({str("project"), project, str("--pdf"), pdf}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString info = tav::test::runPdfTool(str("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(str("^Pages:\\s+4$"),
+                                                 QRegularExpression::MultilineOption)))
+        << info.toStdString();  // the cover and three sheets
+    const QString cover = tav::test::runPdfTool(
+        str("pdftotext"), {str("-layout"), str("-l"), str("1"), pdf, str("-")});
+    EXPECT_TRUE(cover.contains(str("Cold store"))) << cover.toStdString();
+    EXPECT_TRUE(cover.contains(str("Line 3")));
+    EXPECT_TRUE(cover.contains(str("Page 1 of 4")));
+    // The total of the text output is the cover's, grouped and with cents.
+    const QByteArray totalLine = run.out.split('\n').value(3);
+    ASSERT_TRUE(totalLine.startsWith("Total: ")) << run.out.constData();
+    const double sum = totalLine.mid(7).toDouble();
+    EXPECT_GT(sum, 0);
+    EXPECT_TRUE(cover.contains(QLocale(QLocale::English).toString(sum, 'f', 2)))
+        << cover.toStdString();
+}
+
+TEST_F(ProjectToolTest, APdfThatCannotBeWrittenGivesStatusFour) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    const QString pdf = path("no/such/folder/quotation.pdf");
+    const ToolRun run = runTool(withDatabase({str("project"), project, str("--pdf"), pdf}));
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(
+        str("tav-cli: The PDF file %1 could not be written: ").arg(pdf)))
+        << run.err.constData();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ProjectToolTest, ThePdfIsNeverTheProjectFile) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    const ToolRun run = runTool(withDatabase({str("project"), project, str("--pdf"), project}));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("--pdf: ")) << run.err.constData();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("{\n    \"format\": \"tav-project\""));
+}
+
 struct BadFileRun {
     const char* name;
     QByteArray content;  // empty: the file is not made
@@ -230,13 +279,52 @@ TEST_F(ProjectToolTest, TheProjectFileIsNeverTheDatabaseInUse) {
     EXPECT_EQ(file.readAll(), before);
 }
 
-TEST_F(ProjectToolTest, ProjectOutNeedsSelect) {
-    const ToolRun run = runTool(withDatabase(
-        {str("batch"), write("rooms.csv", kRooms), str("--project-out"), path("p.tavproj")}));
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("--project-out needs a file name and --select"))
-        << run.err.constData();
-    EXPECT_FALSE(QFile::exists(path("p.tavproj")));
+// Command lines the tool refuses before it runs anything; no project file is written.
+struct UsageCase {
+    const char* name;
+    std::vector<const char*> arguments;  // "CSV" stands for the rooms' batch file, "OUT" for the
+                                         // project file to write
+    const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class ProjectUsage : public ProjectToolTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(ProjectUsage, IsRefusedWithStatusTwo) {
+    const QString csv = write("rooms.csv", kRooms);
+    const QString out = path("p.tavproj");
+    QStringList arguments;
+    for (const char* argument : GetParam().arguments) {
+        const QString text = str(argument);
+        arguments << (text == u"CSV" ? csv : text == u"OUT" ? out : text);
+    }
+    const ToolRun run = runTool(withDatabase(arguments));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.constData();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProjectUsage,
+    ::testing::Values(
+        UsageCase{"ProjectOutWithoutSelect",
+                  {"batch", "CSV", "--project-out", "OUT"},
+                  "--project-out needs a file name and --select"},
+        UsageCase{"ProjectOutWithoutName",
+                  {"batch", "CSV", "--select", "--project-out="},
+                  "--project-out needs a file name and --select"},
+        UsageCase{"ProjectTextsWithoutAnOutput",
+                  {"batch", "CSV", "--select", "--customer", "Miller"},
+                  "--project, --customer and --extra are printed with --project-out or "
+                  "--pdf-dir"},
+        UsageCase{"ProjectWithoutFile", {"project"}, "project needs the project file"},
+        UsageCase{
+            "ProjectWithTwoFiles", {"project", "OUT", "more"}, "unexpected argument \"more\""},
+        UsageCase{
+            "ProjectWithEmptyPdfName", {"project", "OUT", "--pdf="}, "--pdf needs a file name"}),
+    tav::test::CaseName());
 
 }  // namespace

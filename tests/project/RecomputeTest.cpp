@@ -232,6 +232,17 @@ TEST_F(ChangedCatalogue, MarksExactlyTheItemsItTouchesWithWasAndNow) {
                                   .arg(roofModel, project.items[2].supply));
     EXPECT_FALSE(tav::project::isUnchanged(items[2]));
     EXPECT_TRUE(tav::project::isUnchanged(items[3])) << items[3].error.toStdString();
+
+    // The quotation leaves out the item that has no sheet any more.
+    const tav::Quotation quotation = tav::project::quotationOf(project, items, kNow.date());
+    ASSERT_EQ(quotation.lines.size(), 3);
+    EXPECT_EQ(quotation.sheets.size(), 3);
+    EXPECT_EQ(quotation.lines[0].name, str("Freezer room"));
+    EXPECT_EQ(quotation.lines[0].duty, str("12.5 kW, -25 / -18 °C"));
+    EXPECT_EQ(quotation.lines[1].name, str("Chill room"));
+    EXPECT_EQ(quotation.lines[2].name, str("Spare"));
+    EXPECT_TRUE(quotation.lines[2].ownPrice);
+    EXPECT_EQ(quotation.total(), tav::project::projectTotal(project, items));
 }
 
 TEST_F(ChangedCatalogue, ASingleUnitModelThatIsGoneIsAnError) {
