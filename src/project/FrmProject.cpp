@@ -492,26 +492,18 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
 // ---- The quotation
 
 // Every item recomputed now, on the current product database, so that the quotation prints
-// today's figures; an item that cannot be recomputed keeps the whole quotation from printing.
+// today's figures, made as the command line's project command makes it; an item that cannot be
+// recomputed keeps the whole quotation from printing rather than going missing from it.
 std::optional<Quotation> FrmProject::quotation() {
     recomputeItems();
-    const project::Project current = project();
-    Quotation quotation;
-    quotation.project = current.project;
-    quotation.customer = current.customer;
-    quotation.extra = current.extra;
-    quotation.date = QDate::currentDate();
     QStringList unprinted;
+    QList<project::RecomputedItem> results;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const ProjectItem& item = current.items.at(row);
         const std::optional<project::RecomputedItem>& result = m_model->recomputed(row);
-        if (!result || !result->error.isEmpty() || !result->prepared) {
-            unprinted << u'"' + item.name + u'"';
-            continue;
-        }
-        quotation.lines.append(quotationLine(item.name, item.quantity, project::dutyText(item),
-                                             *result->prepared, item.ownPrice.has_value()));
-        quotation.sheets.append(*result->prepared);
+        if (!result || !result->error.isEmpty() || !result->prepared)
+            unprinted << u'"' + m_model->items().at(row).name + u'"';
+        else
+            results.append(*result);
     }
     if (!unprinted.isEmpty()) {
         showMessage(QStringLiteral("The quotation cannot be made: %1 could not be recomputed on "
@@ -519,7 +511,7 @@ std::optional<Quotation> FrmProject::quotation() {
                         .arg(unprinted.join(QStringLiteral(", "))));
         return std::nullopt;
     }
-    return quotation;
+    return project::quotationOf(project(), results, QDate::currentDate());
 }
 
 void FrmProject::printQuotation() {

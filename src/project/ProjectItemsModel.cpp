@@ -48,13 +48,9 @@ QString pathCaption(const QString& path) {
 
 // A temperature as the sheet printed it, else as typed (a batch item may leave it at the
 // default).
-QString temperature(const ProjectItem& item, const char* column, const char* option,
-                    const char* caption) {
-    QString text = shownText(item, column).trimmed();
-    if (text.isEmpty())
-        text = item.inputs.value(QString::fromLatin1(option)).trimmed();
-    return text.isEmpty() ? QString()
-                          : QStringLiteral("%1 %2 \u00B0C").arg(QString::fromLatin1(caption), text);
+QString temperature(const ProjectItem& item, const char* column, const char* option) {
+    const QString printed = shownText(item, column).trimmed();
+    return printed.isEmpty() ? item.inputs.value(QString::fromLatin1(option)).trimmed() : printed;
 }
 
 QString valueText(const QJsonValue& value) {
@@ -63,19 +59,12 @@ QString valueText(const QJsonValue& value) {
 
 }  // namespace
 
-QString dutyText(const ProjectItem& item) {
-    QStringList parts;
-    if (const QString capacity = item.inputs.value(QStringLiteral("capacity")).trimmed();
-        !capacity.isEmpty())
-        parts << capacity + QStringLiteral(" kW");
-    if (item.path == u"evaporator")
-        parts << temperature(item, "Etemp", "evaporating", "evaporating")
-              << temperature(item, "Airin", "air-inlet", "air inlet");
-    else
-        parts << temperature(item, "Etemp", "condensing", "condensing")
-              << temperature(item, "Airin", "ambient", "ambient");
-    parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
+QString itemDutyText(const ProjectItem& item) {
+    const bool condenser = item.path == u"condenser";
+    return QStringLiteral("%1 kW, %2 / %3 \u00B0C")
+        .arg(item.inputs.value(QStringLiteral("capacity")).trimmed(),
+             temperature(item, "Etemp", condenser ? "condensing" : "evaporating"),
+             temperature(item, "Airin", condenser ? "ambient" : "air-inlet"));
 }
 
 QString quantityRefusal(const QString& text, int* quantity) {
@@ -111,7 +100,7 @@ QString ProjectItemsModel::displayText(const ProjectItem& item, int column) cons
         case Model:
             return shownText(item, "Model");
         case Duty:
-            return dutyText(item);
+            return itemDutyText(item);
         case Capacity:
             return shownText(item, "Capacity1");
         case Reserve:

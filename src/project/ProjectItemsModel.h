@@ -55,8 +55,10 @@ private:
     QList<std::optional<RecomputedItem>> m_recomputed;
 };
 
-// The duty of an item in a few words: the capacity and the path's two temperatures.
-QString dutyText(const ProjectItem& item);
+// The duty of a stored item as the quotation's cover writes it: "12.5 kW, -25 / -18 °C"
+// (evaporating / air inlet; on the condenser path condensing / ambient), the temperatures as the
+// sheet printed them.
+QString itemDutyText(const ProjectItem& item);
 
 // The refusal of a quantity text; empty when it is a whole number of at least 1.
 QString quantityRefusal(const QString& text, int* quantity = nullptr);
