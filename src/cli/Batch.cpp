@@ -229,15 +229,11 @@ public:
 private:
     // The capacity reserve in percent, formatted as the data sheet shows it.
     static QString reserve(const QString& required, const QString& capacity) {
-        try {
-            const double requiredKw = strictNumber(required);
-            if (requiredKw == 0)
-                return {};
-            return formatNumber(100 * strictNumber(capacity) / requiredKw - 100,
-                                QStringLiteral("##0.##"));
-        } catch (const std::exception&) {
+        const std::optional<double> requiredKw = tryStrictNumber(required);
+        const std::optional<double> capacityKw = tryStrictNumber(capacity);
+        if (!requiredKw || !capacityKw || *requiredKw == 0)
             return {};
-        }
+        return formatNumber(100 * *capacityKw / *requiredKw - 100, QStringLiteral("##0.##"));
     }
 
     // The current row's price cell, as the grid shows it.

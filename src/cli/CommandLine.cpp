@@ -68,8 +68,8 @@ OptionHelp evaporatorHelp(const QString& option) {
                                                listed(powerSupplies()), d.power)};
     if (option == QLatin1String("defrost"))
         return {QStringLiteral("D"),
-                described(QStringLiteral("Defrost"), QStringLiteral("air, electric, hotgas"),
-                          QStringLiteral("air"))};
+                described(QStringLiteral("Defrost"), evaporator::defrostNames(),
+                          evaporator::defrostName(d.defrost))};
     if (option == QLatin1String("drain-tray"))
         return {QString(), described(QStringLiteral("Double insulated drain tray"),
                                      QStringLiteral("on when given"), QStringLiteral("off"))};

@@ -1,6 +1,5 @@
 #include "Duty.h"
 
-#include "Errors.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -44,11 +43,7 @@ double numberOf(const QString& option, const QString& text) {
 }
 
 bool screensRead(const QString& text, double value) {
-    try {
-        return lenientNumber(text) == value && strictNumber(text) == value;
-    } catch (const RuntimeFailure&) {
-        return false;
-    }
+    return lenientNumber(text) == value && tryStrictNumber(text) == value;
 }
 
 // A number typed into a box of the input screen: the text given when the screens' own readings
@@ -85,17 +80,14 @@ std::optional<int> rowOption(const Duty& duty) {
     return static_cast<int>(row);
 }
 
-Defrost defrostOption(const Duty& duty) {
-    const QString value = valueOr(duty, QStringLiteral("defrost"), QStringLiteral("air"));
-    if (value == QLatin1String("air"))
-        return Defrost::Air;
-    if (value == QLatin1String("electric"))
-        return Defrost::Electric;
-    if (value == QLatin1String("hotgas"))
-        return Defrost::HotGas;
-    throw UsageError(QStringLiteral("--defrost %1 is not offered; choose one of: air, electric, "
-                                    "hotgas")
-                         .arg(quotedValue(value)));
+Defrost defrostOption(const Duty& duty, Defrost fallback) {
+    if (!duty.has(QStringLiteral("defrost")))
+        return fallback;
+    const QString value = duty.values.value(QStringLiteral("defrost"));
+    if (const std::optional<Defrost> defrost = evaporator::defrostNamed(value))
+        return *defrost;
+    throw UsageError(QStringLiteral("--defrost %1 is not offered; choose one of: %2")
+                         .arg(quotedValue(value), evaporator::defrostNames()));
 }
 
 SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database) {
@@ -107,7 +99,7 @@ SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database) {
     o.airInlet = numberValueOr(duty, QStringLiteral("air-inlet"), o.airInlet);
     o.condensing = numberValueOr(duty, QStringLiteral("condensing"), o.condensing);
     o.power = valueOr(duty, QStringLiteral("power"), o.power);
-    o.defrost = defrostOption(duty);
+    o.defrost = defrostOption(duty, o.defrost);
     o.drainTray = duty.has(QStringLiteral("drain-tray"));
     o.klixon = duty.has(QStringLiteral("klixon"));
     o.model = optionalValue(duty, QStringLiteral("model"));

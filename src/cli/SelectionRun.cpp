@@ -73,12 +73,7 @@ void requireSupplyPattern(const QString& supply) {
 }
 
 bool readable(const QString& text) {
-    try {
-        strictNumber(text);
-        return true;
-    } catch (const RuntimeFailure&) {
-        return false;
-    }
+    return tryStrictNumber(text).has_value();
 }
 
 bool fitsCurrency(double value) {
@@ -102,19 +97,19 @@ QString quietEndReason(const evaporator::CalculationInput& in) {
             .arg(what, quotedValue(text));
     };
     const QString airInlet = QStringLiteral("the air-inlet temperature");
-    if (in.AIRDEFROST && !readable(in.TxtRTemp))
-        return notANumber(airInlet, in.TxtRTemp);
-    if (in.ComRef == QStringLiteral("R134a") && !readable(in.TxtTDE))
-        return notANumber(QStringLiteral("the TD"), in.TxtTDE);
-    if (!fitsCurrency(lenientNumber(in.TxtConTemp)))
-        return outOfRange(QStringLiteral("the condensing temperature"), in.TxtConTemp);
-    const double capacity = lenientNumber(in.TxtCapacity);
+    if (in.airDefrost && !readable(in.airInlet))
+        return notANumber(airInlet, in.airInlet);
+    if (in.refrigerant == QStringLiteral("R134a") && !readable(in.td))
+        return notANumber(QStringLiteral("the TD"), in.td);
+    if (!fitsCurrency(lenientNumber(in.condensing)))
+        return outOfRange(QStringLiteral("the condensing temperature"), in.condensing);
+    const double capacity = lenientNumber(in.capacity);
     if (!fitsCurrency(capacity) || !fitsCurrency(capacity * 1.2))
-        return outOfRange(QStringLiteral("the capacity"), in.TxtCapacity);
-    if (!readable(in.TxtEvpTemp))
-        return notANumber(QStringLiteral("the evaporating temperature"), in.TxtEvpTemp);
-    if (!readable(in.TxtRTemp))
-        return notANumber(airInlet, in.TxtRTemp);
+        return outOfRange(QStringLiteral("the capacity"), in.capacity);
+    if (!readable(in.evaporating))
+        return notANumber(QStringLiteral("the evaporating temperature"), in.evaporating);
+    if (!readable(in.airInlet))
+        return notANumber(airInlet, in.airInlet);
     return QStringLiteral(
         "Calculate ended: the temperature difference is beyond the range of the calculation.");
 }
@@ -260,30 +255,15 @@ const ProductDatabase& DatabaseSession::database() {
 }
 
 EvaporatorOptions EvaporatorOptions::defaults() {
-    const evaporator::InputDefaults d = evaporator::inputDefaults();
-    EvaporatorOptions o;
-    o.capacity = d.capacity;
-    o.refrigerant = d.refrigerant;
-    o.fin = d.fin;
-    o.evaporating = d.evaporating;
-    o.airInlet = d.airInlet;
-    o.condensing = d.condensing;
-    o.power = d.power;
-    o.defrost = d.defrost;
-    return o;
+    EvaporatorOptions options;
+    static_cast<evaporator::InputDefaults&>(options) = evaporator::inputDefaults();
+    return options;
 }
 
 CondenserOptions CondenserOptions::defaults() {
-    const condenser::InputDefaults d = condenser::inputDefaults();
-    CondenserOptions o;
-    o.capacity = d.capacity;
-    o.condensing = d.condensing;
-    o.ambient = d.ambient;
-    o.altitude = d.altitude;
-    o.refrigerant = d.refrigerant;
-    o.fin = d.fin;
-    o.power = d.power;
-    return o;
+    CondenserOptions options;
+    static_cast<condenser::InputDefaults&>(options) = condenser::inputDefaults();
+    return options;
 }
 
 QStringList evaporatorRefrigerants() {
@@ -354,14 +334,14 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
     }
 
     evaporator::CalculationInput input;
-    input.TxtCapacity = o.capacity;
-    input.ComRef = o.refrigerant;
-    input.Comfin = o.fin;
-    input.TxtEvpTemp = typed.evaporating;
-    input.TxtRTemp = typed.airInlet;
-    input.TxtConTemp = o.condensing;
-    input.TxtTDE = typed.td;
-    input.AIRDEFROST = o.defrost == Defrost::Air;
+    input.capacity = o.capacity;
+    input.refrigerant = o.refrigerant;
+    input.fin = o.fin;
+    input.evaporating = typed.evaporating;
+    input.airInlet = typed.airInlet;
+    input.condensing = o.condensing;
+    input.td = typed.td;
+    input.airDefrost = o.defrost == Defrost::Air;
     input.modeltest = modeltest;
     const evaporator::CalculationResult r = evaporator::calculate(input, log);
 
@@ -422,9 +402,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
             in.Dt = r.Dt.value_or(Currency());
             in.ChooseFactor = r.ChooseFactor.value_or(Currency());
             in.AirthrowFactor = r.AirthrowFactor.value_or(Currency());
-            in.defrost = o.defrost == Defrost::Electric ? sheet::Defrost::Electric
-                         : o.defrost == Defrost::HotGas ? sheet::Defrost::HotGas
-                                                        : sheet::Defrost::Air;
+            in.defrost = o.defrost;
             in.heaterKlixon = o.klixon;
             in.drainTray = o.drainTray;
             in.singleUnitCalc = in.singleUnit;

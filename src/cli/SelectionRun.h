@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CondenserInputs.h"
 #include "EvaporatorInputs.h"
 #include "ProductDatabase.h"
 #include "SelectionReport.h"
@@ -48,16 +49,9 @@ QString quotedValue(const QString& value);
 
 using Defrost = evaporator::Defrost;
 
-// The unit-cooler duty as a user would type or pick it on the input screen.
-struct EvaporatorOptions {
-    QString capacity;
-    QString refrigerant;
-    QString fin;
-    QString evaporating;
-    QString airInlet;
-    QString condensing;
-    QString power;
-    Defrost defrost = Defrost::Air;
+// The unit-cooler duty as a user would type or pick it on the input screen: the screen's texts
+// (with its defaults) and what else the screen offers.
+struct EvaporatorOptions : evaporator::InputDefaults {
     bool drainTray = false;
     bool klixon = false;
     std::optional<QString> model;  // single-unit mode
@@ -70,14 +64,7 @@ struct EvaporatorOptions {
 };
 
 // The condenser duty as a user would type or pick it on the input screen.
-struct CondenserOptions {
-    QString capacity;
-    QString condensing;
-    QString ambient;
-    QString altitude;
-    QString refrigerant;
-    QString fin;
-    QString power;
+struct CondenserOptions : condenser::InputDefaults {
     std::optional<QString> model;  // single-unit mode
     std::optional<QString> supply;
     std::optional<int> row;

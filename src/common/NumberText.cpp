@@ -144,21 +144,19 @@ double lenientNumber(const QString& text, const QLocale& locale) {
     return ok ? value : 0.0;
 }
 
-double strictNumber(const QString& text, const QLocale& locale) {
+std::optional<double> tryStrictNumber(const QString& text, const QLocale& locale) {
     bool ok = false;
     const double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        throw ConversionError("Type mismatch");
-    return value;
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+double strictNumber(const QString& text, const QLocale& locale) {
+    if (const std::optional<double> value = tryStrictNumber(text, locale))
+        return *value;
+    throw ConversionError("Type mismatch");
 }
 
 namespace {
-
-std::optional<double> finiteNumber(const QString& text, const QLocale& locale) {
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
 
 // The "." form: the C locale's numbers without digit grouping.
 const QLocale& dotFormLocale() {
@@ -174,8 +172,8 @@ const QLocale& dotFormLocale() {
 
 std::optional<double> commandLineNumber(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
-    const std::optional<double> regional = finiteNumber(trimmed, locale);
-    const std::optional<double> dotted = finiteNumber(trimmed, dotFormLocale());
+    const std::optional<double> regional = tryStrictNumber(trimmed, locale);
+    const std::optional<double> dotted = tryStrictNumber(trimmed, dotFormLocale());
     if (regional && dotted && *regional != *dotted)
         return std::nullopt;
     return regional ? regional : dotted;
@@ -183,6 +181,17 @@ std::optional<double> commandLineNumber(const QString& text, const QLocale& loca
 
 Currency strictCurrency(const QString& text, const QLocale& locale) {
     return Currency::fromDouble(strictNumber(text, locale));
+}
+
+std::optional<Currency> tryStrictCurrency(const QString& text, const QLocale& locale) {
+    const std::optional<double> number = tryStrictNumber(text, locale);
+    if (!number)
+        return std::nullopt;
+    try {
+        return Currency::fromDouble(*number);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
 }
 
 QString numberToText(double value, const QLocale& locale) {

@@ -20,6 +20,10 @@ double lenientNumber(const QString& text, const QLocale& locale = QLocale());
 // format, digit grouping allowed. Throws ConversionError otherwise.
 double strictNumber(const QString& text, const QLocale& locale = QLocale());
 
+// The strict reading where a text that is no number is an answer, not an error: the number, or
+// nothing.
+std::optional<double> tryStrictNumber(const QString& text, const QLocale& locale = QLocale());
+
 // Command-line reading: the whole text (surrounding blanks aside) is a finite number in the "."
 // form ("." as decimal point, no digit grouping) or in the regional format (digit grouping
 // allowed). A text that the two forms read as different numbers ("1.000" where "." groups digits)
@@ -28,6 +32,10 @@ std::optional<double> commandLineNumber(const QString& text, const QLocale& loca
 
 // Strict reading converted to Currency. Throws ConversionError or OverflowError.
 Currency strictCurrency(const QString& text, const QLocale& locale = QLocale());
+
+// The strict reading converted to Currency, or nothing for a text that is no number or a number
+// Currency cannot hold.
+std::optional<Currency> tryStrictCurrency(const QString& text, const QLocale& locale = QLocale());
 
 // Number to text: the shortest decimal form with at most 15 significant digits, the regional
 // decimal separator, no digit grouping and no exponent. Every text reads back with strictNumber:

@@ -2,7 +2,6 @@
 
 #include "CondenserFactors.h"
 #include "Currency.h"
-#include "Errors.h"
 #include "NumberText.h"
 
 namespace tav::condenser {
@@ -24,12 +23,9 @@ QString capacityNotANumberMessage() {
 }
 
 std::optional<QString> condensingNotANumber(const QString& condensingText, const QLocale& locale) {
-    try {
-        strictNumber(condensingText, locale);
+    if (tryStrictNumber(condensingText, locale))
         return std::nullopt;
-    } catch (const ConversionError&) {
-        return notANumberMessage(QStringLiteral("condensing temperature"), condensingText);
-    }
+    return notANumberMessage(QStringLiteral("condensing temperature"), condensingText);
 }
 
 CondenserResult calculate(const CondenserInput& input, int modeltest, MessageSink& sink,
@@ -45,12 +41,11 @@ CondenserResult calculate(const CondenserInput& input, int modeltest, MessageSin
     const double product = ((static_cast<double>(r.c2) * r.c1) * r.c3) * r.c4;
     r.heatResult = r.fin * product;
 
-    try {
-        const double capacity = strictNumber(input.capacity, locale);
-        r.heatMax = capacity * kCapacityWindow.top;
-        r.heatMin = capacity * kCapacityWindow.bottom;
+    if (const std::optional<double> capacity = tryStrictNumber(input.capacity, locale)) {
+        r.heatMax = *capacity * kCapacityWindow.top;
+        r.heatMin = *capacity * kCapacityWindow.bottom;
         r.capacityRead = true;
-    } catch (const ConversionError&) {
+    } else {
         sink.show(capacityNotANumberMessage());
     }
     r.handOver = handOverFor(r, modeltest);

@@ -74,11 +74,4 @@ inline constexpr std::array<TextKeyFactor, 5> kRefrigerant{{
     {u"R407C", 0.780f},
 }};
 
-// Fin material.
-inline constexpr std::array<TextKeyFactor, 3> kFinMaterial{{
-    {u"Aluminum Fin", 1.00f},
-    {u"Blue Coated Fin", 0.99f},
-    {u"Copper Fin", 1.02f},
-}};
-
 }  // namespace tav::condenser::tables

@@ -1,6 +1,7 @@
 #include "CondenserFactors.h"
 
 #include "CondenserFactorTables.h"
+#include "CondenserTerms.h"
 #include "Currency.h"
 #include "Errors.h"
 #include "NumberText.h"
@@ -24,11 +25,7 @@ std::optional<qint16> wholeKey(const QString& text, const QLocale& locale) {
 }
 
 std::optional<Currency> currencyKey(const QString& text, const QLocale& locale) {
-    try {
-        return strictCurrency(text, locale);
-    } catch (const RuntimeFailure&) {
-        return std::nullopt;
-    }
+    return tryStrictCurrency(text, locale);
 }
 
 // Looks the key up in the table; a missing key shows the message and gives 0.
@@ -80,8 +77,11 @@ float chooseC4(const QString& refrigerant, MessageSink& sink) {
     return lookUpText(tables::kRefrigerant, refrigerant, kGeneralError, sink);
 }
 
-float FinType(const QString& finMaterial, MessageSink& sink) {
-    return lookUpText(tables::kFinMaterial, finMaterial, kFinError, sink);
+float FinType(const QString& fin, MessageSink& sink) {
+    if (const FinMaterial* material = finMaterial(fin))
+        return material->capacityFactor;
+    sink.show(kFinError);
+    return 0.0f;
 }
 
 }  // namespace tav::condenser

@@ -1,5 +1,6 @@
 #include "CondenserInputs.h"
 
+#include "CondenserTerms.h"
 #include "PowerSupplies.h"
 
 namespace tav::condenser {
@@ -10,8 +11,9 @@ QStringList refrigerants() {
 }
 
 QStringList finMaterials() {
-    return {QStringLiteral("Aluminum Fin"), QStringLiteral("Blue Coated Fin"),
-            QStringLiteral("Copper Fin")};
+    QStringList names;
+    for (const FinMaterial& material : kFinMaterials) names.append(material.name.toString());
+    return names;
 }
 
 QStringList ambientTemperatures() {
@@ -32,7 +34,7 @@ InputDefaults inputDefaults() {
     d.ambient = QStringLiteral("35");
     d.altitude = QStringLiteral("0");
     d.refrigerant = QStringLiteral("R404A");
-    d.fin = QStringLiteral("Aluminum Fin");
+    d.fin = kStandardFin.name.toString();
     d.power = defaultPowerSupply();
     return d;
 }

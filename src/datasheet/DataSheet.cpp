@@ -1,7 +1,9 @@
 #include "DataSheet.h"
 
 #include "Aironoff.h"
+#include "CondenserTerms.h"
 #include "Errors.h"
+#include "EvaporatorTerms.h"
 #include "NumberText.h"
 #include "SheetQueries.h"
 
@@ -259,19 +261,11 @@ private:
 };
 
 std::optional<double> readNumber(const QString& text, const QLocale& locale) {
-    try {
-        return strictNumber(text, locale);
-    } catch (const RuntimeFailure&) {
-        return std::nullopt;
-    }
+    return tryStrictNumber(text, locale);
 }
 
 std::optional<Currency> readCurrency(const QString& text, const QLocale& locale) {
-    try {
-        return strictCurrency(text, locale);
-    } catch (const RuntimeFailure&) {
-        return std::nullopt;
-    }
+    return tryStrictCurrency(text, locale);
 }
 
 QString formatted(std::optional<double> value, const QString& pattern, const QLocale& locale) {
@@ -301,24 +295,16 @@ QString gridText(const SheetInputs& inputs, int column) {
     return inputs.gridRow.value(column);
 }
 
-QString finSuffix(const QString& fin) {
-    if (fin == QStringLiteral("Blue Coated Fin"))
-        return QStringLiteral("-BF");
-    if (fin == QStringLiteral("Copper Fin"))
-        return QStringLiteral("-CF");
-    return {};
-}
-
 // The chosen row has a drain tray when its surcharge is not 0.
 bool rowHasDrainTray(const QString& doubletray) {
     return lenientNumber(doubletray) != 0;
 }
 
 QString evaporatorSuffix(const SheetInputs& inputs) {
-    QString suffix = finSuffix(inputs.fin);
-    if (inputs.defrost == Defrost::Electric)
+    QString suffix = evaporator::finSuffix(inputs.fin);
+    if (inputs.defrost == evaporator::Defrost::Electric)
         suffix.prepend(u'E');
-    if (inputs.defrost == Defrost::HotGas)
+    if (inputs.defrost == evaporator::Defrost::HotGas)
         suffix.prepend(QStringLiteral("HG"));
     if (inputs.heaterKlixon)
         suffix += QStringLiteral("-Kx");
@@ -350,8 +336,8 @@ void fillCondenserInput(SheetWriter& w, const SheetInputs& in) {
     w.show(QStringLiteral("lblct"), true);
     w.set(QStringLiteral("Label70"), in.td);
     w.show(QStringLiteral("unitLabel14"), false);
-    // The list copies the altitude into Label36 before it shows the sheet; that row is hidden
-    // on this path.
+    // Opened from the list, the sheet keeps the altitude in Label36; that row is hidden on this
+    // path.
     if (in.fromList)
         w.set(QStringLiteral("Label36"), in.altitude);
 }
@@ -410,20 +396,21 @@ void fillEvaporatorSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in,
     const std::optional<Currency> airFactor = airFactorOf(in, row, locale);
     sheet.AirFactor = airFactor.value_or(Currency());
     w.set(QStringLiteral("Label14"), airOffText(in, airFactor, locale));
-    const std::optional<double> athrow = row.number(QStringLiteral("athrow"));
-    w.set(QStringLiteral("Label80"),
-          formatted(
-              athrow ? std::optional<double>(*athrow * in.AirthrowFactor.toDouble()) : std::nullopt,
-              QStringLiteral("#0.0"), locale));
+    w.set(
+        QStringLiteral("Label80"),
+        formatted(evaporator::airThrow(row.number(evaporator::kAirThrowColumn), in.AirthrowFactor),
+                  QStringLiteral("#0.0"), locale));
     w.set(QStringLiteral("Label45"), row.text(QStringLiteral("connoutlet")));
     w.set(QStringLiteral("Label44"), row.text(QStringLiteral("conninlet")));
     w.set(QStringLiteral("Label63"), row.text(QStringLiteral("Heater")));
 
     w.set(QStringLiteral("Label46"), row.text(QStringLiteral("PC")));
     w.set(QStringLiteral("Label47"), row.text(QStringLiteral("FanBlade")));
-    w.set(QStringLiteral("Label48"), in.power == QStringLiteral("50 Hz")
+    // At 50 Hz the list's motor speed column shows the row's fan speed already.
+    const Frequency frequency = frequencyOf(in.power);
+    w.set(QStringLiteral("Label48"), frequency == Frequency::Hz50
                                          ? gridText(in, 6)
-                                         : row.text(QStringLiteral("FanMin60Hz")));
+                                         : row.text(evaporator::fanSpeedColumn(frequency)));
     const std::optional<double> current = row.number(QStringLiteral("fana"));
     w.set(QStringLiteral("Label49"),
           current ? formatNumber(*current, QStringLiteral("#0.00"), locale) : QString());
@@ -439,7 +426,7 @@ void fillEvaporatorSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in,
     w.set(QStringLiteral("Label77"), row.text(QStringLiteral("Weight")));
 
     w.set(QStringLiteral("lblE"), evaporatorSuffix(in));
-    const bool heaters = in.defrost == Defrost::Electric;
+    const bool heaters = in.defrost == evaporator::Defrost::Electric;
     for (const char* name : {"lbldefrost", "Label63", "unitLabel63"})
         w.show(QLatin1String(name), heaters);
 }
@@ -470,7 +457,7 @@ void fillCondenserSpec(SheetWriter& w, const SheetInputs& in, const SheetRow& ro
     w.set(QStringLiteral("Label51"), row.text(QStringLiteral("W")));
     w.set(QStringLiteral("Label53"), row.text(QStringLiteral("H")));
     w.set(QStringLiteral("Label77"), row.text(QStringLiteral("Weight")));
-    w.set(QStringLiteral("lblE"), finSuffix(in.fin));
+    w.set(QStringLiteral("lblE"), condenser::finSuffix(in.fin));
 
     // The relabelling of the condenser path.
     w.set(QStringLiteral("Label79"), QStringLiteral("Connection"));
@@ -563,8 +550,8 @@ std::optional<BoundQuery> sheetQuery(const SheetInputs& inputs, const QLocale& l
     if (!inputs.singleUnit)
         return gridRowEvaporatorQuery(inputs.power, model, gridText(inputs, 7));
     return singleUnitEvaporatorQuery(
-        {inputs.evaporating, inputs.ChooseFactor, inputs.fin, inputs.defrost == Defrost::Air,
-         inputs.power, model, inputs.fanCurrent},
+        {inputs.evaporating, inputs.ChooseFactor, inputs.fin,
+         inputs.defrost == evaporator::Defrost::Air, inputs.power, model, inputs.fanCurrent},
         locale);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "EvaporatorInputs.h"
 #include "ProductDatabase.h"
 #include "SelectionPath.h"
 
@@ -18,8 +19,6 @@
 //
 //   input screen + list  ->  sheetInputs  ->  loadSheet (query, aironoff, buildSheet)  ->  controls
 namespace tav::sheet {
-
-enum class Defrost { Air, Electric, HotGas };
 
 // What the sheet reads from the other screens when it opens.
 struct SheetInputs {
@@ -46,7 +45,7 @@ struct SheetInputs {
     Currency Dt;
     Currency ChooseFactor;
     Currency AirthrowFactor;
-    Defrost defrost = Defrost::Air;
+    evaporator::Defrost defrost = evaporator::Defrost::Air;
     bool heaterKlixon = false;    // Check2
     bool drainTray = false;       // Check1
     bool singleUnitCalc = false;  // the "Single Unit Calc" box Model is checked

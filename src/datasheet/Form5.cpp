@@ -8,6 +8,7 @@
 #include "FormLayout.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
+#include "PictureRules.h"
 #include "ProgramFolder.h"
 #include "ScreenRegistry.h"
 #include "ui_Form5.h"
@@ -66,9 +67,9 @@ void readEvaporatorScreen(const Screen& form2, sheet::SheetInputs& in) {
     in.ChooseFactor = currencyValue(form2, QStringLiteral("ChooseFactor"));
     in.AirthrowFactor = currencyValue(form2, QStringLiteral("AirthrowFactor"));
     if (isChecked(form2, QStringLiteral("ELECTRICDEFROST")))
-        in.defrost = sheet::Defrost::Electric;
+        in.defrost = evaporator::Defrost::Electric;
     else if (isChecked(form2, QStringLiteral("HOTGASDEFROST")))
-        in.defrost = sheet::Defrost::HotGas;
+        in.defrost = evaporator::Defrost::HotGas;
     in.heaterKlixon = isChecked(form2, QStringLiteral("Check2"));
     in.drainTray = isChecked(form2, QStringLiteral("Check1"));
     in.singleUnitCalc = isChecked(form2, QStringLiteral("Model"));
@@ -111,7 +112,9 @@ Form5::Form5(QWidget* parent) : Screen(kForm5, parent), m_ui(std::make_unique<Ui
     setFont(ui::sansSerifFont(8.25));
     ui::centreOnScreen(this);
     m_ui->LOGO->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->LOGO->size()));
+    // The sheet's table holds every caption; the form holds none of its own.
     m_sheet = sheet::designSheet();
+    showSheet();
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form5::back);
     connect(m_ui->txtDiscount, &QLineEdit::textChanged, this, &Form5::filterDiscount);
     connect(m_ui->Command4, &QPushButton::clicked, this, &Form5::printDetails);
@@ -155,7 +158,7 @@ void Form5::load() {
         return;
     }
     showSheet();
-    showPicture(m_sheet.text(QStringLiteral("Label1")));
+    showPicture(inputs);
 }
 
 void Form5::showSheet() {
@@ -175,14 +178,12 @@ void Form5::showSheet() {
     }
 }
 
-// The list chooses the model's picture into its own preview; the sheet shows a copy.
-void Form5::showPicture(const QString& model) {
-    auto* list = registry().get<Form6>(kForm6);
-    if (!list)
-        return;
-    list->selectpic(model);
-    const auto* preview = list->control<QLabel>(QStringLiteral("Image1"));
-    m_ui->Image1->setPixmap(preview ? preview->pixmap() : QPixmap());
+// The picture rules choose the picture of the sheet's model, with the fan quantity of the
+// list's row; a missing file leaves the preview empty.
+void Form5::showPicture(const sheet::SheetInputs& inputs) {
+    m_picture = choosePicture(m_sheet.text(QStringLiteral("Label1")), inputs.path,
+                              inputs.gridRow.value(SelectionList::kFanQuantityColumn));
+    m_ui->Image1->setPixmap(QPixmap(picturePath(m_picture)));
 }
 
 // No sheet for this duty: say why (when there is something to say) and go back to the input
@@ -277,9 +278,9 @@ ProjectDetails Form5::projectDetails() const {
 
 // Every print reads the input screens and the list afresh and starts from the designed page.
 PreparedReport Form5::reportAsPrinted(const QDateTime& now) const {
-    const QString pic = registry().value(kForm6, QStringLiteral("pic")).toString();
-    return prepareReport(reportInputs(sheetInputs(), m_sheet, m_rsSheet, pic, projectDetails()),
-                         now, programFolder::path());
+    return prepareReport(
+        reportInputs(sheetInputs(), m_sheet, m_rsSheet, m_picture, projectDetails()), now,
+        programFolder::path());
 }
 
 // A discount that is not a number from 0 to 100 prints nothing and leaves the sheet as it was.

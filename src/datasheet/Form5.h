@@ -63,7 +63,7 @@ public:
 private:
     sheet::SheetInputs sheetInputs() const;
     void showSheet();
-    void showPicture(const QString& model);
+    void showPicture(const sheet::SheetInputs& inputs);
     void abandon(const QString& message);
     void returnToInputScreen();
     void back();
@@ -75,6 +75,7 @@ private:
     std::unique_ptr<ProductDatabase> m_cnData;
     QueryResult m_rsSheet;
     sheet::DataSheet m_sheet;
+    QString m_picture;  // the picture name of the sheet's model, for the printed sheet
     bool m_abandoned = false;
     std::optional<PreparedReport> m_report;
     QString m_backTo;

@@ -2,48 +2,22 @@
 
 #include "Band.h"
 #include "Errors.h"
+#include "EvaporatorTerms.h"
 #include "NumberText.h"
 
 #include <QStringBuilder>
-
-#include <array>
 
 namespace tav::sheet {
 
 namespace {
 
 std::optional<Band> bandOfText(const QString& text, const QLocale& locale) {
-    try {
-        const Band band = bandOf(strictNumber(text, locale));
-        return band == Band::None ? std::nullopt : std::optional<Band>(band);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
+    const std::optional<double> number = tryStrictNumber(text, locale);
+    const Band band = number ? bandOf(*number) : Band::None;
+    return band == Band::None ? std::nullopt : std::optional<Band>(band);
 }
 
 }  // namespace
-
-QString fanSpeedColumn(const QString& power) {
-    return power == QStringLiteral("50 Hz") ? QStringLiteral("fanmin")
-                                            : QStringLiteral("FanMin60Hz");
-}
-
-Currency finPriceFactor(const QString& fin) {
-    struct Factor {
-        const char* fin;
-        qint64 raw;
-    };
-    static constexpr std::array<Factor, 3> factors{{
-        {"Aluminium Fin", 10000},
-        {"Blue Coated Fin", 10300},
-        {"Copper Fin", 20000},
-    }};
-    for (const Factor& entry : factors) {
-        if (fin == QLatin1String(entry.fin))
-            return Currency::fromRaw(entry.raw);
-    }
-    return {};
-}
 
 std::optional<BoundQuery> singleUnitEvaporatorQuery(const SingleUnitSheetInput& input,
                                                     const QLocale& locale) {
@@ -52,7 +26,7 @@ std::optional<BoundQuery> singleUnitEvaporatorQuery(const SingleUnitSheetInput& 
         return std::nullopt;
     // The drain connection is rated for the colder bands only.
     const QString drain = *band == Band::AirCon ? QString() : QStringLiteral("drain, ");
-    const QString speed = fanSpeedColumn(input.power);
+    const QString speed = evaporator::fanSpeedColumn(frequencyOf(input.power));
     const QString price =
         input.airDefrost ? QStringLiteral("LISTPRICE") : QStringLiteral("LISTPRICEHEATER");
     BoundQuery query;
@@ -68,15 +42,17 @@ std::optional<BoundQuery> singleUnitEvaporatorQuery(const SingleUnitSheetInput& 
                     " * ?) AS price FROM Evaporator WHERE FanCurrent LIKE ? AND Model LIKE ? "
                     "AND ") %
                 speed % QStringLiteral(" > 0 AND NOT MODEL = '' ORDER BY ") % price;
-    query.parameters = {input.chooseFactor.toDouble(), finPriceFactor(input.fin).toDouble(),
-                        input.fanCurrent, input.model};
+    query.parameters = {input.chooseFactor.toDouble(),
+                        evaporator::finPriceFactor(input.fin).toDouble(), input.fanCurrent,
+                        input.model};
     return query;
 }
 
 BoundQuery gridRowEvaporatorQuery(const QString& power, const QString& model,
                                   const QString& gridSupply) {
     return {QStringLiteral("SELECT * FROM Evaporator WHERE Model LIKE ? AND ") %
-                fanSpeedColumn(power) % QStringLiteral(" > 0 AND FanCurrent LIKE ?"),
+                evaporator::fanSpeedColumn(frequencyOf(power)) %
+                QStringLiteral(" > 0 AND FanCurrent LIKE ?"),
             {model, gridSupply}};
 }
 

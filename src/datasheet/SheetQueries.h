@@ -19,16 +19,10 @@ struct SingleUnitSheetInput {
     Currency chooseFactor;
     QString fin;         // chooses the fin price factor
     bool airDefrost;     // chooses the price column
-    QString power;       // "50 Hz" chooses fanmin, anything else FanMin60Hz
+    QString power;       // its frequency chooses the fan-speed column
     QString model;       // text of the model list
     QString fanCurrent;  // text of the fan supply list
 };
-
-// The fan-speed column of the unit-cooler table for a power text.
-QString fanSpeedColumn(const QString& power);
-
-// The fin price factor: "Aluminium Fin" 1, "Blue Coated Fin" 1.03, "Copper Fin" 2, else 0.
-Currency finPriceFactor(const QString& fin);
 
 // Selected columns named as the sheet reads them, the capacity column times the correction
 // factor as Capacity and the price column times the fin price factor as price, cheapest first.

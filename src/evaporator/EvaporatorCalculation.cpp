@@ -11,9 +11,9 @@ namespace {
 
 // Shows the frost warning when needed; false when the R134a check ends the calculation.
 bool passesWarnings(const CalculationInput& input, MessageSink& sink, const QLocale& locale) {
-    if (input.AIRDEFROST && strictNumber(input.TxtRTemp, locale) <= 1.0)
+    if (input.airDefrost && strictNumber(input.airInlet, locale) <= 1.0)
         sink.show(text::frostWarning());
-    if (input.ComRef == QStringLiteral("R134a") && strictNumber(input.TxtTDE, locale) < 7) {
+    if (input.refrigerant == QStringLiteral("R134a") && strictNumber(input.td, locale) < 7) {
         sink.show(text::r134aWarning());
         return false;
     }
@@ -22,8 +22,8 @@ bool passesWarnings(const CalculationInput& input, MessageSink& sink, const QLoc
 
 // Evaporating minus air-inlet temperature, made non-negative the way the screen always did.
 Currency temperatureDifference(const CalculationInput& input, const QLocale& locale) {
-    const Currency dt = Currency::fromDouble(strictNumber(input.TxtEvpTemp, locale) -
-                                             strictNumber(input.TxtRTemp, locale));
+    const Currency dt = Currency::fromDouble(strictNumber(input.evaporating, locale) -
+                                             strictNumber(input.airInlet, locale));
     return dt < Currency() ? dt - dt - dt : dt;
 }
 
@@ -32,11 +32,11 @@ Currency temperatureDifference(const CalculationInput& input, const QLocale& loc
 void runLookups(const CalculationInput& input, Currency CF, CalculationResult& r, MessageSink& sink,
                 const QLocale& locale) {
     r.factors.TdNumber = TdNumber(*r.Dt, *r.te, sink, locale);
-    r.factors.FinType = Currency::fromDouble(static_cast<double>(FinType(input.Comfin, sink)));
+    r.factors.FinType = Currency::fromDouble(static_cast<double>(FinType(input.fin, sink)));
     r.factors.ConNumber = ConNumber(CF, sink);
     r.factors.EvapNumber = EvapNumber(*r.te, sink, locale);
-    r.AirthrowFactor = airthrow(input.TxtRTemp, locale);
-    r.factors.Choosecap = Choosecap(*r.te, input.ComRef, locale);
+    r.AirthrowFactor = airthrow(input.airInlet, locale);
+    r.factors.Choosecap = Choosecap(*r.te, input.refrigerant, locale);
 }
 
 // Currency products in a fixed order, the evaporating factor last as a double product.
@@ -63,9 +63,9 @@ void run(const CalculationInput& input, CalculationResult& r, MessageSink& sink,
         r.end = CalculationEnd::EndedByR134aCheck;
         return;
     }
-    const Currency CF = Currency::fromDouble(lenientNumber(input.TxtConTemp, locale));
-    const Currency capacity = Currency::fromDouble(lenientNumber(input.TxtCapacity, locale));
-    r.te = numberToText(lenientNumber(input.TxtEvpTemp, locale), locale);
+    const Currency CF = Currency::fromDouble(lenientNumber(input.condensing, locale));
+    const Currency capacity = Currency::fromDouble(lenientNumber(input.capacity, locale));
+    r.te = numberToText(lenientNumber(input.evaporating, locale), locale);
     r.Dt = temperatureDifference(input, locale);
     runLookups(input, CF, r, sink, locale);
     r.ChooseFactor = chooseFactorOf(r.factors);
@@ -77,26 +77,21 @@ void run(const CalculationInput& input, CalculationResult& r, MessageSink& sink,
 }
 
 bool readable(const QString& text, const QLocale& locale) {
-    try {
-        strictNumber(text, locale);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return tryStrictNumber(text, locale).has_value();
 }
 
 }  // namespace
 
 std::optional<UnreadableTemperature> unreadableTemperature(const CalculationInput& input,
                                                            const QLocale& locale) {
-    if (!readable(input.TxtEvpTemp, locale))
+    if (!readable(input.evaporating, locale))
         return UnreadableTemperature{
             TemperatureBox::Evaporating,
-            notANumberMessage(QStringLiteral("evaporating temperature"), input.TxtEvpTemp)};
-    if (!readable(input.TxtRTemp, locale))
+            notANumberMessage(QStringLiteral("evaporating temperature"), input.evaporating)};
+    if (!readable(input.airInlet, locale))
         return UnreadableTemperature{
             TemperatureBox::AirInlet,
-            notANumberMessage(QStringLiteral("air-inlet temperature"), input.TxtRTemp)};
+            notANumberMessage(QStringLiteral("air-inlet temperature"), input.airInlet)};
     return std::nullopt;
 }
 

@@ -20,15 +20,15 @@
 namespace tav::evaporator {
 
 struct CalculationInput {
-    QString TxtCapacity;  // required capacity, kW
-    QString ComRef;       // refrigerant
-    QString Comfin;       // fin material
-    QString TxtEvpTemp;   // evaporating temperature
-    QString TxtRTemp;     // air-inlet temperature
-    QString TxtConTemp;   // condensing temperature
-    QString TxtTDE;       // the TD display
-    bool AIRDEFROST = true;
-    int modeltest = 0;  // 1 in single-unit mode
+    QString capacity;        // TxtCapacity: required capacity, kW
+    QString refrigerant;     // ComRef
+    QString fin;             // Comfin: fin material
+    QString evaporating;     // TxtEvpTemp: evaporating temperature
+    QString airInlet;        // TxtRTemp: air-inlet temperature
+    QString condensing;      // TxtConTemp: condensing temperature
+    QString td;              // TxtTDE: the TD display
+    bool airDefrost = true;  // AIRDEFROST
+    int modeltest = 0;       // 1 in single-unit mode
 };
 
 enum class CalculationEnd {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The choices and default texts of the unit-cooler input: the screen fills its lists and sets
 // its defaults from them, the command-line tool checks and defaults its options against them.
@@ -15,18 +16,28 @@ QStringList finMaterials();
 
 enum class Defrost { Air, Electric, HotGas };
 
-// A defrost method with its option button on the screen.
+// A defrost method with its option button on the screen and its name on the command line.
 struct DefrostOption {
     Defrost defrost;
     const char* control;
     const char* caption;
+    const char* commandLineName;
 };
 
 inline constexpr std::array<DefrostOption, 3> kDefrostOptions{{
-    {Defrost::Air, "AIRDEFROST", "AIR DEFROST"},
-    {Defrost::Electric, "ELECTRICDEFROST", "ELECTRIC DEFROST"},
-    {Defrost::HotGas, "HOTGASDEFROST", "HOT GAS DEFROST"},
+    {Defrost::Air, "AIRDEFROST", "AIR DEFROST", "air"},
+    {Defrost::Electric, "ELECTRICDEFROST", "ELECTRIC DEFROST", "electric"},
+    {Defrost::HotGas, "HOTGASDEFROST", "HOT GAS DEFROST", "hotgas"},
 }};
+
+// The defrost of a command-line name, compared exactly; none for another text.
+std::optional<Defrost> defrostNamed(const QString& commandLineName);
+
+// The command-line name of a defrost method.
+QString defrostName(Defrost defrost);
+
+// The command-line names of the defrost methods, in screen order: "air, electric, hotgas".
+QString defrostNames();
 
 // The texts the screen starts with; numbers in the regional format of the locale.
 struct InputDefaults {

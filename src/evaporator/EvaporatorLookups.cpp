@@ -3,6 +3,7 @@
 #include "Band.h"
 #include "EvaporatorMessages.h"
 #include "EvaporatorTables.h"
+#include "EvaporatorTerms.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -80,10 +81,8 @@ Currency EvapNumber(QString& te, MessageSink& sink, const QLocale& locale) {
 }
 
 float FinType(const QString& fin, MessageSink& sink) {
-    for (const tables::FinFactor& entry : tables::kFinFactors) {
-        if (fin == QLatin1StringView(entry.fin))
-            return entry.factor;
-    }
+    if (const FinMaterial* material = finMaterial(fin))
+        return material->capacityFactor;
     sink.show(text::finTypeMessage());
     return 0.0f;
 }

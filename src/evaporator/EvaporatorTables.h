@@ -11,18 +11,6 @@ namespace tav::evaporator::tables {
 
 // clang-format off
 
-// Fin material, compared exactly; the factor is a single-precision value.
-struct FinFactor {
-    const char* fin;
-    float factor;
-};
-
-inline constexpr std::array<FinFactor, 3> kFinFactors{{
-    {"Aluminium Fin", 1.0f},
-    {"Blue Coated Fin", 0.99f},
-    {"Copper Fin", 1.02f},
-}};
-
 // Condensing temperature in whole degrees.
 struct CondensingFactor {
     Currency temperature;

@@ -1,6 +1,5 @@
 #include "EvaporatorTdDisplay.h"
 
-#include "Errors.h"
 #include "NumberText.h"
 
 #include <optional>
@@ -14,22 +13,19 @@ const QString kNotAvailable = QStringLiteral("N/A");
 // Number to text of evaporating minus air-inlet temperature, both read strictly.
 std::optional<QString> differenceText(const QString& evaporatingText, const QString& airInletText,
                                       const QLocale& locale) {
-    try {
-        return numberToText(
-            strictNumber(evaporatingText, locale) - strictNumber(airInletText, locale), locale);
-    } catch (const RuntimeFailure&) {
+    const std::optional<double> evaporating = tryStrictNumber(evaporatingText, locale);
+    const std::optional<double> airInlet = tryStrictNumber(airInletText, locale);
+    if (!evaporating || !airInlet)
         return std::nullopt;
-    }
+    return numberToText(*evaporating - *airInlet, locale);
 }
 
 // x - x - x of the display's reading x: its negation, written the same way.
 std::optional<QString> negatedText(const QString& display, const QLocale& locale) {
-    try {
-        const double x = strictNumber(display, locale);
-        return numberToText(x - x - x, locale);
-    } catch (const RuntimeFailure&) {
+    const std::optional<double> x = tryStrictNumber(display, locale);
+    if (!x)
         return std::nullopt;
-    }
+    return numberToText(*x - *x - *x, locale);
 }
 
 }  // namespace
@@ -67,21 +63,15 @@ QString tdDisplayAtLoad(const QString& evaporatingText, const QString& airInletT
                         const QString& previousDisplay, const QLocale& locale) {
     QString display =
         differenceText(evaporatingText, airInletText, locale).value_or(previousDisplay);
-    try {
-        if (strictNumber(display, locale) < 0)
-            display = negatedText(display, locale).value_or(display);
-    } catch (const RuntimeFailure&) {
-        // The display keeps a text that is not a number.
-    }
+    // The display keeps a text that is not a number.
+    if (tryStrictNumber(display, locale).value_or(0) < 0)
+        display = negatedText(display, locale).value_or(display);
     return display;
 }
 
 bool drainTrayAdvised(const QString& airInletText, const QLocale& locale) {
-    try {
-        return strictNumber(airInletText, locale) <= -25;
-    } catch (const RuntimeFailure&) {
-        return false;
-    }
+    const std::optional<double> airInlet = tryStrictNumber(airInletText, locale);
+    return airInlet && *airInlet <= -25;
 }
 
 }  // namespace tav::evaporator

@@ -233,14 +233,14 @@ void Form2::refuseTemperature(const evaporator::UnreadableTemperature& unreadabl
 
 evaporator::CalculationInput Form2::calculationInput() const {
     evaporator::CalculationInput input;
-    input.TxtCapacity = m_ui->TxtCapacity->text();
-    input.ComRef = m_ui->ComRef->currentText();
-    input.Comfin = m_ui->Comfin->currentText();
-    input.TxtEvpTemp = m_ui->TxtEvpTemp->text();
-    input.TxtRTemp = m_ui->TxtRTemp->text();
-    input.TxtConTemp = m_ui->TxtConTemp->text();
-    input.TxtTDE = m_ui->TxtTDE->text();
-    input.AIRDEFROST = m_ui->AIRDEFROST->isChecked();
+    input.capacity = m_ui->TxtCapacity->text();
+    input.refrigerant = m_ui->ComRef->currentText();
+    input.fin = m_ui->Comfin->currentText();
+    input.evaporating = m_ui->TxtEvpTemp->text();
+    input.airInlet = m_ui->TxtRTemp->text();
+    input.condensing = m_ui->TxtConTemp->text();
+    input.td = m_ui->TxtTDE->text();
+    input.airDefrost = m_ui->AIRDEFROST->isChecked();
     input.modeltest = m_modeltest;
     return input;
 }
@@ -248,18 +248,18 @@ evaporator::CalculationInput Form2::calculationInput() const {
 // Overwrites the published values the calculation reached.
 void Form2::publish(const evaporator::CalculationResult& result) {
     m_te = result.te.value_or(m_te);
-    m_Dt = result.Dt.value_or(m_Dt);
-    m_AirthrowFactor = result.AirthrowFactor.value_or(m_AirthrowFactor);
-    m_ChooseFactor = result.ChooseFactor.value_or(m_ChooseFactor);
-    m_Result = result.Result.value_or(m_Result);
-    m_ReMax = result.ReMax.value_or(m_ReMax);
-    m_ReMin = result.ReMin.value_or(m_ReMin);
+    m_dt = result.Dt.value_or(m_dt);
+    m_airthrowFactor = result.AirthrowFactor.value_or(m_airthrowFactor);
+    m_chooseFactor = result.ChooseFactor.value_or(m_chooseFactor);
+    m_result = result.Result.value_or(m_result);
+    m_reMax = result.ReMax.value_or(m_reMax);
+    m_reMin = result.ReMin.value_or(m_reMin);
 }
 
 void Form2::handOverTo(const QString& screen) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     registry.setValue(u"Form3"_s, u"F2"_s, 0);
-    m_F2 = 1;
+    m_f2 = 1;
     registry.show(screen);
     registry.hide(screenName());
 }

@@ -22,13 +22,13 @@ namespace tav {
 // later screens read its controls and published values by name, so it stays loaded while hidden.
 class Form2 final : public Screen {
     Q_OBJECT
-    Q_PROPERTY(QString te MEMBER m_te)
-    Q_PROPERTY(tav::Currency Dt MEMBER m_Dt)
-    Q_PROPERTY(tav::Currency ChooseFactor MEMBER m_ChooseFactor)
-    Q_PROPERTY(tav::Currency AirthrowFactor MEMBER m_AirthrowFactor)
-    Q_PROPERTY(tav::Currency Result MEMBER m_Result)
-    Q_PROPERTY(tav::Currency ReMax MEMBER m_ReMax)
-    Q_PROPERTY(tav::Currency ReMin MEMBER m_ReMin)
+    Q_PROPERTY(QString te READ te WRITE setTe)
+    Q_PROPERTY(tav::Currency Dt READ Dt WRITE setDt)
+    Q_PROPERTY(tav::Currency ChooseFactor READ ChooseFactor WRITE setChooseFactor)
+    Q_PROPERTY(tav::Currency AirthrowFactor READ AirthrowFactor WRITE setAirthrowFactor)
+    Q_PROPERTY(tav::Currency Result READ Result WRITE setResult)
+    Q_PROPERTY(tav::Currency ReMax READ ReMax WRITE setReMax)
+    Q_PROPERTY(tav::Currency ReMin READ ReMin WRITE setReMin)
     Q_PROPERTY(int F2 READ F2 WRITE setF2)
     Q_PROPERTY(int modeltest READ modeltest WRITE setModeltest)
 
@@ -40,14 +40,21 @@ public:
     void unload() override;
 
     const QString& te() const { return m_te; }
-    Currency Dt() const { return m_Dt; }
-    Currency ChooseFactor() const { return m_ChooseFactor; }
-    Currency AirthrowFactor() const { return m_AirthrowFactor; }
-    Currency Result() const { return m_Result; }
-    Currency ReMax() const { return m_ReMax; }
-    Currency ReMin() const { return m_ReMin; }
-    int F2() const { return m_F2; }
-    void setF2(int value) { m_F2 = static_cast<qint16>(value); }
+    void setTe(const QString& value) { m_te = value; }
+    Currency Dt() const { return m_dt; }
+    void setDt(Currency value) { m_dt = value; }
+    Currency ChooseFactor() const { return m_chooseFactor; }
+    void setChooseFactor(Currency value) { m_chooseFactor = value; }
+    Currency AirthrowFactor() const { return m_airthrowFactor; }
+    void setAirthrowFactor(Currency value) { m_airthrowFactor = value; }
+    Currency Result() const { return m_result; }
+    void setResult(Currency value) { m_result = value; }
+    Currency ReMax() const { return m_reMax; }
+    void setReMax(Currency value) { m_reMax = value; }
+    Currency ReMin() const { return m_reMin; }
+    void setReMin(Currency value) { m_reMin = value; }
+    int F2() const { return m_f2; }
+    void setF2(int value) { m_f2 = static_cast<qint16>(value); }
     int modeltest() const { return m_modeltest; }
     void setModeltest(int value) { m_modeltest = static_cast<qint16>(value); }
 
@@ -75,13 +82,13 @@ private:
 
     // Published values.
     QString m_te;
-    Currency m_Dt;
-    Currency m_ChooseFactor;
-    Currency m_AirthrowFactor;
-    Currency m_Result;
-    Currency m_ReMax;
-    Currency m_ReMin;
-    qint16 m_F2 = 0;
+    Currency m_dt;
+    Currency m_chooseFactor;
+    Currency m_airthrowFactor;
+    Currency m_result;
+    Currency m_reMax;
+    Currency m_reMin;
+    qint16 m_f2 = 0;
     qint16 m_modeltest = 0;
 
     // The connection of single-unit mode, kept until the next switch-on or the screen closes.

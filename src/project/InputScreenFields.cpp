@@ -40,14 +40,6 @@ constexpr Field kCondenserFields[] = {
 // The unit cooler's switches; the Heater Klixon after the defrost that enables it.
 constexpr Field kEvaporatorSwitches[] = {{"drain-tray", "Check1"}, {"klixon", "Check2"}};
 
-struct Defrost {
-    const char* option;
-    evaporator::Defrost defrost;
-};
-constexpr Defrost kDefrostNames[] = {{"air", evaporator::Defrost::Air},
-                                     {"electric", evaporator::Defrost::Electric},
-                                     {"hotgas", evaporator::Defrost::HotGas}};
-
 QString latin1(const char* text) {
     return QString::fromLatin1(text);
 }
@@ -60,18 +52,12 @@ std::span<const Field> fieldsOf(const QString& path) {
     return {};
 }
 
-const char* defrostControl(evaporator::Defrost defrost) {
-    for (const evaporator::DefrostOption& option : evaporator::kDefrostOptions)
-        if (option.defrost == defrost)
-            return option.control;
-    return "";
-}
-
+// The defrost option button that is on, under its command-line name.
 QString readDefrost(const Screen& screen) {
-    for (const Defrost& entry : kDefrostNames)
-        if (isChecked(screen, latin1(defrostControl(entry.defrost))))
-            return latin1(entry.option);
-    return latin1(kDefrostNames[0].option);
+    for (const evaporator::DefrostOption& option : evaporator::kDefrostOptions)
+        if (isChecked(screen, latin1(option.control)))
+            return latin1(option.commandLineName);
+    return evaporator::defrostName(evaporator::Defrost::Air);
 }
 
 // Chooses the entry of that text and reports the choice as the user's would be.
@@ -104,10 +90,10 @@ QString fillField(Screen& screen, const Field& field, const QString& text) {
 }
 
 QString fillDefrost(Screen& screen, const QString& text) {
-    for (const Defrost& entry : kDefrostNames) {
-        if (text != latin1(entry.option))
+    for (const evaporator::DefrostOption& option : evaporator::kDefrostOptions) {
+        if (text != latin1(option.commandLineName))
             continue;
-        if (auto* button = screen.control<QAbstractButton>(latin1(defrostControl(entry.defrost))))
+        if (auto* button = screen.control<QAbstractButton>(latin1(option.control)))
             button->setChecked(true);
         return {};
     }
@@ -173,8 +159,9 @@ QString fillInputScreen(Screen& screen, const QString& path, const QMap<QString,
             return refusal;
     }
     if (path == kEvaporator) {
-        if (QString refusal = fillDefrost(screen, inputs.value(kDefrost, QStringLiteral("air")));
-            !refusal.isEmpty())
+        const QString defrost =
+            inputs.value(kDefrost, evaporator::defrostName(evaporator::Defrost::Air));
+        if (QString refusal = fillDefrost(screen, defrost); !refusal.isEmpty())
             return refusal;
         for (const Field& field : kEvaporatorSwitches)
             setSwitch(screen, field.control, inputs.value(latin1(field.option)) == u"1");

@@ -2,36 +2,20 @@
 
 namespace tav {
 
-namespace {
-
-DefrostOption defrostOption(sheet::Defrost defrost) {
-    switch (defrost) {
-        case sheet::Defrost::Electric:
-            return DefrostOption::Electric;
-        case sheet::Defrost::HotGas:
-            return DefrostOption::HotGas;
-        case sheet::Defrost::Air:
-            break;
-    }
-    return DefrostOption::Air;
-}
-
-}  // namespace
-
 ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& shown,
                           const QueryResult& rsSheet, const QString& pic,
                           const ProjectDetails& project) {
     ReportInputs report;
     DataSheetValues& sheet = report.sheet;
-    sheet.Label1 = shown.text(QStringLiteral("Label1"));
-    sheet.Label2 = shown.text(QStringLiteral("Label2"));
-    sheet.lblE = shown.text(QStringLiteral("lblE"));
-    sheet.Label14 = shown.text(QStringLiteral("Label14"));
-    sheet.Label31 = shown.text(QStringLiteral("Label31"));
-    sheet.Label32 = shown.text(QStringLiteral("Label32"));
-    sheet.Label33 = shown.text(QStringLiteral("Label33"));
-    sheet.Label34 = shown.text(QStringLiteral("Label34"));
-    sheet.Label63 = shown.text(QStringLiteral("Label63"));
+    sheet.model = shown.text(QStringLiteral("Label1"));
+    sheet.capacity = shown.text(QStringLiteral("Label2"));
+    sheet.optionSuffix = shown.text(QStringLiteral("lblE"));
+    sheet.airOutlet = shown.text(QStringLiteral("Label14"));
+    sheet.refrigerant = shown.text(QStringLiteral("Label31"));
+    sheet.fin = shown.text(QStringLiteral("Label32"));
+    sheet.evaporatingOrAmbient = shown.text(QStringLiteral("Label33"));
+    sheet.airInletOrCondensing = shown.text(QStringLiteral("Label34"));
+    sheet.heaterKw = shown.text(QStringLiteral("Label63"));
     sheet.rsSheet = rsSheet;
     sheet.txtcus = project.txtcus;
     sheet.txtpro = project.txtpro;
@@ -53,7 +37,7 @@ ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& 
         form2.ComPow = in.power;
         form2.TxtTDE = in.tdDisplay;
         form2.AirthrowFactor = in.AirthrowFactor;
-        form2.defrost = defrostOption(in.defrost);
+        form2.defrost = in.defrost;
         form2.Check1 = in.drainTray;
         form2.Check2 = in.heaterKlixon;
     } else if (in.path == SelectionPath::Condenser) {

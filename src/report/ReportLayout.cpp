@@ -1,6 +1,5 @@
 #include "ReportLayout.h"
 
-#include "Errors.h"
 #include "NumberText.h"
 #include "ReportRecord.h"
 
@@ -200,11 +199,9 @@ QString formattedValue(const QString& numberFormat, int column, const ReportReco
     const QString text = record.text(column, locale);
     if (numberFormat.isEmpty() || text.isEmpty())
         return text;
-    try {
-        return formatNumber(strictNumber(text, locale), numberFormat, locale);
-    } catch (const ConversionError&) {
-        return text;  // a text that is no number prints as it stands
-    }
+    if (const std::optional<double> number = tryStrictNumber(text, locale))
+        return formatNumber(*number, numberFormat, locale);
+    return text;  // a text that is no number prints as it stands
 }
 
 }  // namespace

@@ -41,18 +41,18 @@ void adaptPriceUnit(ReportLayout& layout, bool ownPrice) {
 
 void adaptDefrost(ReportLayout& layout, const ReportInputs& inputs) {
     switch (inputs.evaporator.defrost) {
-        case DefrostOption::Electric:
+        case evaporator::Defrost::Electric:
             for (const char* name : {"lbldef", "lblHeater", "lblkW"})
                 setVisible(layout, name, true);
-            setCaption(layout, "lblHeater", inputs.sheet.Label63);
+            setCaption(layout, "lblHeater", inputs.sheet.heaterKw);
             break;
-        case DefrostOption::HotGas:
+        case evaporator::Defrost::HotGas:
             setVisible(layout, "lbldef", true);
             setVisible(layout, "lblHeater", true);
             setCaption(layout, "lbldef", QStringLiteral("Hot Gas Defrost"));
             setVisible(layout, "lblkW", false);
             break;
-        case DefrostOption::Air:
+        case evaporator::Defrost::Air:
             break;
     }
 }

@@ -1,6 +1,8 @@
 #include "ReportRecord.h"
 
+#include "CondenserTerms.h"
 #include "Errors.h"
+#include "EvaporatorTerms.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -107,11 +109,7 @@ std::optional<double> readNumber(const QVariant& value, const QLocale& locale) {
         return std::nullopt;
     if (isNumber(value))
         return numberOf(value);
-    try {
-        return strictNumber(value.toString(), locale);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
+    return tryStrictNumber(value.toString(), locale);
 }
 
 QString textOf(const QVariant& value, const QLocale& locale) {
@@ -120,12 +118,16 @@ QString textOf(const QVariant& value, const QLocale& locale) {
     return value.toString();
 }
 
-QVariant sheetField(const ReportInputs& inputs, const char* field) {
+QVariant sheetField(const ReportInputs& inputs, const QString& field) {
     const QueryResult& sheet = inputs.sheet.rsSheet;
-    if (sheet.isEmpty() || field == nullptr)
+    if (sheet.isEmpty())
         return {};
-    const int column = sheet.columnIndex(latin1(field));
+    const int column = sheet.columnIndex(field);
     return column < 0 ? QVariant() : sheet.value(0, column);
+}
+
+QVariant sheetField(const ReportInputs& inputs, const char* field) {
+    return field == nullptr ? QVariant() : sheetField(inputs, latin1(field));
 }
 
 QString gridText(const ReportInputs& inputs, int column) {
@@ -137,15 +139,12 @@ QString gridText(const ReportInputs& inputs, int column) {
 double discountPercent(const QString& text, const QLocale& locale) {
     if (text.trimmed().isEmpty())
         return 0;
-    double discount = 0;
-    try {
-        discount = strictNumber(text, locale);
-    } catch (const ConversionError&) {
+    const std::optional<double> discount = tryStrictNumber(text, locale);
+    if (!discount)
         throw DiscountError(DiscountError::Reason::NotANumber);
-    }
-    if (!(discount >= 0 && discount <= 100))
+    if (!(*discount >= 0 && *discount <= 100))
         throw DiscountError(DiscountError::Reason::OutOfRange);
-    return discount;
+    return *discount;
 }
 
 // The list price less the discount. A list price that is negative or not finite is no price;
@@ -173,14 +172,14 @@ QString condenserCasing(const QString& model) {
 void fillShared(ReportRecord& record, const ReportInputs& inputs, const QLocale& locale) {
     const DataSheetValues& sheet = inputs.sheet;
     const bool evaporator = inputs.isEvaporatorPath();
-    record.setValue(QStringLiteral("Model"), QString(sheet.Label1 + sheet.lblE), locale);
+    record.setValue(QStringLiteral("Model"), QString(sheet.model + sheet.optionSuffix), locale);
     // A capacity the sheet shows as "N/A" is not printed as a figure either.
     record.setValue(QStringLiteral("Capacity1"),
-                    sheet.Label2 == kNotAvailable ? QVariant(kNotAvailable)
-                                                  : QVariant(inputs.list.Capacityget.toDouble()),
+                    sheet.capacity == kNotAvailable ? QVariant(kNotAvailable)
+                                                    : QVariant(inputs.list.Capacityget.toDouble()),
                     locale);
-    record.setValue(QStringLiteral("Ref"), sheet.Label31, locale);
-    record.setValue(QStringLiteral("Fin"), sheet.Label32, locale);
+    record.setValue(QStringLiteral("Ref"), sheet.refrigerant, locale);
+    record.setValue(QStringLiteral("Fin"), sheet.fin, locale);
     for (const SheetFieldColumn& fill : kSheetFieldColumns) {
         const char* field = evaporator ? fill.evaporatorField : fill.condenserField;
         if (field != nullptr)
@@ -192,17 +191,18 @@ void fillEvaporator(ReportRecord& record, const ReportInputs& inputs, const QLoc
     const EvaporatorScreenValues& form2 = inputs.evaporator;
     record.setValue(QStringLiteral("casing"), QStringLiteral("Aluminum powder coated both sides"),
                     locale);
-    record.setValue(QStringLiteral("Etemp"), inputs.sheet.Label33, locale);
-    record.setValue(QStringLiteral("Airin"), inputs.sheet.Label34, locale);
+    record.setValue(QStringLiteral("Etemp"), inputs.sheet.evaporatingOrAmbient, locale);
+    record.setValue(QStringLiteral("Airin"), inputs.sheet.airInletOrCondensing, locale);
     record.setValue(QStringLiteral("current"),
                     form2.Model ? form2.ComCurrent : gridText(inputs, kEvaporatorSupplyColumn),
                     locale);
-    const char* speedField = form2.ComPow == u"50 Hz" ? "fanmin" : "FanMin60Hz";
+    const QString speedField = evaporator::fanSpeedColumn(frequencyOf(form2.ComPow));
     record.setValue(QStringLiteral("Fspeed"), sheetField(inputs, speedField), locale);
-    if (const auto athrow = readNumber(sheetField(inputs, "athrow"), locale))
-        record.setValue(QStringLiteral("airthrow"), *athrow * form2.AirthrowFactor.toDouble(),
-                        locale);
-    record.setValue(QStringLiteral("AirOutTemp"), inputs.sheet.Label14, locale);
+    if (const auto airThrow = evaporator::airThrow(
+            readNumber(sheetField(inputs, evaporator::kAirThrowColumn), locale),
+            form2.AirthrowFactor))
+        record.setValue(QStringLiteral("airthrow"), *airThrow, locale);
+    record.setValue(QStringLiteral("AirOutTemp"), inputs.sheet.airOutlet, locale);
     record.setValue(QStringLiteral("TD"), form2.TxtTDE, locale);
 }
 
@@ -303,14 +303,14 @@ QString listPriceText(const ReportInputs& inputs, const QLocale& locale) {
                                discount, locale);
     if (!inputs.isCondenserPath())
         return {};
-    const QString& fin = inputs.condenser.ComFin;
-    if (fin == u"Aluminum Fin")
-        return discountedPrice(readNumber(sheetField(inputs, "price"), locale), discount, locale);
-    if (fin == u"Blue Coated Fin")
-        return discountedPrice(readNumber(sheetField(inputs, "pricebf"), locale), discount, locale);
-    if (fin == u"Copper Fin")
+    const condenser::FinMaterial* fin = condenser::finMaterial(inputs.condenser.ComFin);
+    if (!fin)
+        return {};
+    // A fin priced at 0 takes no discount.
+    if (fin->pricedAtZero)
         return formatNumber(0.0, kPricePattern, locale);
-    return {};
+    return discountedPrice(readNumber(sheetField(inputs, fin->priceColumn.toString()), locale),
+                           discount, locale);
 }
 
 ReportRecord BuildReportRecord(const ReportInputs& inputs, const QLocale& locale) {

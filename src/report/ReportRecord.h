@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "EvaporatorInputs.h"
 #include "ProductDatabase.h"
 
 #include <QLocale>
@@ -54,20 +55,18 @@ private:
     std::array<QVariant, kColumnCount> m_values;
 };
 
-enum class DefrostOption { Air, Electric, HotGas };
-
 // What the data sheet Form5 shows and holds.
 struct DataSheetValues {
-    QString Label1;       // model
-    QString Label2;       // capacity, "N/A" when the sheet cannot give it
-    QString lblE;         // the model's option suffix
-    QString Label14;      // air outlet temperature
-    QString Label31;      // refrigerant
-    QString Label32;      // fin material
-    QString Label33;      // evaporating temperature (condenser path: ambient)
-    QString Label34;      // air inlet temperature (condenser path: condensing temperature)
-    QString Label63;      // defrost heater power in kW
-    QueryResult rsSheet;  // the chosen model's row (the first row is the one shown)
+    QString model;                 // Label1
+    QString capacity;              // Label2: "N/A" when the sheet cannot give it
+    QString optionSuffix;          // lblE: the model's option suffix
+    QString airOutlet;             // Label14: air outlet temperature
+    QString refrigerant;           // Label31
+    QString fin;                   // Label32: fin material
+    QString evaporatingOrAmbient;  // Label33: evaporating (condenser path: ambient) temperature
+    QString airInletOrCondensing;  // Label34: air inlet (condenser path: condensing) temperature
+    QString heaterKw;              // Label63: defrost heater power in kW
+    QueryResult rsSheet;           // the chosen model's row (the first row is the one shown)
 
     // Project details.
     QString txtcus;
@@ -94,7 +93,7 @@ struct EvaporatorScreenValues {
     QString ComPow;
     QString TxtTDE;
     Currency AirthrowFactor;
-    DefrostOption defrost = DefrostOption::Air;
+    evaporator::Defrost defrost = evaporator::Defrost::Air;
     bool Check1 = false;  // "Double Insulated Drain Tray"
     bool Check2 = false;  // "Heater Klixon"
 };

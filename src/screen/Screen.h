@@ -20,10 +20,11 @@ public:
     virtual void unload() {}
 
     // Published values addressed by name, for screens that do not include this one's header
-    // (the path flags F2 and modeltest of the input screens, for instance). A published value is
-    // a Qt property (Q_PROPERTY) that a screen class declares; a name the screen does not
-    // publish, or a value that does not convert to the property's type, is a programming error
-    // and throws std::logic_error.
+    // (the path flags F2 and modeltest of the input screens, for instance). A screen publishes a
+    // value in one way: Q_PROPERTY(Type Name READ Name WRITE setName), the getter named as the
+    // value; a value that nothing outside the screen may set leaves out WRITE. A name the screen
+    // does not publish, or a value that does not convert to the property's type, is a
+    // programming error and throws std::logic_error.
     QVariant publishedValue(const QString& name) const;
     void setPublishedValue(const QString& name, const QVariant& value);
 

@@ -2,41 +2,18 @@
 
 #include "Band.h"
 #include "Errors.h"
+#include "EvaporatorTerms.h"
 #include "NumberText.h"
 
 #include <QStringBuilder>
-
-#include <array>
 
 namespace tav {
 
 namespace {
 
-struct FinPriceFactor {
-    QString fin;
-    Currency factor;
-};
-
-// Any other fin text prices at 0, leaving the surcharges alone in the price column.
-Currency finPriceFactorOf(const QString& fin) {
-    static const std::array<FinPriceFactor, 3> factors{{
-        {QStringLiteral("Aluminium Fin"), Currency::fromRaw(10000)},
-        {QStringLiteral("Blue Coated Fin"), Currency::fromRaw(10300)},
-        {QStringLiteral("Copper Fin"), Currency::fromRaw(20000)},
-    }};
-    for (const FinPriceFactor& entry : factors) {
-        if (entry.fin == fin)
-            return entry.factor;
-    }
-    return {};
-}
-
 Band bandOfText(const QString& evaporatingTemperature, const QLocale& locale) {
-    try {
-        return bandOf(strictNumber(evaporatingTemperature, locale));
-    } catch (const ConversionError&) {
-        return Band::None;
-    }
+    const std::optional<double> number = tryStrictNumber(evaporatingTemperature, locale);
+    return number ? bandOf(*number) : Band::None;
 }
 
 }  // namespace
@@ -46,15 +23,14 @@ std::optional<SelectionQuery> EvaporatorQuery::build(const QLocale& locale) cons
     if (band == Band::None)
         return std::nullopt;
     const QString bandColumnName = bandColumn(band);
-    const bool fifty = power == QStringLiteral("50 Hz");
-    const QString speedColumn = fifty ? QStringLiteral("fanmin") : QStringLiteral("FanMin60Hz");
-    const QString frequencyPattern =
-        fifty ? QStringLiteral("'%50%Hz'") : QStringLiteral("'%60%Hz'");
+    const Frequency frequency = frequencyOf(power);
+    const QString speedColumn = evaporator::fanSpeedColumn(frequency);
+    const QString frequencyPattern = u'\'' + fanCurrentPattern(frequency) + u'\'';
     const QString priceColumn =
         airDefrost ? QStringLiteral("LISTPRICE") : QStringLiteral("LISTPRICEHEATER");
     const QString priceCaption =
         airDefrost ? QStringLiteral("Price(USD)") : QStringLiteral("Price(USD) with Heater");
-    const QString finPriceFactor = numberToText(finPriceFactorOf(fin), locale);
+    const QString finPriceFactor = numberToText(evaporator::finPriceFactor(fin), locale);
     const QString heaterSurcharge = numberToText(Currency::fromInt(heaterKlixon ? 35 : 0), locale);
     const QString drainTrayTerm = drainTray ? QStringLiteral("DTPRICE") : QStringLiteral("0");
     const QString factor = numberToText(chooseFactor, locale);
@@ -72,8 +48,8 @@ std::optional<SelectionQuery> EvaporatorQuery::build(const QLocale& locale) cons
             "') as Capacity, Surface ,PC as 'Fan Qty' ,FanBlade as 'Fan Size', airflow as 'AIR "
             "FLOW', ") %
         speedColumn %
-        QStringLiteral(
-            " as 'Motor Speed',FanCurrent as 'Power Supply', finpit as 'Fin Pitch',(athrow * '") %
+        QStringLiteral(" as 'Motor Speed',FanCurrent as 'Power Supply', finpit as 'Fin Pitch',(") %
+        evaporator::kAirThrowColumn % QStringLiteral(" * '") %
         numberToText(airthrowFactor, locale) % QStringLiteral("') as AirThrow , (") % priceColumn %
         QStringLiteral(" * '") % finPriceFactor % QStringLiteral("' + '") % heaterSurcharge %
         QStringLiteral("' +  ") % drainTrayTerm % QStringLiteral(") as '") % priceCaption %

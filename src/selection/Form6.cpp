@@ -345,42 +345,15 @@ void Form6::onCurrentRowChanged(const QModelIndex& current) {
 void Form6::openDataSheet() {
     if (m_model->list().isEmpty())
         return;
-    if (evaporatorFlag()) {
-        const Screen& form2 = *registry().screen(kForm2);
-        const Screen& form5 = *registry().screen(kForm5);
-        setLabelText(form5, QStringLiteral("Label30"),
-                     controlText(form2, QStringLiteral("TxtCapacity")));
-        setLabelText(form5, QStringLiteral("Label31"),
-                     controlText(form2, QStringLiteral("ComRef")));
-        setLabelText(form5, QStringLiteral("Label32"),
-                     controlText(form2, QStringLiteral("Comfin")));
-        setLabelText(form5, QStringLiteral("Label33"),
-                     controlText(form2, QStringLiteral("TxtEvpTemp")));
-        setLabelText(form5, QStringLiteral("Label34"),
-                     controlText(form2, QStringLiteral("TxtRTemp")));
+    // The sheet reads the input screen and this list's values itself when it loads.
+    const auto showSheet = [] {
         registry().show(kForm5);
         registry().hide(kForm6);
-    }
-    if (condenserFlag()) {
-        const Screen& form3 = *registry().screen(kForm3);
-        const Screen& form5 = *registry().screen(kForm5);
-        setLabelText(form5, QStringLiteral("Label30"),
-                     controlText(form3, QStringLiteral("TxtCapCon")));
-        setLabelText(form5, QStringLiteral("Label31"),
-                     controlText(form3, QStringLiteral("ComRefCon")));
-        setLabelText(form5, QStringLiteral("Label32"),
-                     controlText(form3, QStringLiteral("ComFin")));
-        setLabelText(form5, QStringLiteral("Label33"),
-                     controlText(form3, QStringLiteral("ComAmbT")));
-        setLabelText(form5, QStringLiteral("Label36"),
-                     controlText(form3, QStringLiteral("ComAti")));
-        if (auto* caption = form5.control<QLabel>(QStringLiteral("Lblet"))) {
-            caption->setText(QStringLiteral("Ambient"));
-            caption->show();
-        }
-        registry().show(kForm5);
-        registry().hide(kForm6);
-    }
+    };
+    if (evaporatorFlag())
+        showSheet();
+    if (condenserFlag())
+        showSheet();
 }
 
 void Form6::selectpic(const QString& modelCode) {
@@ -406,19 +379,19 @@ void Form6::setShown(const QString& label, bool shown) {
         control->setVisible(shown);
 }
 
-QString Form6::sqlcom() const {
+QString Form6::SQLCOM() const {
     return published().sqlcom;
 }
 
-void Form6::setSqlcom(const QString& value) {
+void Form6::setSQLCOM(const QString& value) {
     published().sqlcom = value;
 }
 
-QString Form6::pdf() const {
+QString Form6::PDF() const {
     return published().pdf;
 }
 
-void Form6::setPdf(const QString& value) {
+void Form6::setPDF(const QString& value) {
     published().pdf = value;
 }
 
@@ -430,7 +403,7 @@ void Form6::setPic(const QString& value) {
     published().pic = value;
 }
 
-QString Form6::doubletray() const {
+QString Form6::Doubletray() const {
     return published().doubletray;
 }
 
@@ -438,7 +411,7 @@ void Form6::setDoubletray(const QString& value) {
     published().doubletray = value;
 }
 
-Currency Form6::capacityget() const {
+Currency Form6::Capacityget() const {
     return published().capacityget;
 }
 
@@ -446,7 +419,7 @@ void Form6::setCapacityget(Currency value) {
     published().capacityget = value;
 }
 
-bool Form6::drainTrayMissing() const {
+bool Form6::DrainTrayMissing() const {
     return published().drainTrayMissing;
 }
 

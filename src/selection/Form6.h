@@ -29,12 +29,12 @@ class SelectionTableModel;
 // keep their contents from one load of the screen to the next, until a load overwrites them.
 class Form6 final : public Screen {
     Q_OBJECT
-    Q_PROPERTY(QString SQLCOM READ sqlcom WRITE setSqlcom)
-    Q_PROPERTY(QString PDF READ pdf WRITE setPdf)
+    Q_PROPERTY(QString SQLCOM READ SQLCOM WRITE setSQLCOM)
+    Q_PROPERTY(QString PDF READ PDF WRITE setPDF)
     Q_PROPERTY(QString pic READ pic WRITE setPic)
-    Q_PROPERTY(QString Doubletray READ doubletray WRITE setDoubletray)
-    Q_PROPERTY(tav::Currency Capacityget READ capacityget WRITE setCapacityget)
-    Q_PROPERTY(bool DrainTrayMissing READ drainTrayMissing WRITE setDrainTrayMissing)
+    Q_PROPERTY(QString Doubletray READ Doubletray WRITE setDoubletray)
+    Q_PROPERTY(tav::Currency Capacityget READ Capacityget WRITE setCapacityget)
+    Q_PROPERTY(bool DrainTrayMissing READ DrainTrayMissing WRITE setDrainTrayMissing)
 
 public:
     explicit Form6(QWidget* parent = nullptr);
@@ -43,24 +43,24 @@ public:
     void load() override;
     void unload() override;
 
-    QString sqlcom() const;
-    void setSqlcom(const QString& value);
-    QString pdf() const;
-    void setPdf(const QString& value);
+    QString SQLCOM() const;
+    void setSQLCOM(const QString& value);
+    QString PDF() const;
+    void setPDF(const QString& value);
     QString pic() const;
     void setPic(const QString& value);
-    QString doubletray() const;
+    QString Doubletray() const;
     void setDoubletray(const QString& value);
-    Currency capacityget() const;
+    Currency Capacityget() const;
     void setCapacityget(Currency value);
-    bool drainTrayMissing() const;
+    bool DrainTrayMissing() const;
     void setDrainTrayMissing(bool value);
 
     // The displayed text of a grid column in the current row; empty without a current row.
     QString currentRowText(int column) const;
 
     // Chooses the picture of a model code into pic and shows it in Image1 (an empty preview
-    // when the file is missing). Invokable by name, for the data sheet's model.
+    // when the file is missing). Invokable by name.
     Q_INVOKABLE void selectpic(const QString& modelCode);
 
 protected:

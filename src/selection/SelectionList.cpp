@@ -1,6 +1,5 @@
 #include "SelectionList.h"
 
-#include "Errors.h"
 #include "NumberText.h"
 #include "PictureRules.h"
 
@@ -83,12 +82,8 @@ RowValues SelectionList::currentValues(const QLocale& locale) const {
         values.doubletray =
             drainTrayPrice == 0 ? QStringLiteral("0") : numberToText(drainTrayPrice, locale);
     }
-    try {
-        values.capacity =
-            strictCurrency(displayText(m_currentRow, kCapacityColumn, locale), locale);
-    } catch (const RuntimeFailure&) {
-        values.capacity = Currency();
-    }
+    values.capacity = tryStrictCurrency(displayText(m_currentRow, kCapacityColumn, locale), locale)
+                          .value_or(Currency());
     return values;
 }
 

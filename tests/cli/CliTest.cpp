@@ -13,13 +13,13 @@
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "TestSupport.h"
+#include "ToolRun.h"
 
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -29,7 +29,9 @@
 
 namespace {
 
+using tav::test::runTool;
 using tav::test::str;
+using tav::test::ToolRun;
 
 using tav::Currency;
 using tav::ScreenRegistry;
@@ -54,13 +56,6 @@ INSERT INTO Condenser VALUES ('TRI-8064-3', 80, '3Ph-400V-50Hz', 900, 1080, 4900
 INSERT INTO Condenser VALUES ('TRE-634-3', 95, '3Ph-400V-50Hz', 900, 1080, 5600, 6000, 300, 4, 630, 40000, 2.1, 30, '42 mm', '35 mm', 1.8, 750, 300, 49, 1100, 3600, 1000);
 )SQL";
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
-};
-
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,17 +68,9 @@ protected:
         tav::databaseSettings::setLocation({});
     }
 
-    CliRun run(QStringList arguments, const QString& lang = str("en_US.UTF-8")) const {
+    ToolRun run(QStringList arguments, const QString& lang = str("en_US.UTF-8")) const {
         arguments << str("--database") << m_database;
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(str("LANG"), lang);
-        env.insert(str("LC_ALL"), lang);
-        process.setProcessEnvironment(env);
-        process.start(str(TAV_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        return runTool(arguments, lang);
     }
 
     // The desktop screens on the same database: the real input screens and list, placeholders
@@ -119,7 +106,7 @@ protected:
 };
 
 TEST_F(CliTest, EvaporatorDefaultsAgreeWithTheScreens) {
-    const CliRun cli = run({str("evaporator"), str("--json")});
+    const ToolRun cli = run({str("evaporator"), str("--json")});
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject json = cli.json();
     EXPECT_EQ(json[str("path")].toString(), str("evaporator"));
@@ -167,7 +154,7 @@ TEST_F(CliTest, EvaporatorDefaultsAgreeWithTheScreens) {
 }
 
 TEST_F(CliTest, CondenserDefaultsAgreeWithTheScreens) {
-    const CliRun cli = run({str("condenser"), str("--json")});
+    const ToolRun cli = run({str("condenser"), str("--json")});
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject json = cli.json();
     const QJsonObject values = json[str("published")].toObject();
@@ -203,7 +190,7 @@ TEST_F(CliTest, RowOptionMovesTheCurrentRow) {
 }
 
 TEST_F(CliTest, SingleUnitModeHandsOverToTheDataSheetWithTheNamedModel) {
-    const CliRun cli = run({str("evaporator"), str("--json"), str("--model"), str("TEM-025-4")});
+    const ToolRun cli = run({str("evaporator"), str("--json"), str("--model"), str("TEM-025-4")});
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject json = cli.json();
     EXPECT_EQ(json[str("handover")].toString(), str("Form5"));
@@ -215,8 +202,8 @@ TEST_F(CliTest, SingleUnitModeHandsOverToTheDataSheetWithTheNamedModel) {
 }
 
 TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
-    const CliRun cli = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
-                            str("--condensing"), str("40")});
+    const ToolRun cli = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
+                             str("--condensing"), str("40")});
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject json = cli.json();
     // TD 5 has no factor, yet single-unit mode opens the data sheet with HeatResult 0.
@@ -228,8 +215,8 @@ TEST_F(CliTest, CondenserSingleUnitModeListsTheNamedModelWithItsSupply) {
     EXPECT_EQ(list[str("rows")].toArray().size(), 1);
     EXPECT_FALSE(list[str("SQLCOM")].toString().contains(str("TRE-634-3")));  // bound, not spliced
 
-    const CliRun other = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
-                              str("--supply"), str("1Ph-230V-50Hz")});
+    const ToolRun other = run({str("condenser"), str("--json"), str("--model"), str("TRE-634-3"),
+                               str("--supply"), str("1Ph-230V-50Hz")});
     EXPECT_EQ(other.json()[str("list")].toObject()[str("rows")].toArray().size(), 0);
     // The data sheet opens on the empty list, says why it has no data and stays closed.
     EXPECT_EQ(other.json()[str("messages")].toArray(),
@@ -253,7 +240,7 @@ TEST_F(CliTest, AccessoriesAndDefrostPriceTheList) {
 }
 
 TEST_F(CliTest, CommaDecimalLocaleReadsAndWritesRegionalNumbers) {
-    const CliRun cli =
+    const ToolRun cli =
         run({str("evaporator"), str("--json"), str("--capacity"), str("12,5")}, str("de_DE.UTF-8"));
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     const QJsonObject values = cli.json()[str("published")].toObject();
@@ -263,7 +250,7 @@ TEST_F(CliTest, CommaDecimalLocaleReadsAndWritesRegionalNumbers) {
 }
 
 TEST_F(CliTest, StayingOnTheInputScreenExitsWithOneAndNoList) {
-    const CliRun cli = run({str("evaporator"), str("--json"), str("--condensing"), str("60")});
+    const ToolRun cli = run({str("evaporator"), str("--json"), str("--condensing"), str("60")});
     EXPECT_EQ(cli.exitCode, 1);
     const QJsonObject json = cli.json();
     EXPECT_EQ(json[str("handover")].toString(), str("none"));
@@ -275,7 +262,7 @@ TEST_F(CliTest, StayingOnTheInputScreenExitsWithOneAndNoList) {
 TEST_F(CliTest, MessagesComeInTheOrderTheScreensShowThem) {
     // Typing -30 into the air-inlet box advises the drain tray once; air defrost at -30 warns of
     // frost; the TD of 25 K then has no key in the chiller band.
-    const CliRun cli = run({str("evaporator"), str("--json"), str("--air-inlet"), str("-30")});
+    const ToolRun cli = run({str("evaporator"), str("--json"), str("--air-inlet"), str("-30")});
     EXPECT_EQ(cli.exitCode, 1);
     const QJsonArray expected{str("Double Insulated Drain Tray is recommended"),
                               str("Risk of frosting! Defrost Recommended!"),
@@ -284,7 +271,7 @@ TEST_F(CliTest, MessagesComeInTheOrderTheScreensShowThem) {
 }
 
 TEST_F(CliTest, UsageErrorsListTheAllowedItems) {
-    const CliRun refrigerant = run({str("evaporator"), str("--refrigerant"), str("R12")});
+    const ToolRun refrigerant = run({str("evaporator"), str("--refrigerant"), str("R12")});
     EXPECT_EQ(refrigerant.exitCode, 2);
     EXPECT_TRUE(refrigerant.err.contains("R134a, R507, R22, R404a")) << refrigerant.err.constData();
 
@@ -293,25 +280,23 @@ TEST_F(CliTest, UsageErrorsListTheAllowedItems) {
     EXPECT_EQ(run({str("condenser"), str("--ambient"), str("51")}).exitCode, 2);
     EXPECT_EQ(run({str("condenser"), str("--bogus")}).exitCode, 2);
     EXPECT_EQ(run({str("pump")}).exitCode, 2);
-    const CliRun model = run({str("condenser"), str("--model"), str("TRX-1")});
+    const ToolRun model = run({str("condenser"), str("--model"), str("TRX-1")});
     EXPECT_EQ(model.exitCode, 2);
     EXPECT_TRUE(model.err.contains("TRE-634-3")) << model.err.constData();
 }
 
 TEST_F(CliTest, MissingDatabaseExitsWithThree) {
-    QProcess process;
-    process.start(str(TAV_CLI_PATH),
-                  {str("condenser"), str("--database"), m_folder.filePath(str("none.db"))});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 3);
-    EXPECT_TRUE(process.readAllStandardError().contains("none.db"));
+    const ToolRun missing =
+        runTool({str("condenser"), str("--database"), m_folder.filePath(str("none.db"))});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_TRUE(missing.err.contains("none.db")) << missing.err.constData();
 }
 
 TEST_F(CliTest, HumanReadableOutputPrintsMessagesToStandardError) {
-    const CliRun cli = run({str("evaporator"), str("--condensing"), str("60")});
+    const ToolRun cli = run({str("evaporator"), str("--condensing"), str("60")});
     EXPECT_EQ(cli.exitCode, 1);
     EXPECT_EQ(cli.err, QByteArray("Condenser Tempeture limit 30 to 55\n"));
-    const CliRun listed = run({str("condenser")});
+    const ToolRun listed = run({str("condenser")});
     EXPECT_TRUE(listed.out.contains("Model")) << listed.out.constData();
     EXPECT_TRUE(listed.out.contains("TRO-412-3"));
 }

@@ -32,7 +32,8 @@ using tav::test::str;
 using tav::test::ToolRun;
 using tav::test::ToolStart;
 
-enum class Setting { Plain, FullDisk, OutputToDevFull, SignalAtFirstPdf };
+// WithoutPdfModule: the program folder's PDF module is moved aside for the case.
+enum class Setting { Plain, FullDisk, OutputToDevFull, SignalAtFirstPdf, WithoutPdfModule };
 
 struct OutputCase {
     const char* name;
@@ -114,6 +115,16 @@ protected:
             ASSERT_TRUE(QDir(m_full->path()).mkdir(str("pdfs")));
             m_full->fill();
         }
+        if (GetParam().setting == Setting::WithoutPdfModule) {
+            ASSERT_TRUE(m_aside.isValid());
+            ASSERT_TRUE(QFile::rename(program(kPdfModule), m_aside.filePath(str(kPdfModule))));
+        }
+    }
+
+    void TearDown() override {
+        if (GetParam().setting == Setting::WithoutPdfModule) {
+            ASSERT_TRUE(QFile::rename(m_aside.filePath(str(kPdfModule)), program(kPdfModule)));
+        }
     }
 
     static QString program(const char* name) { return s_program->filePath(str(name)); }
@@ -139,8 +150,10 @@ protected:
         return all;
     }
 
+    static constexpr const char* kPdfModule = "tav-cli-pdf.so";
     inline static std::unique_ptr<QTemporaryDir> s_program;
     QTemporaryDir m_work;
+    QTemporaryDir m_aside;
     std::optional<tav::test::FullFileSystem> m_full;  // only for the cases that need it
 };
 
@@ -229,6 +242,14 @@ const OutputCase kOutputCases[] = {
      "--summary: <work>/rows.csv is the batch's input file; it is never written"},
     {"PdfIntoAMissingFolder", evaporator({"--pdf", "<work>/no/such/sheet.pdf"}), Setting::Plain, 4,
      "The PDF file <work>/no/such/sheet.pdf could not be written: No such file or directory."},
+    {"PdfOntoAFolder", evaporator({"--pdf", "<work>"}), Setting::Plain, 4,
+     "The PDF file <work> could not be written: "},
+    {"PdfUnderAFile", evaporator({"--pdf", "<work>/old.pdf/sheet.pdf"}), Setting::Plain, 4,
+     "The PDF file <work>/old.pdf/sheet.pdf could not be written: "},
+    {"PdfWithoutThePdfModule", evaporator({"--json", "--pdf", "<work>/sheet.pdf"}),
+     Setting::WithoutPdfModule, 4,
+     "The PDF file <work>/sheet.pdf could not be written: the PDF writer cannot be loaded."},
+    {"ListAndSheetWithoutThePdfModule", evaporator({"--json"}), Setting::WithoutPdfModule, 0, ""},
     {"PdfOntoAFullDisk", evaporator({"--json", "--pdf", "<full>/old.pdf"}), Setting::FullDisk, 4,
      "The PDF file <full>/old.pdf could not be written: No space left on device."},
     {"PdfDirOntoAFullDisk", batch({"<work>/rows.csv", "--select", "--pdf-dir", "<full>/pdfs"}),

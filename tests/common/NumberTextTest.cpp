@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <utility>
 #include <vector>
 
 using tav::test::english;
@@ -58,6 +59,57 @@ TEST(StrictReading, AcceptsTheRegionalFormatOnly) {
         EXPECT_THROW(tav::strictNumber(QString::fromUtf8(bad), english()), tav::ConversionError)
             << bad;
     EXPECT_THROW(tav::strictNumber(QStringLiteral("-5.5"), german()), tav::ConversionError);
+}
+
+// The strict reading that answers "no number" with nothing instead of an error: the same
+// numbers as strictNumber, and nothing exactly where strictNumber refuses.
+struct TryStrictCase {
+    const char* name;
+    QString text;
+    std::optional<double> english;
+    std::optional<double> german;
+};
+
+void PrintTo(const TryStrictCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TryStrictReading : public ::testing::TestWithParam<TryStrictCase> {};
+
+TEST_P(TryStrictReading, GivesTheStrictNumberOrNothing) {
+    const TryStrictCase& c = GetParam();
+    for (const auto& [locale, expected] :
+         {std::pair{english(), c.english}, std::pair{german(), c.german}}) {
+        EXPECT_EQ(tav::tryStrictNumber(c.text, locale), expected) << locale.name().toStdString();
+        if (expected)
+            EXPECT_EQ(tav::strictNumber(c.text, locale), *expected);
+        else
+            EXPECT_THROW(tav::strictNumber(c.text, locale), tav::ConversionError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TryStrictReading,
+    ::testing::Values(
+        TryStrictCase{"Dot", QStringLiteral("-5.0"), -5, std::nullopt},
+        TryStrictCase{"Comma", QStringLiteral("-5,5"), std::nullopt, -5.5},
+        TryStrictCase{"SurroundingBlanks", QStringLiteral(" 3 "), 3, 3},
+        TryStrictCase{"Grouped", QStringLiteral("1.234,5"), std::nullopt, 1234.5},
+        TryStrictCase{"Empty", QString(), std::nullopt, std::nullopt},
+        TryStrictCase{"NotAvailable", QStringLiteral("N/A"), std::nullopt, std::nullopt},
+        TryStrictCase{"TrailingLetters", QStringLiteral("5x"), std::nullopt, std::nullopt},
+        TryStrictCase{"BeyondTheLargestDouble", QStringLiteral("1e309"), std::nullopt,
+                      std::nullopt}),
+    tav::test::PrintedName());
+
+TEST(TryStrictReading, CurrencyIsNothingWhereCurrencyCannotHoldTheNumber) {
+    EXPECT_EQ(tav::tryStrictCurrency(QStringLiteral("12,35"), german()),
+              tav::Currency::fromRaw(123500));
+    EXPECT_EQ(tav::tryStrictCurrency(QStringLiteral("1,234.5"), english()),
+              tav::Currency::fromRaw(12345000));
+    EXPECT_EQ(tav::tryStrictCurrency(QStringLiteral("abc"), english()), std::nullopt);
+    EXPECT_THROW(tav::strictCurrency(QStringLiteral("1e18"), english()), tav::OverflowError);
+    EXPECT_EQ(tav::tryStrictCurrency(QStringLiteral("1e18"), english()), std::nullopt);
 }
 
 // The command line's reading: "." form or regional format, the whole text, finite, and the same

@@ -17,6 +17,7 @@
 namespace tav::sheet {
 namespace {
 
+using evaporator::Defrost;
 using tav::test::str;
 using tav::test::texts;
 

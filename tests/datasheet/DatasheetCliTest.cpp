@@ -13,16 +13,15 @@
 #include "SheetFixture.h"
 #include "SheetScreens.h"
 #include "TestSupport.h"
+#include "ToolRun.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -96,15 +95,9 @@ protected:
         for (const char* argument : GetParam().arguments) arguments << str(argument);
         arguments << str("--json") << str("--database") << m_folder.filePath(str("TAV1.db"));
         const QString lang = GetParam().german ? str("de_DE.UTF-8") : str("en_US.UTF-8");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(str("LANG"), lang);
-        env.insert(str("LC_ALL"), lang);
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(str(TAV_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        const test::ToolRun run = test::runTool(arguments, lang);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        return run.json();
     }
 };
 
@@ -191,11 +184,10 @@ TEST(DatasheetCli, NoSheetWithoutSelect) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString database = test::makeDatabase(folder, test::sheetFixtureSql());
-    QProcess process;
-    process.start(str(TAV_CLI_PATH),
-                  {str("evaporator"), str("--json"), str("--database"), database});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const test::ToolRun run =
+        test::runTool({str("evaporator"), str("--json"), str("--database"), database});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject json = run.json();
     EXPECT_TRUE(json[str("datasheet")].isNull());
     EXPECT_TRUE(json[str("list")].isObject());
 }

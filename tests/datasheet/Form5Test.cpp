@@ -14,6 +14,7 @@
 #include "SheetScreens.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -141,22 +142,47 @@ TEST_F(Form5Flow, CondenserSheetFromTheListAndBack) {
     EXPECT_EQ(flag("Form3"), 2);
 }
 
-TEST_F(Form5Flow, EvaporatorSingleUnitOpensTheSheetAndBackReturnsToTheInputScreen) {
-    singleUnit("Form2", "Label11", "TAV3-035-1-13L");
-    click("Form2", "Command3");
+// Calculate in single-unit mode opens the named model's sheet; Back returns to the input screen.
+struct SingleUnitCase {
+    const char* name;
+    const char* input;    // the input screen
+    const char* caption;  // the caption that switches single-unit mode on
+    const char* model;
+    const char* capacity;  // Label2
+    const char* supply;    // Label50
+};
+
+void PrintTo(const SingleUnitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SingleUnitSheet : public Form5Flow, public ::testing::WithParamInterface<SingleUnitCase> {};
+
+TEST_P(SingleUnitSheet, OpensTheModelsSheetAndBackReturnsToTheInputScreen) {
+    const SingleUnitCase& c = GetParam();
+    singleUnit(c.input, c.caption, c.model);
+    click(c.input, "Command3");
     ASSERT_EQ(state("Form5"), State::Visible);
-    EXPECT_EQ(state("Form2"), State::Hidden);
+    EXPECT_EQ(state(c.input), State::Hidden);
     EXPECT_EQ(state("Form6"), State::Hidden);
-    EXPECT_EQ(label("Label1"), str("TAV3-035-1-13L"));
-    EXPECT_EQ(label("Label2"), str("20.85"));
-    EXPECT_EQ(label("Label50"), str("1Ph-230V-50Hz"));
+    EXPECT_EQ(label("Label1"), str(c.model));
+    EXPECT_EQ(label("Label2"), str(c.capacity));
+    EXPECT_EQ(label("Label50"), str(c.supply));
 
     click("Form5", "Command1");
     EXPECT_EQ(state("Form5"), State::NotLoaded);
     EXPECT_EQ(state("Form6"), State::NotLoaded);
-    EXPECT_EQ(state("Form2"), State::Visible);
-    EXPECT_EQ(flag("Form2"), 0);
+    EXPECT_EQ(state(c.input), State::Visible);
+    EXPECT_EQ(flag(c.input), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SingleUnitSheet,
+                         ::testing::Values(SingleUnitCase{"Evaporator", "Form2", "Label11",
+                                                          "TAV3-035-1-13L", "20.85",
+                                                          "1Ph-230V-50Hz"},
+                                           SingleUnitCase{"Condenser", "Form3", "Label5",
+                                                          "TRO-412-3", "65.85", "3Ph-400V-50Hz"}),
+                         test::CaseName());
 
 TEST_F(Form5Flow, SingleUnitSheetClosedByItsWindowLeavesTheList) {
     singleUnit("Form2", "Label11", "TAV3-035-1-13");
@@ -167,18 +193,6 @@ TEST_F(Form5Flow, SingleUnitSheetClosedByItsWindowLeavesTheList) {
     click("Form6", "Command1");
     EXPECT_EQ(state("Form2"), State::Visible);
     EXPECT_EQ(flag("Form2"), 0);
-}
-
-TEST_F(Form5Flow, CondenserSingleUnitOpensTheSheetAndBackReturnsToTheInputScreen) {
-    singleUnit("Form3", "Label5", "TRO-412-3");
-    click("Form3", "Command3");
-    ASSERT_EQ(state("Form5"), State::Visible);
-    EXPECT_EQ(label("Label1"), str("TRO-412-3"));
-    EXPECT_EQ(label("Label50"), str("3Ph-400V-50Hz"));
-    click("Form5", "Command1");
-    EXPECT_EQ(state("Form3"), State::Visible);
-    EXPECT_EQ(state("Form6"), State::NotLoaded);
-    EXPECT_EQ(flag("Form3"), 0);
 }
 
 TEST_F(Form5Flow, NoDataGoesBackToTheInputScreenWithAMessage) {
@@ -278,6 +292,47 @@ INSTANTIATE_TEST_SUITE_P(Paths, Form5Connections,
                          ::testing::Values(ConnectionRows{"Evaporator", "Form2"},
                                            ConnectionRows{"Condenser", "Form3"}),
                          test::CaseName());
+
+QString captionOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    return {};
+}
+
+bool carriesText(const QWidget* control) {
+    return qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QGroupBox*>(control);
+}
+
+// The sheet's table is the one source of the captions: every control it names is on the form
+// and shows its design caption and visibility from the start, and every control of the form that
+// carries a text is named in it (the picture alone has none).
+TEST(Form5Captions, TheSheetTableAndTheFormNameTheSameControls) {
+    const Form5 form;
+    const sheet::DataSheet design = sheet::designSheet();
+    for (const sheet::SheetControl& entry : design.controls) {
+        const QWidget* control = form.control<QWidget>(entry.name);
+        ASSERT_NE(control, nullptr) << entry.name.toStdString();
+        EXPECT_EQ(captionOf(control), entry.text) << entry.name.toStdString();
+        EXPECT_EQ(control->isVisibleTo(&form), entry.visible) << entry.name.toStdString();
+    }
+    int checked = 0;
+    for (const QWidget* child : form.findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        if (!carriesText(child) || name.isEmpty() || name.startsWith(str("qt_")) ||
+            name == str("Image1"))
+            continue;
+        EXPECT_NE(design.find(name), nullptr) << name.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, design.controls.size());
+}
 
 }  // namespace
 }  // namespace tav

@@ -1,5 +1,6 @@
 // The sheet queries: the fixed column choices and the bound values.
 
+#include "EvaporatorTerms.h"
 #include "ProductDatabase.h"
 #include "SheetFixture.h"
 #include "SheetQueries.h"
@@ -118,6 +119,7 @@ TEST_F(SheetQueriesOnFixture, CondenserMatchesModelAndFanCurrent) {
 }
 
 TEST(FinPriceFactor, ExactTextsOnly) {
+    using evaporator::finPriceFactor;
     EXPECT_EQ(finPriceFactor(str("Aluminium Fin")), Currency::fromInt(1));
     EXPECT_EQ(finPriceFactor(str("Blue Coated Fin")), Currency::fromRaw(10300));
     EXPECT_EQ(finPriceFactor(str("Copper Fin")), Currency::fromInt(2));

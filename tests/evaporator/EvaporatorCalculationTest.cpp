@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 using tav::Currency;
 using tav::evaporator::CalculationEnd;
@@ -28,14 +29,14 @@ const char* const kAirCon = "TD should be between 9 - 20";
 // The screen's defaults: 20.0 kW, R404a, aluminium fins, -5.0 / 3.0 / 40 degC, air defrost.
 CalculationInput defaults(bool germanLocale) {
     CalculationInput in;
-    in.TxtCapacity = germanLocale ? str("20,0") : str("20.0");
-    in.ComRef = str("R404a");
-    in.Comfin = str("Aluminium Fin");
-    in.TxtEvpTemp = germanLocale ? str("-5,0") : str("-5.0");
-    in.TxtRTemp = germanLocale ? str("3,0") : str("3.0");
-    in.TxtConTemp = str("40");
-    in.TxtTDE = str("8");
-    in.AIRDEFROST = true;
+    in.capacity = germanLocale ? str("20,0") : str("20.0");
+    in.refrigerant = str("R404a");
+    in.fin = str("Aluminium Fin");
+    in.evaporating = germanLocale ? str("-5,0") : str("-5.0");
+    in.airInlet = germanLocale ? str("3,0") : str("3.0");
+    in.condensing = str("40");
+    in.td = str("8");
+    in.airDefrost = true;
     in.modeltest = 0;
     return in;
 }
@@ -96,309 +97,325 @@ struct Duty {
     Values values;
 };
 
-void runDuties(const std::vector<Duty>& duties) {
-    for (const Duty& duty : duties) {
-        SCOPED_TRACE(duty.name);
-        CalculationInput input = defaults(duty.german);
-        duty.change(input);
-        tav::MessageLog log;
-        const CalculationResult r = tav::evaporator::calculate(
-            input, log, duty.german ? tav::test::german() : tav::test::english());
-        QStringList messages;
-        for (const char* m : duty.messages) messages.append(str(m));
-        EXPECT_EQ(log.texts(), messages);
-        EXPECT_EQ(r.end, duty.end);
-        EXPECT_EQ(r.handOver, duty.handOver);
-        // Currency values are written in English; te keeps the locale's own separator.
-        EXPECT_EQ(shownValues(r), expectedValues(duty.values));
-    }
+void PrintTo(const Duty& duty, std::ostream* out) {
+    *out << duty.name;
+}
+
+// Each duty runs Calculate from the screen's defaults with its change.
+class CalculateDuty : public ::testing::TestWithParam<Duty> {};
+
+TEST_P(CalculateDuty, GivesItsMessagesEndHandOverAndValues) {
+    const Duty& duty = GetParam();
+    CalculationInput input = defaults(duty.german);
+    duty.change(input);
+    tav::MessageLog log;
+    const CalculationResult r = tav::evaporator::calculate(
+        input, log, duty.german ? tav::test::german() : tav::test::english());
+    QStringList messages;
+    for (const char* m : duty.messages) messages.append(str(m));
+    EXPECT_EQ(log.texts(), messages);
+    EXPECT_EQ(r.end, duty.end);
+    EXPECT_EQ(r.handOver, duty.handOver);
+    // Currency values are written in English; te keeps the locale's own separator.
+    EXPECT_EQ(shownValues(r), expectedValues(duty.values));
 }
 
 const auto kUnchanged = [](CalculationInput&) {};
 
-TEST(Calculate, CompletedDutiesWithTheirExactValues) {
-    runDuties({
-        {"defaults",
-         false,
-         kUnchanged,
-         {},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-5.0", "8", "1", "1", "1", "0.993", "1", "0.993", "1", "20", "24", "17"}},
-        {"defaults, comma locale",
-         true,
-         kUnchanged,
-         {},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-5,0", "8", "1", "1", "1", "0.993", "1", "0.993", "1", "20", "24", "17"}},
-        {"R134a",
-         false,
-         [](CalculationInput& in) { in.ComRef = str("R134a"); },
-         {},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-5.0", "8", "1", "1", "1", "0.993", "0.81", "0.8043", "1", "20", "24", "17"}},
-        {"12,5 kW at -5,5 in a comma locale",
-         true,
-         [](CalculationInput& in) {
-             in.TxtCapacity = str("12,5");
-             in.TxtEvpTemp = str("-5,5");
-             in.TxtTDE = str("8,5");
-         },
-         {},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-5,5", "8.5", "1.065", "1", "1", "0.983", "1", "1.0469", "1", "12.5", "15", "10.625"}},
-        {"condensing 83 is a key",
-         false,
-         [](CalculationInput& in) { in.TxtConTemp = str("83"); },
-         {},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-5.0", "8", "1", "1", "1.03", "0.993", "1", "1.0228", "1", "20", "24", "17"}},
-        {"blue coated fins, R22, freezer",
-         false,
-         [](CalculationInput& in) {
-             in.ComRef = str("R22");
-             in.Comfin = str("Blue Coated Fin");
-             in.TxtEvpTemp = str("-27.5");
-             in.TxtRTemp = str("-21");
-             in.TxtTDE = str("6.5");
-             in.TxtCapacity = str("7.3");
-         },
-         {kFrost},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-27.5", "6.5", "0.936", "0.99", "1", "0.997", "1.039", "0.9599", "0.7692", "7.3", "8.76",
-          "6.205"}},
-        {"air conditioning, copper fins, R507, no air defrost",
-         false,
-         [](CalculationInput& in) {
-             in.AIRDEFROST = false;
-             in.ComRef = str("R507");
-             in.Comfin = str("Copper Fin");
-             in.TxtEvpTemp = str("5");
-             in.TxtRTemp = str("20.4");
-             in.TxtTDE = str("15.4");
-         },
-         {},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"5.0", "15.4", "1.024", "1.02", "1", "1", "0.98", "1.0236", "1.1153", "20", "24", "17"}},
-    });
-}
+const Duty kCompletedDutiesWithTheirExactValues[] = {
+    {"defaults",
+     false,
+     kUnchanged,
+     {},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-5.0", "8", "1", "1", "1", "0.993", "1", "0.993", "1", "20", "24", "17"}},
+    {"defaults, comma locale",
+     true,
+     kUnchanged,
+     {},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-5,0", "8", "1", "1", "1", "0.993", "1", "0.993", "1", "20", "24", "17"}},
+    {"R134a",
+     false,
+     [](CalculationInput& in) { in.refrigerant = str("R134a"); },
+     {},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-5.0", "8", "1", "1", "1", "0.993", "0.81", "0.8043", "1", "20", "24", "17"}},
+    {"12,5 kW at -5,5 in a comma locale",
+     true,
+     [](CalculationInput& in) {
+         in.capacity = str("12,5");
+         in.evaporating = str("-5,5");
+         in.td = str("8,5");
+     },
+     {},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-5,5", "8.5", "1.065", "1", "1", "0.983", "1", "1.0469", "1", "12.5", "15", "10.625"}},
+    {"condensing 83 is a key",
+     false,
+     [](CalculationInput& in) { in.condensing = str("83"); },
+     {},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-5.0", "8", "1", "1", "1.03", "0.993", "1", "1.0228", "1", "20", "24", "17"}},
+    {"blue coated fins, R22, freezer",
+     false,
+     [](CalculationInput& in) {
+         in.refrigerant = str("R22");
+         in.fin = str("Blue Coated Fin");
+         in.evaporating = str("-27.5");
+         in.airInlet = str("-21");
+         in.td = str("6.5");
+         in.capacity = str("7.3");
+     },
+     {kFrost},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-27.5", "6.5", "0.936", "0.99", "1", "0.997", "1.039", "0.9599", "0.7692", "7.3", "8.76",
+      "6.205"}},
+    {"air conditioning, copper fins, R507, no air defrost",
+     false,
+     [](CalculationInput& in) {
+         in.airDefrost = false;
+         in.refrigerant = str("R507");
+         in.fin = str("Copper Fin");
+         in.evaporating = str("5");
+         in.airInlet = str("20.4");
+         in.td = str("15.4");
+     },
+     {},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"5.0", "15.4", "1.024", "1.02", "1", "1", "0.98", "1.0236", "1.1153", "20", "24", "17"}},
+};
 
-TEST(Calculate, WarningsAndFailedLookupsKeepTheScreen) {
-    runDuties({
-        {"frost warning at 1.0, then the calculation goes on",
-         false,
-         [](CalculationInput& in) { in.TxtRTemp = str("1.0"); },
-         {kFrost},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-5.0", "6", "0.706", "1", "1", "0.993", "1", "0.7011", "1", "20", "24", "17"}},
-        {"no frost warning at 1.1",
-         false,
-         [](CalculationInput& in) { in.TxtRTemp = str("1.1"); },
-         {},
-         CalculationEnd::Completed,
-         HandOver::SelectionList,
-         {"-5.0", "6.1", "0.718", "1", "1", "0.993", "1", "0.713", "1", "20", "24", "17"}},
-        {"R134a with TD 5 computes nothing",
-         false,
-         [](CalculationInput& in) {
-             in.ComRef = str("R134a");
-             in.TxtEvpTemp = str("-2.0");
-             in.TxtTDE = str("5");
-         },
-         {kR134a},
-         CalculationEnd::EndedByR134aCheck,
-         HandOver::None,
-         kNothingSet},
-        {"condensing 40.5",
-         false,
-         [](CalculationInput& in) { in.TxtConTemp = str("40.5"); },
-         {kCondensing},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"-5.0", "8", "1", "1", "0", "0.993", "1", "0", "1", "20", "24", "17"}},
-        {"fin text in lower case",
-         false,
-         [](CalculationInput& in) { in.Comfin = str("aluminium fin"); },
-         {kFin},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"-5.0", "8", "1", "0", "1", "0.993", "1", "0", "1", "20", "24", "17"}},
-        {"two decimals give a TD that is no key",
-         false,
-         [](CalculationInput& in) { in.TxtEvpTemp = str("-5.05"); },
-         {kChiller},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"-5.1", "8.05", "0", "1", "1", "0.991", "1", "0", "1", "20", "24", "17"}},
-        {"R134a at -13 has no refrigerant factor and no message",
-         false,
-         [](CalculationInput& in) {
-             in.ComRef = str("R134a");
-             in.TxtEvpTemp = str("-13");
-             in.TxtRTemp = str("-20");
-             in.TxtTDE = str("7");
-         },
-         {kFrost},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"-13.0", "7", "1", "1", "1", "1.06", "0", "0", "0.7692", "20", "24", "17"}},
-        {"equal temperatures: TD 0",
-         false,
-         [](CalculationInput& in) {
-             in.TxtEvpTemp = str("3");
-             in.TxtTDE = str("0");
-         },
-         {kAirCon},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"3.0", "0", "0", "1", "1", "0.99", "1", "0", "1", "20", "24", "17"}},
-        {"every lookup runs: frost, TD, fin and condensing messages in order",
-         false,
-         [](CalculationInput& in) {
-             in.TxtEvpTemp = str("-5.05");
-             in.TxtRTemp = str("0.5");
-             in.Comfin = str("Steel Fin");
-             in.TxtConTemp = str("60");
-         },
-         {kFrost, kChiller, kFin, kCondensing},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"-5.1", "5.55", "0", "0", "0", "0.991", "1", "0", "1", "20", "24", "17"}},
-        {"fin, condensing and evaporating messages in order",
-         false,
-         [](CalculationInput& in) {
-             in.TxtEvpTemp = str("12");
-             in.Comfin = str("");
-             in.TxtConTemp = str("29");
-         },
-         {kFin, kCondensing, kEvaporating},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"12.0", "9", "0", "0", "0", "0", "0", "0", "1", "20", "24", "17"}},
-    });
-}
+INSTANTIATE_TEST_SUITE_P(CompletedDutiesWithTheirExactValues, CalculateDuty,
+                         ::testing::ValuesIn(kCompletedDutiesWithTheirExactValues),
+                         tav::test::PrintedName());
 
-TEST(Calculate, SingleUnitModeHandsOverToTheDataSheetRegardless) {
-    runDuties({
-        {"single unit with condensing 60",
-         false,
-         [](CalculationInput& in) {
-             in.modeltest = 1;
-             in.TxtConTemp = str("60");
-         },
-         {kCondensing},
-         CalculationEnd::Completed,
-         HandOver::DataSheet,
-         {"-5.0", "8", "1", "1", "0", "0.993", "1", "0", "1", "20", "24", "17"}},
-        {"single unit with TD 0",
-         false,
-         [](CalculationInput& in) {
-             in.modeltest = 1;
-             in.TxtEvpTemp = str("3");
-         },
-         {kAirCon},
-         CalculationEnd::Completed,
-         HandOver::DataSheet,
-         {"3.0", "0", "0", "1", "1", "0.99", "1", "0", "1", "20", "24", "17"}},
-    });
-}
+const Duty kWarningsAndFailedLookupsKeepTheScreen[] = {
+    {"frost warning at 1.0, then the calculation goes on",
+     false,
+     [](CalculationInput& in) { in.airInlet = str("1.0"); },
+     {kFrost},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-5.0", "6", "0.706", "1", "1", "0.993", "1", "0.7011", "1", "20", "24", "17"}},
+    {"no frost warning at 1.1",
+     false,
+     [](CalculationInput& in) { in.airInlet = str("1.1"); },
+     {},
+     CalculationEnd::Completed,
+     HandOver::SelectionList,
+     {"-5.0", "6.1", "0.718", "1", "1", "0.993", "1", "0.713", "1", "20", "24", "17"}},
+    {"R134a with TD 5 computes nothing",
+     false,
+     [](CalculationInput& in) {
+         in.refrigerant = str("R134a");
+         in.evaporating = str("-2.0");
+         in.td = str("5");
+     },
+     {kR134a},
+     CalculationEnd::EndedByR134aCheck,
+     HandOver::None,
+     kNothingSet},
+    {"condensing 40.5",
+     false,
+     [](CalculationInput& in) { in.condensing = str("40.5"); },
+     {kCondensing},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"-5.0", "8", "1", "1", "0", "0.993", "1", "0", "1", "20", "24", "17"}},
+    {"fin text in lower case",
+     false,
+     [](CalculationInput& in) { in.fin = str("aluminium fin"); },
+     {kFin},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"-5.0", "8", "1", "0", "1", "0.993", "1", "0", "1", "20", "24", "17"}},
+    {"two decimals give a TD that is no key",
+     false,
+     [](CalculationInput& in) { in.evaporating = str("-5.05"); },
+     {kChiller},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"-5.1", "8.05", "0", "1", "1", "0.991", "1", "0", "1", "20", "24", "17"}},
+    {"R134a at -13 has no refrigerant factor and no message",
+     false,
+     [](CalculationInput& in) {
+         in.refrigerant = str("R134a");
+         in.evaporating = str("-13");
+         in.airInlet = str("-20");
+         in.td = str("7");
+     },
+     {kFrost},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"-13.0", "7", "1", "1", "1", "1.06", "0", "0", "0.7692", "20", "24", "17"}},
+    {"equal temperatures: TD 0",
+     false,
+     [](CalculationInput& in) {
+         in.evaporating = str("3");
+         in.td = str("0");
+     },
+     {kAirCon},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"3.0", "0", "0", "1", "1", "0.99", "1", "0", "1", "20", "24", "17"}},
+    {"every lookup runs: frost, TD, fin and condensing messages in order",
+     false,
+     [](CalculationInput& in) {
+         in.evaporating = str("-5.05");
+         in.airInlet = str("0.5");
+         in.fin = str("Steel Fin");
+         in.condensing = str("60");
+     },
+     {kFrost, kChiller, kFin, kCondensing},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"-5.1", "5.55", "0", "0", "0", "0.991", "1", "0", "1", "20", "24", "17"}},
+    {"fin, condensing and evaporating messages in order",
+     false,
+     [](CalculationInput& in) {
+         in.evaporating = str("12");
+         in.fin = str("");
+         in.condensing = str("29");
+     },
+     {kFin, kCondensing, kEvaporating},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"12.0", "9", "0", "0", "0", "0", "0", "0", "1", "20", "24", "17"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(WarningsAndFailedLookupsKeepTheScreen, CalculateDuty,
+                         ::testing::ValuesIn(kWarningsAndFailedLookupsKeepTheScreen),
+                         tav::test::PrintedName());
+
+const Duty kSingleUnitModeHandsOverToTheDataSheetRegardless[] = {
+    {"single unit with condensing 60",
+     false,
+     [](CalculationInput& in) {
+         in.modeltest = 1;
+         in.condensing = str("60");
+     },
+     {kCondensing},
+     CalculationEnd::Completed,
+     HandOver::DataSheet,
+     {"-5.0", "8", "1", "1", "0", "0.993", "1", "0", "1", "20", "24", "17"}},
+    {"single unit with TD 0",
+     false,
+     [](CalculationInput& in) {
+         in.modeltest = 1;
+         in.evaporating = str("3");
+     },
+     {kAirCon},
+     CalculationEnd::Completed,
+     HandOver::DataSheet,
+     {"3.0", "0", "0", "1", "1", "0.99", "1", "0", "1", "20", "24", "17"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SingleUnitModeHandsOverToTheDataSheetRegardless, CalculateDuty,
+                         ::testing::ValuesIn(kSingleUnitModeHandsOverToTheDataSheetRegardless),
+                         tav::test::PrintedName());
 
 // No data sheet can describe the model at an evaporating temperature outside the limits, so in
 // single-unit mode the user stays after the limit message.
-TEST(Calculate, SingleUnitModeStaysWhenTheEvaporatingTemperatureIsOutsideTheLimits) {
-    runDuties({
-        {"single unit evaporating 12",
-         false,
-         [](CalculationInput& in) {
-             in.modeltest = 1;
-             in.TxtEvpTemp = str("12");
-         },
-         {kEvaporating},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"12.0", "9", "0", "1", "1", "0", "0", "0", "1", "20", "24", "17"}},
-        {"single unit evaporating -40.1",
-         false,
-         [](CalculationInput& in) {
-             in.modeltest = 1;
-             in.TxtEvpTemp = str("-40.1");
-             in.TxtRTemp = str("-33.1");
-             in.AIRDEFROST = false;
-         },
-         {kEvaporating},
-         CalculationEnd::Completed,
-         HandOver::None,
-         {"-40.1", "7", "0", "1", "1", "0", "0.9", "0", "0.6923", "20", "24", "17"}},
-    });
-}
+const Duty kSingleUnitModeStaysWhenTheEvaporatingTemperatureIsOutsideTheLimits[] = {
+    {"single unit evaporating 12",
+     false,
+     [](CalculationInput& in) {
+         in.modeltest = 1;
+         in.evaporating = str("12");
+     },
+     {kEvaporating},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"12.0", "9", "0", "1", "1", "0", "0", "0", "1", "20", "24", "17"}},
+    {"single unit evaporating -40.1",
+     false,
+     [](CalculationInput& in) {
+         in.modeltest = 1;
+         in.evaporating = str("-40.1");
+         in.airInlet = str("-33.1");
+         in.airDefrost = false;
+     },
+     {kEvaporating},
+     CalculationEnd::Completed,
+     HandOver::None,
+     {"-40.1", "7", "0", "1", "1", "0", "0.9", "0", "0.6923", "20", "24", "17"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleUnitModeStaysWhenTheEvaporatingTemperatureIsOutsideTheLimits, CalculateDuty,
+    ::testing::ValuesIn(kSingleUnitModeStaysWhenTheEvaporatingTemperatureIsOutsideTheLimits),
+    tav::test::PrintedName());
 
 // Run-time failures end the calculation quietly; the values set before the failure stay set.
-TEST(Calculate, RunTimeFailuresEndQuietlyAfterTheStepReached) {
-    runDuties({
-        {"evaporating text abc",
-         false,
-         [](CalculationInput& in) { in.TxtEvpTemp = str("abc"); },
-         {},
-         CalculationEnd::EndedByRuntimeFailure,
-         HandOver::None,
-         {"0", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
-        {"empty air inlet with air defrost",
-         false,
-         [](CalculationInput& in) { in.TxtRTemp = str(""); },
-         {},
-         CalculationEnd::EndedByRuntimeFailure,
-         HandOver::None,
-         kNothingSet},
-        {"empty air inlet without air defrost",
-         false,
-         [](CalculationInput& in) {
-             in.AIRDEFROST = false;
-             in.TxtRTemp = str("");
-         },
-         {},
-         CalculationEnd::EndedByRuntimeFailure,
-         HandOver::None,
-         {"-5", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
-        {"N/A in the TD display with R134a",
-         false,
-         [](CalculationInput& in) {
-             in.ComRef = str("R134a");
-             in.TxtTDE = str("N/A");
-         },
-         {},
-         CalculationEnd::EndedByRuntimeFailure,
-         HandOver::None,
-         kNothingSet},
-        {"dot form in a comma locale",
-         true,
-         [](CalculationInput& in) { in.TxtEvpTemp = str("-5.5"); },
-         {},
-         CalculationEnd::EndedByRuntimeFailure,
-         HandOver::None,
-         {"-5,5", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
-        {"capacity beyond the Currency range",
-         false,
-         [](CalculationInput& in) { in.TxtCapacity = str("1000000000000000000"); },
-         {},
-         CalculationEnd::EndedByRuntimeFailure,
-         HandOver::None,
-         kNothingSet},
-        {"capacity whose upper window end overflows",
-         false,
-         [](CalculationInput& in) { in.TxtCapacity = str("900000000000000"); },
-         {},
-         CalculationEnd::EndedByRuntimeFailure,
-         HandOver::None,
-         {"-5.0", "8", "1", "1", "1", "0.993", "1", "0.993", "1", "900000000000000", "-", "-"}},
-    });
-}
+const Duty kRunTimeFailuresEndQuietlyAfterTheStepReached[] = {
+    {"evaporating text abc",
+     false,
+     [](CalculationInput& in) { in.evaporating = str("abc"); },
+     {},
+     CalculationEnd::EndedByRuntimeFailure,
+     HandOver::None,
+     {"0", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
+    {"empty air inlet with air defrost",
+     false,
+     [](CalculationInput& in) { in.airInlet = str(""); },
+     {},
+     CalculationEnd::EndedByRuntimeFailure,
+     HandOver::None,
+     kNothingSet},
+    {"empty air inlet without air defrost",
+     false,
+     [](CalculationInput& in) {
+         in.airDefrost = false;
+         in.airInlet = str("");
+     },
+     {},
+     CalculationEnd::EndedByRuntimeFailure,
+     HandOver::None,
+     {"-5", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
+    {"N/A in the TD display with R134a",
+     false,
+     [](CalculationInput& in) {
+         in.refrigerant = str("R134a");
+         in.td = str("N/A");
+     },
+     {},
+     CalculationEnd::EndedByRuntimeFailure,
+     HandOver::None,
+     kNothingSet},
+    {"dot form in a comma locale",
+     true,
+     [](CalculationInput& in) { in.evaporating = str("-5.5"); },
+     {},
+     CalculationEnd::EndedByRuntimeFailure,
+     HandOver::None,
+     {"-5,5", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
+    {"capacity beyond the Currency range",
+     false,
+     [](CalculationInput& in) { in.capacity = str("1000000000000000000"); },
+     {},
+     CalculationEnd::EndedByRuntimeFailure,
+     HandOver::None,
+     kNothingSet},
+    {"capacity whose upper window end overflows",
+     false,
+     [](CalculationInput& in) { in.capacity = str("900000000000000"); },
+     {},
+     CalculationEnd::EndedByRuntimeFailure,
+     HandOver::None,
+     {"-5.0", "8", "1", "1", "1", "0.993", "1", "0.993", "1", "900000000000000", "-", "-"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RunTimeFailuresEndQuietlyAfterTheStepReached, CalculateDuty,
+                         ::testing::ValuesIn(kRunTimeFailuresEndQuietlyAfterTheStepReached),
+                         tav::test::PrintedName());
 
 // The screen checks the two temperature boxes before Calculate and names the first that holds
 // no number in the regional format.
@@ -420,8 +437,8 @@ class UnreadableTemperature : public ::testing::TestWithParam<UnreadableCase> {}
 TEST_P(UnreadableTemperature, NamesTheFirstBoxWithoutANumber) {
     const UnreadableCase& c = GetParam();
     CalculationInput in = defaults(c.german);
-    in.TxtEvpTemp = QString::fromUtf8(c.evaporating);
-    in.TxtRTemp = QString::fromUtf8(c.airInlet);
+    in.evaporating = QString::fromUtf8(c.evaporating);
+    in.airInlet = QString::fromUtf8(c.airInlet);
     const auto unreadable = tav::evaporator::unreadableTemperature(
         in, c.german ? tav::test::german() : tav::test::english());
     ASSERT_EQ(unreadable.has_value(), c.box.has_value());

@@ -381,24 +381,38 @@ TEST_F(Form2Screen, TdDisplayFollowsEveryKeystroke) {
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-TEST_F(Form2Screen, TdDisplayCases) {
-    struct DisplayCase {
-        bool german;
-        const char* evaporating;
-        const char* airInlet;
-        const char* display;
-    };
-    for (const DisplayCase& c :
-         {DisplayCase{false, "-10.5", "-2", "8.5"}, DisplayCase{false, "5", "2", "3"},
-          DisplayCase{false, "abc", "2", "N/A"}, DisplayCase{false, "-5.1", "3.3", "8.4"},
-          DisplayCase{true, "-10,5", "-2", "8,5"}, DisplayCase{true, "-5,1", "3,3", "8,4"}}) {
-        const tav::test::ScopedLocale locale(c.german ? tav::test::german() : tav::test::english());
-        type("TxtRTemp", c.airInlet);
-        type("TxtEvpTemp", c.evaporating);
-        EXPECT_EQ(ctl<QLineEdit>("TxtTDE")->text(), str(c.display))
-            << c.evaporating << " " << c.airInlet;
-    }
+// The TD box after typing the air-inlet and then the evaporating temperature.
+struct TdDisplayCase {
+    const char* name;
+    bool german;
+    const char* evaporating;
+    const char* airInlet;
+    const char* display;
+};
+
+void PrintTo(const TdDisplayCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class TdDisplay : public Form2Screen, public ::testing::WithParamInterface<TdDisplayCase> {};
+
+TEST_P(TdDisplay, ShowsTheDifferenceAsTyped) {
+    const TdDisplayCase& c = GetParam();
+    const tav::test::ScopedLocale locale(c.german ? tav::test::german() : tav::test::english());
+    type("TxtRTemp", c.airInlet);
+    type("TxtEvpTemp", c.evaporating);
+    EXPECT_EQ(ctl<QLineEdit>("TxtTDE")->text(), str(c.display));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TdDisplay,
+    ::testing::Values(TdDisplayCase{"BelowTheAirInlet", false, "-10.5", "-2", "8.5"},
+                      TdDisplayCase{"AboveTheAirInlet", false, "5", "2", "3"},
+                      TdDisplayCase{"NoNumber", false, "abc", "2", "N/A"},
+                      TdDisplayCase{"AcrossZero", false, "-5.1", "3.3", "8.4"},
+                      TdDisplayCase{"CommaLocaleBelowTheAirInlet", true, "-10,5", "-2", "8,5"},
+                      TdDisplayCase{"CommaLocaleAcrossZero", true, "-5,1", "3,3", "8,4"}),
+    tav::test::CaseName());
 
 TEST_F(Form2Screen, DrainTrayAdviceOnEveryChangeAtMinus25AndBelow) {
     const char* const advice = "Double Insulated Drain Tray is recommended";

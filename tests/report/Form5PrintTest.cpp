@@ -13,14 +13,13 @@
 #include "SelectionScreens.h"
 #include "SheetScreens.h"
 #include "TestSupport.h"
+#include "ToolRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -90,16 +89,8 @@ protected:
     // tav-cli on the fixture database, in the given regional settings.
     CliRun runCli(QStringList arguments, const char* lang = "en_US.UTF-8") const {
         arguments << str("--json") << str("--database") << m_folder.filePath(str("TAV1.db"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(str("LANG"), str(lang));
-        env.insert(str("LC_ALL"), str(lang));
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(str(TAV_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(),
-                QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
-                QString::fromUtf8(process.readAllStandardError())};
+        const test::ToolRun run = test::runTool(arguments, str(lang));
+        return {run.exitCode, run.json(), QString::fromUtf8(run.err)};
     }
 };
 

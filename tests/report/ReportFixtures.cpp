@@ -72,14 +72,14 @@ QueryResult condenserSheet() {
 ReportInputs evaporatorReport() {
     ReportInputs inputs;
     DataSheetValues& sheet = inputs.sheet;
-    sheet.Label1 = QStringLiteral("TAV1-040-2-34");
-    sheet.lblE = QStringLiteral("E-Kx-DT");
-    sheet.Label14 = QStringLiteral("0.98");
-    sheet.Label31 = QStringLiteral("R404a");
-    sheet.Label32 = QStringLiteral("Aluminium Fin");
-    sheet.Label33 = QStringLiteral("-8");
-    sheet.Label34 = QStringLiteral("0");
-    sheet.Label63 = QStringLiteral("2.4");
+    sheet.model = QStringLiteral("TAV1-040-2-34");
+    sheet.optionSuffix = QStringLiteral("E-Kx-DT");
+    sheet.airOutlet = QStringLiteral("0.98");
+    sheet.refrigerant = QStringLiteral("R404a");
+    sheet.fin = QStringLiteral("Aluminium Fin");
+    sheet.evaporatingOrAmbient = QStringLiteral("-8");
+    sheet.airInletOrCondensing = QStringLiteral("0");
+    sheet.heaterKw = QStringLiteral("2.4");
     sheet.rsSheet = evaporatorSheet();
     sheet.txtcus = QStringLiteral("Cold Store Ltd");
     sheet.txtpro = QStringLiteral("Fruit store 2");
@@ -98,7 +98,7 @@ ReportInputs evaporatorReport() {
     form2.ComPow = QStringLiteral("50 Hz");
     form2.TxtTDE = QStringLiteral("8");
     form2.AirthrowFactor = Currency::fromDouble(1.1);
-    form2.defrost = DefrostOption::Electric;
+    form2.defrost = evaporator::Defrost::Electric;
     form2.Check1 = true;
     form2.Check2 = true;
     return inputs;
@@ -107,11 +107,11 @@ ReportInputs evaporatorReport() {
 ReportInputs condenserReport() {
     ReportInputs inputs;
     DataSheetValues& sheet = inputs.sheet;
-    sheet.Label1 = QStringLiteral("TRO-714-3");
-    sheet.Label31 = QStringLiteral("R404A");
-    sheet.Label32 = QStringLiteral("Aluminum Fin");
-    sheet.Label33 = QStringLiteral("35");
-    sheet.Label34 = QStringLiteral("45");
+    sheet.model = QStringLiteral("TRO-714-3");
+    sheet.refrigerant = QStringLiteral("R404A");
+    sheet.fin = QStringLiteral("Aluminum Fin");
+    sheet.evaporatingOrAmbient = QStringLiteral("35");
+    sheet.airInletOrCondensing = QStringLiteral("45");
     sheet.rsSheet = condenserSheet();
     sheet.txtcus = QStringLiteral("Cold Store Ltd");
     sheet.txtpro = QStringLiteral("Fruit store 2");

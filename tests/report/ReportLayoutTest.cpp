@@ -99,7 +99,7 @@ void PrintTo(const PrintedCase& c, std::ostream* os) {
 ReportRecord evaporatorRecord(const QLocale& locale) {
     ReportInputs inputs = test::evaporatorReport();
     if (locale.decimalPoint() == u",") {
-        inputs.sheet.Label14 = QStringLiteral("0,98");
+        inputs.sheet.airOutlet = QStringLiteral("0,98");
         test::setGridPrice(inputs, QStringLiteral("1234,5"));
     }
     return BuildReportRecord(inputs, locale);

@@ -33,8 +33,8 @@ PreparedReport prepare(const ReportInputs& inputs,
 // The unit cooler with the longest texts the sample catalogue and the screens produce.
 ReportInputs fullEvaporator() {
     ReportInputs inputs = test::evaporatorReport();
-    inputs.sheet.lblE = QStringLiteral("E-BF-Kx-DT");
-    inputs.sheet.Label32 = QStringLiteral("Blue Coated Fin");
+    inputs.sheet.optionSuffix = QStringLiteral("E-BF-Kx-DT");
+    inputs.sheet.fin = QStringLiteral("Blue Coated Fin");
     inputs.list.currentRow[7] = QStringLiteral("3Ph-400V-50Hz");
     test::setGridPrice(inputs, QStringLiteral("12345.6"));
     return inputs;
@@ -83,7 +83,7 @@ const PageCase kPageCases[] = {
     {"EvaporatorHotGas",
      [] {
          ReportInputs inputs = fullEvaporator();
-         inputs.evaporator.defrost = DefrostOption::HotGas;
+         inputs.evaporator.defrost = evaporator::Defrost::HotGas;
          return inputs;
      },
      "en_US"},
@@ -223,7 +223,7 @@ TEST_F(ReportPdf, CondenserSheetHasItsTitlesAndNoUnitCoolerRows) {
 TEST_F(ReportPdf, GermanSheetUsesCommaDecimals) {
     ReportInputs inputs = test::evaporatorReport();
     test::setGridPrice(inputs, QStringLiteral("1234,5"));
-    inputs.sheet.Label14 = QStringLiteral("0,98");
+    inputs.sheet.airOutlet = QStringLiteral("0,98");
     const QString file = write(prepare(inputs, QStringLiteral("/nowhere"), test::german()),
                                QStringLiteral("german.pdf"), test::german());
     const QString text = test::pdfText(file);

@@ -85,12 +85,13 @@ const AdaptationCase kAdaptationCases[] = {
     {"EvaporatorHotGas",
      [] {
          return evaporatorWith(
-             [](ReportInputs& i) { i.evaporator.defrost = DefrostOption::HotGas; });
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::HotGas; });
      },
      {{"lbldef", {true, "Hot Gas Defrost"}}, {"lblHeater", {true, ""}}, {"lblkW", {false}}}},
     {"EvaporatorAirDefrost",
      [] {
-         return evaporatorWith([](ReportInputs& i) { i.evaporator.defrost = DefrostOption::Air; });
+         return evaporatorWith(
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::Air; });
      },
      {{"lbldef", {false}}, {"lblHeater", {false}}, {"lblkW", {false}}}},
     {"EvaporatorKlixonWithoutDrainTray",
@@ -149,7 +150,7 @@ const AdaptationCase kAdaptationCases[] = {
          ReportInputs inputs = test::condenserReport();
          inputs.evaporator.Check1 = true;
          inputs.evaporator.Check2 = true;
-         inputs.evaporator.defrost = DefrostOption::Electric;
+         inputs.evaporator.defrost = evaporator::Defrost::Electric;
          inputs.list.Doubletray = QStringLiteral("150");
          return inputs;
      },
@@ -216,7 +217,7 @@ TEST(ReportPrintStep, BadDiscountPreparesNothing) {
 TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
     ReportInputs inputs = evaporatorWith([](ReportInputs& i) {
         i.evaporator.Model = true;
-        i.sheet.Label2 = QStringLiteral("N/A");
+        i.sheet.capacity = QStringLiteral("N/A");
         i.list.Capacityget = Currency();
     });
     for (const QLocale& locale : {test::english(), test::german()}) {
@@ -228,7 +229,7 @@ TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
         EXPECT_EQ(page[QStringLiteral("record")][QStringLiteral("Capacity1")].toString(),
                   QStringLiteral("N/A"));
     }
-    inputs.sheet.Label2 = QStringLiteral("7.65");  // a capacity it can give prints as before
+    inputs.sheet.capacity = QStringLiteral("7.65");  // a capacity it can give prints as before
     inputs.list.Capacityget = Currency::fromDouble(7.65);
     const PreparedReport shown = prepare(inputs);
     EXPECT_EQ(

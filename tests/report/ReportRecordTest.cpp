@@ -146,12 +146,13 @@ const ColumnCase kColumnCases[] = {
     {"EvaporatorHotGasSamePrice",
      [] {
          return evaporatorWith(
-             [](ReportInputs& i) { i.evaporator.defrost = DefrostOption::HotGas; });
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::HotGas; });
      },
      "lblPrice", "1,234.50"},
     {"EvaporatorAirDefrostSamePrice",
      [] {
-         return evaporatorWith([](ReportInputs& i) { i.evaporator.defrost = DefrostOption::Air; });
+         return evaporatorWith(
+             [](ReportInputs& i) { i.evaporator.defrost = evaporator::Defrost::Air; });
      },
      "lblPrice", "1,234.50"},
     {"EvaporatorOwnPrice",
@@ -169,7 +170,7 @@ const ColumnCase kColumnCases[] = {
      [] {
          return evaporatorWith([](ReportInputs& i) {
              i.evaporator.Model = true;
-             i.sheet.Label2 = QStringLiteral("N/A");
+             i.sheet.capacity = QStringLiteral("N/A");
              i.list.Capacityget = Currency();
          });
      },

@@ -197,7 +197,7 @@ TEST_P(Form6FirstRow, LoadListsTheWindowAndPublishesTheFirstRow) {
     EXPECT_EQ(previewShown(), c.previewShown);
     EXPECT_EQ(gridColumn(1).value(0), QLatin1String(c.capacityText));
     EXPECT_EQ(capacityget(), Currency::fromDouble(c.capacity));
-    EXPECT_EQ(form6()->capacityget(), Currency::fromDouble(c.capacity));
+    EXPECT_EQ(form6()->Capacityget(), Currency::fromDouble(c.capacity));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -105,8 +105,8 @@ TEST_P(SelectionFlow, CalculateListSelectAndBack) {
               input()->control<QLineEdit>(QLatin1String(GetParam().capacityBox))->text());
 
     QTest::keyClick(grid(), Qt::Key_Down);
-    EXPECT_EQ(form6()->pdf(), cell(1, 0));
-    EXPECT_EQ(form6()->capacityget(), strictCurrency(cell(1, 1)));
+    EXPECT_EQ(form6()->PDF(), cell(1, 0));
+    EXPECT_EQ(form6()->Capacityget(), strictCurrency(cell(1, 1)));
 
     clickOnList("CmdSELECT");
     EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::Visible);

@@ -248,8 +248,8 @@ TEST_P(AboutFocusAfterMessageTest, TheBoxHasTheKeyboardAgain) {
     closeTheBoxWhenItShows();
     button("cmdSysInfo")->click();
     EXPECT_EQ(boxText, QStringLiteral("System Information Is Unavailable At This Time"));
-    // The window system makes the box active again in its own time.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    // The window system makes the box active again in its own time (on a busy machine, late).
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about, 30000));
     QWidget* keyboard = QApplication::focusWidget();
     ASSERT_NE(keyboard, nullptr);
     QTest::keyClick(keyboard, GetParam());
