@@ -32,21 +32,21 @@ ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& 
     if (in.path == SelectionPath::Evaporator) {
         EvaporatorScreenValues& form2 = report.evaporator;
         form2.F2 = 1;
-        form2.Model = in.singleUnitCalc;
-        form2.ComCurrent = in.fanCurrent;
-        form2.ComPow = in.power;
-        form2.TxtTDE = in.tdDisplay;
+        form2.singleUnit = in.singleUnitCalc;
+        form2.powerSupply = in.fanCurrent;
+        form2.power = in.power;
+        form2.tdDisplay = in.tdDisplay;
         form2.AirthrowFactor = in.AirthrowFactor;
         form2.defrost = in.defrost;
-        form2.Check1 = in.drainTray;
-        form2.Check2 = in.heaterKlixon;
+        form2.drainTray = in.drainTray;
+        form2.heaterKlixon = in.heaterKlixon;
     } else if (in.path == SelectionPath::Condenser) {
         CondenserScreenValues& form3 = report.condenser;
         form3.F2 = 2;
-        form3.ComAmbT = in.ambient;
-        form3.TxtTD = in.td;
-        form3.TxtConTemp = in.condensing;
-        form3.ComFin = in.fin;
+        form3.ambient = in.ambient;
+        form3.td = in.td;
+        form3.condensing = in.condensing;
+        form3.fin = in.fin;
     }
     return report;
 }

@@ -78,9 +78,9 @@ void adaptToCondenser(ReportLayout& layout) {
 // The klixon line follows "Heater Klixon" alone, so the printed accessories agree with the
 // model code's "-Kx"; the drain tray line needs the option and a drain tray for the model.
 void adaptAccessories(ReportLayout& layout, const ReportInputs& inputs, const QLocale& locale) {
-    setVisible(layout, "lblklixon", inputs.evaporator.Check2);
+    setVisible(layout, "lblklixon", inputs.evaporator.heaterKlixon);
     const bool drainTray =
-        inputs.evaporator.Check1 && lenientNumber(inputs.list.Doubletray, locale) != 0;
+        inputs.evaporator.drainTray && lenientNumber(inputs.list.Doubletray, locale) != 0;
     setVisible(layout, "lbldoubletray", drainTray);
 }
 

@@ -193,17 +193,17 @@ void fillEvaporator(ReportRecord& record, const ReportInputs& inputs, const QLoc
                     locale);
     record.setValue(QStringLiteral("Etemp"), inputs.sheet.evaporatingOrAmbient, locale);
     record.setValue(QStringLiteral("Airin"), inputs.sheet.airInletOrCondensing, locale);
-    record.setValue(QStringLiteral("current"),
-                    form2.Model ? form2.ComCurrent : gridText(inputs, kEvaporatorSupplyColumn),
-                    locale);
-    const QString speedField = evaporator::fanSpeedColumn(frequencyOf(form2.ComPow));
+    record.setValue(
+        QStringLiteral("current"),
+        form2.singleUnit ? form2.powerSupply : gridText(inputs, kEvaporatorSupplyColumn), locale);
+    const QString speedField = evaporator::fanSpeedColumn(frequencyOf(form2.power));
     record.setValue(QStringLiteral("Fspeed"), sheetField(inputs, speedField), locale);
     if (const auto airThrow = evaporator::airThrow(
             readNumber(sheetField(inputs, evaporator::kAirThrowColumn), locale),
             form2.AirthrowFactor))
         record.setValue(QStringLiteral("airthrow"), *airThrow, locale);
     record.setValue(QStringLiteral("AirOutTemp"), inputs.sheet.airOutlet, locale);
-    record.setValue(QStringLiteral("TD"), form2.TxtTDE, locale);
+    record.setValue(QStringLiteral("TD"), form2.tdDisplay, locale);
 }
 
 void fillCondenser(ReportRecord& record, const ReportInputs& inputs, const QLocale& locale) {
@@ -211,11 +211,11 @@ void fillCondenser(ReportRecord& record, const ReportInputs& inputs, const QLoca
     if (const QString casing = condenserCasing(sheetField(inputs, "Model").toString());
         !casing.isEmpty())
         record.setValue(QStringLiteral("casing"), casing, locale);
-    record.setValue(QStringLiteral("Etemp"), form3.TxtConTemp, locale);
-    record.setValue(QStringLiteral("Airin"), form3.ComAmbT, locale);
+    record.setValue(QStringLiteral("Etemp"), form3.condensing, locale);
+    record.setValue(QStringLiteral("Airin"), form3.ambient, locale);
     record.setValue(QStringLiteral("current"), gridText(inputs, kCondenserCurrentColumn), locale);
     record.setValue(QStringLiteral("Fspeed"), gridText(inputs, kCondenserSpeedColumn), locale);
-    record.setValue(QStringLiteral("AirOutTemp"), form3.TxtTD, locale);
+    record.setValue(QStringLiteral("AirOutTemp"), form3.td, locale);
 }
 
 }  // namespace
@@ -303,7 +303,7 @@ QString listPriceText(const ReportInputs& inputs, const QLocale& locale) {
                                discount, locale);
     if (!inputs.isCondenserPath())
         return {};
-    const condenser::FinMaterial* fin = condenser::finMaterial(inputs.condenser.ComFin);
+    const condenser::FinMaterial* fin = condenser::finMaterial(inputs.condenser.fin);
     if (!fin)
         return {};
     // A fin priced at 0 takes no discount.

@@ -88,23 +88,23 @@ struct SelectionListValues {
 // What the evaporator input screen Form2 holds.
 struct EvaporatorScreenValues {
     int F2 = 0;
-    bool Model = false;  // the "Single Unit Calc" check box
-    QString ComCurrent;
-    QString ComPow;
-    QString TxtTDE;
+    bool singleUnit = false;  // Model: the "Single Unit Calc" check box
+    QString powerSupply;      // ComCurrent
+    QString power;            // ComPow: "50 Hz" or "60 Hz"
+    QString tdDisplay;        // TxtTDE
     Currency AirthrowFactor;
     evaporator::Defrost defrost = evaporator::Defrost::Air;
-    bool Check1 = false;  // "Double Insulated Drain Tray"
-    bool Check2 = false;  // "Heater Klixon"
+    bool drainTray = false;     // Check1: "Double Insulated Drain Tray"
+    bool heaterKlixon = false;  // Check2: "Heater Klixon"
 };
 
 // What the condenser input screen Form3 holds.
 struct CondenserScreenValues {
     int F2 = 0;
-    QString ComAmbT;
-    QString TxtTD;
-    QString TxtConTemp;
-    QString ComFin;
+    QString ambient;     // ComAmbT
+    QString td;          // TxtTD
+    QString condensing;  // TxtConTemp
+    QString fin;         // ComFin
 };
 
 struct ReportInputs {

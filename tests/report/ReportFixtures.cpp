@@ -94,13 +94,13 @@ ReportInputs evaporatorReport() {
 
     EvaporatorScreenValues& form2 = inputs.evaporator;
     form2.F2 = 1;
-    form2.ComCurrent = QStringLiteral("1Ph-230V-50Hz");
-    form2.ComPow = QStringLiteral("50 Hz");
-    form2.TxtTDE = QStringLiteral("8");
+    form2.powerSupply = QStringLiteral("1Ph-230V-50Hz");
+    form2.power = QStringLiteral("50 Hz");
+    form2.tdDisplay = QStringLiteral("8");
     form2.AirthrowFactor = Currency::fromDouble(1.1);
     form2.defrost = evaporator::Defrost::Electric;
-    form2.Check1 = true;
-    form2.Check2 = true;
+    form2.drainTray = true;
+    form2.heaterKlixon = true;
     return inputs;
 }
 
@@ -124,10 +124,10 @@ ReportInputs condenserReport() {
         texts({"TRO-714-3", "44.1", "4", "710", "36000", "2000", "900", "3Ph-400V-50Hz"});
 
     inputs.condenser.F2 = 2;
-    inputs.condenser.ComAmbT = QStringLiteral("35");
-    inputs.condenser.TxtTD = QStringLiteral("10");
-    inputs.condenser.TxtConTemp = QStringLiteral("45");
-    inputs.condenser.ComFin = QStringLiteral("Aluminum Fin");
+    inputs.condenser.ambient = QStringLiteral("35");
+    inputs.condenser.td = QStringLiteral("10");
+    inputs.condenser.condensing = QStringLiteral("45");
+    inputs.condenser.fin = QStringLiteral("Aluminum Fin");
     return inputs;
 }
 

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportLayoutPrintedText, AirOutOfTwoPrintsTwoPointZeroAndEmptyColumnsNothing) {
     ReportInputs inputs = test::condenserReport();
-    inputs.condenser.TxtTD = QStringLiteral("2");
+    inputs.condenser.td = QStringLiteral("2");
     const ReportRecord record = BuildReportRecord(inputs, test::english());
     const ReportLayout layout = ReportLayout::designed();
     EXPECT_EQ(

@@ -95,10 +95,10 @@ const AdaptationCase kAdaptationCases[] = {
      },
      {{"lbldef", {false}}, {"lblHeater", {false}}, {"lblkW", {false}}}},
     {"EvaporatorKlixonWithoutDrainTray",
-     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.Check1 = false; }); },
+     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.drainTray = false; }); },
      {{"lblklixon", {true}}, {"lbldoubletray", {false}}}},
     {"EvaporatorDrainTrayWithoutKlixon",
-     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.Check2 = false; }); },
+     [] { return evaporatorWith([](ReportInputs& i) { i.evaporator.heaterKlixon = false; }); },
      {{"lblklixon", {false}}, {"lbldoubletray", {true}}}},
     {"EvaporatorDrainTrayWithoutSurcharge",
      [] {
@@ -108,8 +108,8 @@ const AdaptationCase kAdaptationCases[] = {
     {"EvaporatorNoAccessories",
      [] {
          return evaporatorWith([](ReportInputs& i) {
-             i.evaporator.Check1 = false;
-             i.evaporator.Check2 = false;
+             i.evaporator.drainTray = false;
+             i.evaporator.heaterKlixon = false;
          });
      },
      {{"lblklixon", {false}}, {"lbldoubletray", {false}}}},
@@ -148,8 +148,8 @@ const AdaptationCase kAdaptationCases[] = {
     {"CondenserIgnoresTheUnitCoolerAccessories",
      [] {
          ReportInputs inputs = test::condenserReport();
-         inputs.evaporator.Check1 = true;
-         inputs.evaporator.Check2 = true;
+         inputs.evaporator.drainTray = true;
+         inputs.evaporator.heaterKlixon = true;
          inputs.evaporator.defrost = evaporator::Defrost::Electric;
          inputs.list.Doubletray = QStringLiteral("150");
          return inputs;
@@ -216,7 +216,7 @@ TEST(ReportPrintStep, BadDiscountPreparesNothing) {
 // the page prints the same, not "0", in either region.
 TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
     ReportInputs inputs = evaporatorWith([](ReportInputs& i) {
-        i.evaporator.Model = true;
+        i.evaporator.singleUnit = true;
         i.sheet.capacity = QStringLiteral("N/A");
         i.list.Capacityget = Currency();
     });

@@ -121,14 +121,14 @@ const ColumnCase kColumnCases[] = {
     {"EvaporatorSpeedAt60Hz",
      [] {
          return evaporatorWith(
-             [](ReportInputs& i) { i.evaporator.ComPow = QStringLiteral("60 Hz"); });
+             [](ReportInputs& i) { i.evaporator.power = QStringLiteral("60 Hz"); });
      },
      "Fspeed", "1600"},
     {"EvaporatorSingleUnitSupplyFromInputScreen",
      [] {
          return evaporatorWith([](ReportInputs& i) {
-             i.evaporator.Model = true;
-             i.evaporator.ComCurrent = QStringLiteral("3Ph-400V-50Hz");
+             i.evaporator.singleUnit = true;
+             i.evaporator.powerSupply = QStringLiteral("3Ph-400V-50Hz");
          });
      },
      "current", "3Ph-400V-50Hz"},
@@ -169,7 +169,7 @@ const ColumnCase kColumnCases[] = {
     {"EvaporatorCapacityTheSheetCannotGiveIsNotAvailable",
      [] {
          return evaporatorWith([](ReportInputs& i) {
-             i.evaporator.Model = true;
+             i.evaporator.singleUnit = true;
              i.sheet.capacity = QStringLiteral("N/A");
              i.list.Capacityget = Currency();
          });
@@ -225,7 +225,7 @@ const ColumnCase kColumnCases[] = {
     {"CondenserBlueCoatedPriceLessDiscount",
      [] {
          return condenserWith([](ReportInputs& i) {
-             i.condenser.ComFin = QStringLiteral("Blue Coated Fin");
+             i.condenser.fin = QStringLiteral("Blue Coated Fin");
              i.sheet.txtDiscount = QStringLiteral("5");
          });
      },
@@ -233,7 +233,7 @@ const ColumnCase kColumnCases[] = {
     {"CondenserCopperIsZeroWhateverTheDiscount",
      [] {
          return condenserWith([](ReportInputs& i) {
-             i.condenser.ComFin = QStringLiteral("Copper Fin");
+             i.condenser.fin = QStringLiteral("Copper Fin");
              i.sheet.txtDiscount = QStringLiteral("30");
          });
      },
@@ -241,7 +241,7 @@ const ColumnCase kColumnCases[] = {
     {"CondenserCopperOwnPrice",
      [] {
          return condenserWith([](ReportInputs& i) {
-             i.condenser.ComFin = QStringLiteral("Copper Fin");
+             i.condenser.fin = QStringLiteral("Copper Fin");
              i.sheet.OptNotShowPrice = true;
              i.sheet.TxtPrice = QStringLiteral("4,800.00");
          });
@@ -250,7 +250,7 @@ const ColumnCase kColumnCases[] = {
     {"CondenserOtherFinNoPrice",
      [] {
          return condenserWith(
-             [](ReportInputs& i) { i.condenser.ComFin = QStringLiteral("Steel Fin"); });
+             [](ReportInputs& i) { i.condenser.fin = QStringLiteral("Steel Fin"); });
      },
      "lblPrice", std::nullopt},
     {"CondenserEmptySpeedStaysEmpty",
