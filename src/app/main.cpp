@@ -11,6 +11,7 @@
 #include "FormLayout.h"
 #include "MessageBoxSink.h"
 #include "ProductDatabase.h"
+#include "ProjectScreens.h"
 #include "QtMessages.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
@@ -164,6 +165,7 @@ int main(int argc, char* argv[]) {
     tav::registerCondenserScreens(registry);
     tav::registerSelectionScreens(registry);
     tav::registerDatasheetScreens(registry);
+    tav::registerProjectScreens(registry);
 
     registry.show(QStringLiteral("Form1"));
     // The icon the package installs is looked up in the icon themes (which reads every theme's

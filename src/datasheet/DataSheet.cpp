@@ -134,6 +134,7 @@ constexpr DesignControl kDesign[] = {
     {"Command1", "&Back", true},
     {"Command4", "Print Details", true},
     {"Command2", "PDF", false},
+    {"CmdAddToProject", "Add to Project", true},
     // Project details
     {"Frame4", "Project details", true},
     {"lblpro", "Project", true},

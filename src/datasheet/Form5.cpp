@@ -118,6 +118,7 @@ Form5::Form5(QWidget* parent) : Screen(kForm5, parent), m_ui(std::make_unique<Ui
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form5::back);
     connect(m_ui->txtDiscount, &QLineEdit::textChanged, this, &Form5::filterDiscount);
     connect(m_ui->Command4, &QPushButton::clicked, this, &Form5::printDetails);
+    connect(m_ui->CmdAddToProject, &QPushButton::clicked, this, &Form5::addToProject);
 }
 
 Form5::~Form5() = default;
@@ -218,12 +219,29 @@ void Form5::unload() {
     m_report.reset();
     m_rsSheet = QueryResult();
     m_cnData.reset();
-    if (!m_abandoned)
+    if (m_abandoned)
+        return;
+    if (!m_backTo.isEmpty())
+        returnTo(m_backTo);
+    else
         registry().show(kForm6);
+}
+
+// A sheet opened for another screen (an item of a project) leaves no list or input screen on
+// display behind it.
+void Form5::returnTo(const QString& screenName) {
+    registry().unload(kForm6);
+    registry().hide(kForm2);
+    registry().hide(kForm3);
+    registry().show(screenName);
 }
 
 // Single-unit mode goes back to the input screen of the active path; the list goes with it.
 void Form5::back() {
+    if (!m_backTo.isEmpty()) {
+        registry().unload(kForm5);
+        return;
+    }
     const bool evaporatorUnit =
         evaporatorPath() && registry().value(kForm2, kModeltest).toInt() == 1;
     const bool condenserUnit = condenserPath() && registry().value(kForm3, kModeltest).toInt() == 1;
@@ -258,15 +276,18 @@ ProjectDetails Form5::projectDetails() const {
     return project;
 }
 
-// Every print reads the input screens and the list afresh and starts from the designed page. A
-// discount that is not a number from 0 to 100 prints nothing and leaves the sheet as it was.
+// Every print reads the input screens and the list afresh and starts from the designed page.
+PreparedReport Form5::reportAsPrinted(const QDateTime& now) const {
+    return prepareReport(
+        reportInputs(sheetInputs(), m_sheet, m_rsSheet, m_picture, projectDetails()), now,
+        programFolder::path());
+}
+
+// A discount that is not a number from 0 to 100 prints nothing and leaves the sheet as it was.
 void Form5::printDetails() {
-    const QDateTime now = QDateTime::currentDateTime();
     const ProjectDetails project = projectDetails();
     try {
-        m_report =
-            prepareReport(reportInputs(sheetInputs(), m_sheet, m_rsSheet, m_picture, project), now,
-                          programFolder::path());
+        m_report = reportAsPrinted(QDateTime::currentDateTime());
     } catch (const DiscountError& error) {
         showMessage(error.message());
         return;
@@ -282,6 +303,13 @@ void Form5::printDetails() {
     report.showModal(this);
     raise();
     activateWindow();
+}
+
+// The project window reads the sheet, the list and the input screen by name; a new project
+// window opens when none is open.
+void Form5::addToProject() {
+    Screen* project = registry().screen(QStringLiteral("FrmProject"));
+    QMetaObject::invokeMethod(project, "addDataSheet");
 }
 
 }  // namespace tav

@@ -22,11 +22,16 @@ namespace tav {
 // is recalculated while it is open. It holds the project details and price options the printed
 // sheet reads.
 //
-// Published values: AirFactor (Currency, the air temperature drop of the unit-cooler path). The
-// sheet as shown and its rows are reachable as sheet() and rsSheet() for the print step.
+// Published values: AirFactor (Currency, the air temperature drop of the unit-cooler path) and
+// BackTo (QString: the screen that Back and closing the sheet return to in place of the list,
+// set by the project window when it opens an item's sheet). The sheet as shown and its rows are
+// reachable as sheet() and rsSheet() for the print step.
+//
+// "Add to Project" hands the sheet to the project window FrmProject by name ("addDataSheet").
 class Form5 final : public Screen {
     Q_OBJECT
     Q_PROPERTY(tav::Currency AirFactor READ AirFactor)
+    Q_PROPERTY(QString BackTo READ BackTo WRITE setBackTo)
 
 public:
     explicit Form5(QWidget* parent = nullptr);
@@ -36,6 +41,8 @@ public:
     void unload() override;
 
     Currency AirFactor() const { return m_sheet.AirFactor; }
+    QString BackTo() const { return m_backTo; }
+    void setBackTo(const QString& screenName) { m_backTo = screenName; }
     const sheet::DataSheet& sheet() const { return m_sheet; }
     const QueryResult& rsSheet() const { return m_rsSheet; }
     // The report of the last print, held until the sheet unloads.
@@ -43,6 +50,12 @@ public:
 
     // Print Details: builds the report record, adapts the page and shows the modal preview.
     void printDetails();
+
+    // The page Print Details would print now, from the input screens, the list and the project
+    // details as they stand. Throws DiscountError for a discount that is not a number.
+    PreparedReport reportAsPrinted(const QDateTime& now) const;
+    // The project details as typed on the sheet.
+    ProjectDetails projectDetails() const;
 
     // A sheet that could not be built is never shown: the user is taken back to the input screen.
     void setVisible(bool visible) override;
@@ -55,7 +68,8 @@ private:
     void returnToInputScreen();
     void back();
     void filterDiscount();
-    ProjectDetails projectDetails() const;
+    void addToProject();
+    void returnTo(const QString& screenName);
 
     std::unique_ptr<Ui::Form5> m_ui;
     std::unique_ptr<ProductDatabase> m_cnData;
@@ -64,6 +78,7 @@ private:
     QString m_picture;  // the picture name of the sheet's model, for the printed sheet
     bool m_abandoned = false;
     std::optional<PreparedReport> m_report;
+    QString m_backTo;
 };
 
 }  // namespace tav

@@ -2,12 +2,16 @@
 
 #include "DocumentOpener.h"
 #include "FormLayout.h"
+#include "Messages.h"
 #include "NeutralPictures.h"
+#include "RecentProjects.h"
 #include "ScreenRegistry.h"
 
 #include "ui_Form1.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 
 namespace tav {
 
@@ -15,6 +19,8 @@ namespace {
 
 // The background picture is drawn at its own size from the top-left corner and clipped.
 constexpr QSize kBackgroundPixels(1000, 750);
+
+const QString kProjectWindow = QStringLiteral("FrmProject");
 
 }  // namespace
 
@@ -45,13 +51,21 @@ void Form1::connectCommands() {
     connect(m_ui->condenser, &QAction::triggered, this, &Form1::openCondenser);
     connect(m_ui->Disclaimer, &QAction::triggered, this, &Form1::openDisclaimer);
     connect(m_ui->about, &QAction::triggered, this, &Form1::openAbout);
+    connect(m_ui->NewProject, &QAction::triggered, this, &Form1::newProject);
+    connect(m_ui->OpenProject, &QAction::triggered, this, &Form1::openProject);
+    connect(m_ui->file, &QMenu::aboutToShow, this, &Form1::listRecentProjects);
+    listRecentProjects();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     // Closing the main menu ends the program outright, so that no hidden screen keeps it
-    // running unseen.
+    // running unseen; an open project is saved or discarded first.
     ScreenRegistry& registry = ScreenRegistry::instance();
+    if (!registry.isEnding() && !closeProject()) {
+        event->ignore();
+        return;
+    }
     if (!registry.isEnding())
         registry.endProgram();
 }
@@ -78,7 +92,64 @@ void Form1::openAbout() {
 }
 
 void Form1::endProgram() {
+    if (!closeProject())
+        return;
     ScreenRegistry::instance().endProgram();
+}
+
+bool Form1::closeProject() {
+    Screen* project = ScreenRegistry::instance().loadedScreen(kProjectWindow);
+    return project == nullptr || project->close();
+}
+
+void Form1::newProject() {
+    if (!closeProject())
+        return;
+    showInstead(kProjectWindow);
+}
+
+void Form1::openProject() {
+    openProjectWith("openChosenFile");
+}
+
+void Form1::openProjectWith(const char* method, const QString& path) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    const bool wasOpen = registry.isLoaded(kProjectWindow);
+    Screen* project = registry.screen(kProjectWindow);
+    bool opened = false;
+    const bool called = path.isNull()
+                            ? QMetaObject::invokeMethod(project, method, Q_RETURN_ARG(bool, opened))
+                            : QMetaObject::invokeMethod(project, method, Q_RETURN_ARG(bool, opened),
+                                                        Q_ARG(QString, path));
+    Q_ASSERT(called);
+    if (opened)
+        showInstead(kProjectWindow);
+    else if (!wasOpen)
+        registry.unload(kProjectWindow);
+}
+
+// The submenu follows the settings each time the File menu opens; an empty one is disabled.
+void Form1::listRecentProjects() {
+    QMenu* menu = m_ui->OpenRecent;
+    menu->clear();
+    const QStringList files = recentProjects::files();
+    for (const QString& path : files) {
+        QAction* entry = menu->addAction(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentProject(path); });
+    }
+    menu->setEnabled(!files.isEmpty());
+}
+
+void Form1::openRecentProject(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        recentProjects::forget(path);
+        listRecentProjects();
+        showMessage(QStringLiteral("The project file \"%1\" is no longer there; it has been "
+                                   "taken off the recent files.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openProjectWith("openFile", path);
 }
 
 void Form1::showInstead(const QString& screenName) {

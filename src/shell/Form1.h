@@ -11,7 +11,8 @@ class Form1;
 namespace tav {
 
 // The main menu: the program starts here and opens the input screens, the catalogue, the
-// disclaimer and the About box from it. Closing it ends the program, as EXIT does.
+// disclaimer, the About box and projects from it. Closing it ends the program, as EXIT does,
+// once an open project with unsaved changes has been saved or discarded.
 class Form1 final : public Screen {
     Q_OBJECT
 
@@ -31,6 +32,19 @@ private:
     void openDisclaimer();
     void openAbout();
     void endProgram();
+
+    // The project window FrmProject, reached by name: a new project, one chosen in a file
+    // dialog, or one of the recent files.
+    void newProject();
+    void openProject();
+    void listRecentProjects();
+    void openRecentProject(const QString& path);
+    // Asks the project window to open a file ("openFile") or to ask for one
+    // ("openChosenFile"); shows it instead of the menu when it did.
+    void openProjectWith(const char* method, const QString& path = QString());
+    // Closes the open project window, which asks about unsaved changes; false when the user
+    // keeps it open.
+    bool closeProject();
 
     // Shows another main screen in place of the menu.
     void showInstead(const QString& screenName);

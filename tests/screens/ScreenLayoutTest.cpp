@@ -8,6 +8,7 @@
 #include "Form5.h"
 #include "ProductDatabase.h"
 #include "ProgramFolder.h"
+#include "ProjectScreens.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
@@ -67,6 +68,7 @@ void registerAllScreens() {
     registerCondenserScreens(r);
     registerSelectionScreens(r);
     registerDatasheetScreens(r);
+    registerProjectScreens(r);
 }
 
 class ScreenLayoutTest : public ::testing::TestWithParam<const char*> {
@@ -92,7 +94,8 @@ TEST_P(ScreenLayoutTest, ControlsMatchTheReferenceDump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScreens, ScreenLayoutTest,
-                         ::testing::Values("Form1", "Form2", "Form3", "Form4", "Form6", "frmAbout"),
+                         ::testing::Values("Form1", "Form2", "Form3", "Form4", "Form6", "frmAbout",
+                                           "FrmProject"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(DataSheetLayout, DesignedSheetMatchesTheReferenceDump) {

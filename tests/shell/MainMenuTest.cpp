@@ -279,8 +279,14 @@ TEST_F(MainMenuTest, MenuBarHasItsEntriesInOrder) {
     const auto* coil = mainMenu->control<QMenu>(QStringLiteral("coil"));
     ASSERT_NE(file, nullptr);
     ASSERT_NE(coil, nullptr);
-    EXPECT_EQ(namesOf(file->actions()), QStringList{QStringLiteral("exit")});
-    EXPECT_EQ(textsOf(file->actions()), QStringList{QStringLiteral("Exit")});
+    // The project entries come before Exit, set apart by a separator.
+    EXPECT_EQ(namesOf(file->actions()),
+              QStringList({QStringLiteral("NewProject"), QStringLiteral("OpenProject"),
+                           QStringLiteral("OpenRecent"), QString(), QStringLiteral("exit")}));
+    EXPECT_EQ(textsOf(file->actions()),
+              QStringList({QStringLiteral("New Project"), QStringLiteral("Open Project..."),
+                           QStringLiteral("Open Recent"), QString(), QStringLiteral("Exit")}));
+    EXPECT_TRUE(file->actions().at(3)->isSeparator());
     EXPECT_EQ(namesOf(coil->actions()),
               QStringList({QStringLiteral("evaporator"), QStringLiteral("condenser")}));
     EXPECT_EQ(textsOf(coil->actions()),

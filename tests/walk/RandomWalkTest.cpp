@@ -18,6 +18,9 @@
 #include "Messages.h"
 #include "ProductDatabase.h"
 #include "ProgramFolder.h"
+#include "ProjectDialogs.h"
+#include "ProjectScreens.h"
+#include "QuotationReport.h"
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "ShellScreens.h"
@@ -512,9 +515,20 @@ protected:
         registerCondenserScreens(registry);
         registerSelectionScreens(registry);
         registerDatasheetScreens(registry);
+        registerProjectScreens(registry);
+        // The project files and quotations the walk saves and opens stay in its working folder.
+        project::ProjectDialogs dialogs;
+        const QString projectFile = m_scratch.filePath(QStringLiteral("walk.tavproj"));
+        dialogs.fileToOpen = [projectFile](QWidget*) { return projectFile; };
+        dialogs.fileToSave = [projectFile](QWidget*, const QString&) { return projectFile; };
+        project::setProjectDialogs(dialogs);
+        QuotationReport::setPdfFileChooser(
+            [this](QWidget*, const QString& name) { return m_scratch.filePath(name); });
     }
 
     void TearDown() override {
+        project::resetProjectDialogs();
+        QuotationReport::setPdfFileChooser(nullptr);
         setDocumentOpener(nullptr);
         setMessageSink(nullptr);
         QDir::setCurrent(m_previousFolder);
@@ -544,13 +558,14 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
                 walk.eventsDone(), walk.starts(), walk.messageBoxes(),
                 qPrintable(walk.windowsSeen().join(QStringLiteral(", "))));
     EXPECT_FALSE(walk.failed());
-    // The print preview's Export PDF and printing to a file write where the user points them, and
-    // the file dialog's New Folder button makes the folders the user asks for ("New Folder",
-    // "New Folder2", ...); any other file left in the working folder is something the program
-    // should not write.
+    // The print preview's Export PDF, printing to a file and saving a project write where the
+    // user points them, and the file dialog's New Folder button makes the folders the user asks
+    // for ("New Folder", "New Folder2", ...); any other file left in the working folder is
+    // something the program should not write.
     const QDir scratch(m_scratch.path());
-    QStringList leftOver = scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                               .filter(QRegularExpression(QStringLiteral("^(?!.*\\.pdf$)")));
+    QStringList leftOver =
+        scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+            .filter(QRegularExpression(QStringLiteral("^(?!.*\\.(pdf|tavproj)$)")));
     static const QRegularExpression newFolder(QStringLiteral("^New Folder\\d*$"));
     leftOver.removeIf([&scratch](const QString& name) {
         return newFolder.match(name).hasMatch() && QFileInfo(scratch.filePath(name)).isDir();

@@ -1,0 +1,527 @@
+#include "FrmProject.h"
+
+#include "DatabaseSettings.h"
+#include "Form5.h"
+#include "FormLayout.h"
+#include "InputScreenFields.h"
+#include "Messages.h"
+#include "ProjectDialogs.h"
+#include "ProjectItemsModel.h"
+#include "ProtectedFiles.h"
+#include "Quotation.h"
+#include "QuotationReport.h"
+#include "RecentProjects.h"
+#include "ScreenRegistry.h"
+#include "ui_FrmProject.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableView>
+
+namespace tav {
+
+namespace {
+
+using project::ProjectItem;
+using project::ProjectItemsModel;
+
+const QString kProjectWindow = QStringLiteral("FrmProject");
+const QString kMainMenu = QStringLiteral("Form1");
+const QString kList = QStringLiteral("Form6");
+const QString kSheet = QStringLiteral("Form5");
+const QString kSuffix = QStringLiteral(".tavproj");
+
+ScreenRegistry& registry() {
+    return ScreenRegistry::instance();
+}
+
+QString nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// The list's power supply column: "Power Supply" on the unit-cooler list, FanCurrent on the
+// condenser list.
+int supplyColumn(const QAbstractItemModel& grid) {
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const QString heading = grid.headerData(column, Qt::Horizontal).toString();
+        if (heading.compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
+            heading.compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+QString cell(const QAbstractItemModel& grid, int row, int column) {
+    return column < 0 ? QString() : grid.index(row, column).data().toString();
+}
+
+// The row of a model and supply, compared as the database's lookups compare them; -1 when the
+// list does not show it.
+int rowOf(const QAbstractItemModel& grid, const QString& model, const QString& supply) {
+    const int supplies = supplyColumn(grid);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (cell(grid, row, 0).compare(model, Qt::CaseInsensitive) == 0 &&
+            cell(grid, row, supplies).compare(supply, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+QTableView* listGrid() {
+    Screen* list = registry().loadedScreen(kList);
+    return list ? list->control<QTableView>(QStringLiteral("DataGrid1")) : nullptr;
+}
+
+QString changeText(const QJsonValue& value) {
+    return value.isString() ? value.toString() : QStringLiteral("(empty)");
+}
+
+// Where the program writes nothing: the product database in use and the program folder.
+std::optional<QString> protectedRole(const QString& path) {
+    ProtectedFiles protectedFiles;
+    protectedFiles.add(databaseSettings::location(), QStringLiteral("the product database in use"));
+    protectedFiles.addProgramFolder();
+    return protectedFiles.roleOf(path);
+}
+
+}  // namespace
+
+FrmProject::FrmProject()
+    : Screen(kProjectWindow),
+      m_ui(std::make_unique<Ui::FrmProject>()),
+      m_model(new ProjectItemsModel(this)) {
+    m_ui->setupUi(this);
+    m_ui->GridItems->setModel(m_model);
+    QHeaderView* header = m_ui->GridItems->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ProjectItemsModel::Duty, QHeaderView::Stretch);
+    m_ui->GridItems->verticalHeader()->hide();
+    m_ui->ListChanges->horizontalHeader()->setStretchLastSection(true);
+    m_ui->ListChanges->verticalHeader()->hide();
+    m_ui->FrameChanges->hide();
+    connectCommands();
+    showTitle();
+    updateCommands();
+    ui::centreOnScreen(this);
+}
+
+FrmProject::~FrmProject() = default;
+
+void FrmProject::connectCommands() {
+    connect(m_ui->Save, &QAction::triggered, this, &FrmProject::save);
+    connect(m_ui->SaveAs, &QAction::triggered, this, &FrmProject::saveAs);
+    connect(m_ui->CloseProject, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->CmdOpenSheet, &QPushButton::clicked, this, &FrmProject::openItemSheet);
+    connect(m_ui->CmdRemove, &QPushButton::clicked, this, &FrmProject::removeItem);
+    connect(m_ui->CmdMoveUp, &QPushButton::clicked, this, [this] { moveItem(-1); });
+    connect(m_ui->CmdMoveDown, &QPushButton::clicked, this, [this] { moveItem(+1); });
+    connect(m_ui->CmdPrint, &QPushButton::clicked, this, &FrmProject::printQuotation);
+    connect(m_ui->CmdPdf, &QPushButton::clicked, this, &FrmProject::exportQuotationPdf);
+    connect(m_ui->GridItems, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!(m_model->flags(index) & Qt::ItemIsEditable))
+            openItemSheet();
+    });
+    for (QLineEdit* box : {m_ui->TxtProject, m_ui->TxtCustomer, m_ui->TxtExtra})
+        connect(box, &QLineEdit::textEdited, this, [this] { setModified(true); });
+    connect(m_model, &ProjectItemsModel::edited, this, [this] { setModified(true); });
+    connect(m_ui->GridItems->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FrmProject::updateCommands);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FrmProject::updateCommands);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FrmProject::updateCommands);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FrmProject::updateCommands);
+}
+
+// The main menu comes back unless a screen of the selection flow or the catalogue is on
+// display, so that the program is never left without a window.
+void FrmProject::unload() {
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+        if (registry().state(QString::fromLatin1(name)) == ScreenRegistry::State::Visible)
+            return;
+    if (registry().knows(kMainMenu))
+        registry().show(kMainMenu);
+}
+
+void FrmProject::closeEvent(QCloseEvent* event) {
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
+    Screen::closeEvent(event);
+}
+
+project::Project FrmProject::project() const {
+    project::Project project = m_project;
+    project.project = m_ui->TxtProject->text();
+    project.customer = m_ui->TxtCustomer->text();
+    project.extra = m_ui->TxtExtra->text();
+    project.items = m_model->items();
+    return project;
+}
+
+void FrmProject::setModified(bool modified) {
+    m_modified = modified;
+    showTitle();
+}
+
+void FrmProject::showTitle() {
+    const QString name =
+        m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
+    setWindowTitle(QStringLiteral("%1%2 - TAV Project").arg(name, m_modified ? u"*" : u""));
+}
+
+void FrmProject::updateCommands() {
+    const bool current = currentRow() >= 0;
+    for (QPushButton* command :
+         {m_ui->CmdOpenSheet, m_ui->CmdRemove, m_ui->CmdMoveUp, m_ui->CmdMoveDown})
+        command->setEnabled(current);
+    const bool any = m_model->rowCount() > 0;
+    m_ui->CmdPrint->setEnabled(any);
+    m_ui->CmdPdf->setEnabled(any);
+}
+
+int FrmProject::currentRow() const {
+    const QModelIndex current = m_ui->GridItems->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void FrmProject::makeCurrent(int row) {
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_ui->GridItems->setCurrentIndex(m_model->index(row, ProjectItemsModel::Name));
+    m_ui->GridItems->selectRow(row);
+    updateCommands();
+}
+
+// ---- Files
+
+bool FrmProject::mayLeave() {
+    if (!m_modified)
+        return true;
+    const QString name =
+        m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
+    switch (project::projectDialogs().unsavedChanges(this, name)) {
+        case project::UnsavedChoice::Save:
+            return save();
+        case project::UnsavedChoice::Discard:
+            return true;
+        case project::UnsavedChoice::Cancel:
+            return false;
+    }
+    return false;
+}
+
+bool FrmProject::save() {
+    return m_filePath.isEmpty() ? saveAs() : saveTo(m_filePath);
+}
+
+bool FrmProject::saveAs() {
+    const QString folder = m_filePath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(m_filePath).absolutePath();
+    QString name = m_filePath.isEmpty() ? m_ui->TxtProject->text().trimmed()
+                                        : QFileInfo(m_filePath).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("project");
+    QString path =
+        project::projectDialogs().fileToSave(this, QDir(folder).filePath(name + kSuffix));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += kSuffix;
+    return saveTo(path);
+}
+
+bool FrmProject::saveTo(const QString& path) {
+    if (const std::optional<QString> role = protectedRole(path)) {
+        showMessage(QStringLiteral("The project cannot be saved as \"%1\": it is %2, which is "
+                                   "never overwritten.")
+                        .arg(nativePath(path), *role));
+        return false;
+    }
+    project::Project current = project();
+    if (current.catalogue.isEmpty())
+        current.catalogue = project::catalogueSha256(databaseSettings::location());
+    try {
+        project::saveProject(path, current);
+    } catch (const project::ProjectFileError& error) {
+        showMessage(error.text());
+        return false;
+    }
+    m_project.catalogue = current.catalogue;
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    recentProjects::remember(m_filePath);
+    setModified(false);
+    return true;
+}
+
+bool FrmProject::openChosenFile() {
+    const QString path = project::projectDialogs().fileToOpen(this);
+    return !path.isEmpty() && openFile(path);
+}
+
+bool FrmProject::openFile(const QString& path) {
+    project::Project opened;
+    try {
+        opened = project::readProject(path);
+    } catch (const project::ProjectFileError& error) {
+        showMessage(error.text());
+        return false;
+    }
+    if (!mayLeave())
+        return false;
+    m_project = opened;
+    m_ui->TxtProject->setText(opened.project);
+    m_ui->TxtCustomer->setText(opened.customer);
+    m_ui->TxtExtra->setText(opened.extra);
+    m_model->setItems(opened.items);
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    recentProjects::remember(m_filePath);
+    setModified(false);
+    recomputeItems();
+    makeCurrent(0);
+    // The marks are on screen before the message about them.
+    registry().show(kProjectWindow);
+    reportMarkedItems();
+    return true;
+}
+
+// ---- Recomputing on the current product database
+
+void FrmProject::recomputeItems() {
+    const project::Project current = project();
+    QList<project::RecomputedItem> results;
+    try {
+        cli::DatabaseSession session(databaseSettings::location());
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const ProjectItem& item : current.items)
+            results.append(project::recomputeItem(item, current, session, now));
+    } catch (const std::exception& error) {
+        // The database itself failed: no item could be recomputed, each says why.
+        results.clear();
+        project::RecomputedItem failed;
+        failed.error = QString::fromStdString(error.what());
+        for (qsizetype i = 0; i < current.items.size(); ++i) results.append(failed);
+    }
+    m_model->setRecomputed(results);
+    listChanges();
+}
+
+void FrmProject::listChanges() {
+    QTableWidget* list = m_ui->ListChanges;
+    list->setRowCount(0);
+    auto addRow = [list](const QStringList& cells) {
+        const int row = list->rowCount();
+        list->insertRow(row);
+        for (int column = 0; column < cells.size(); ++column)
+            list->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    };
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const std::optional<project::RecomputedItem>& result = m_model->recomputed(row);
+        if (!result)
+            continue;
+        const QString name = m_model->items().at(row).name;
+        if (!result->error.isEmpty())
+            addRow({name, QStringLiteral("(not recomputed)"), QString(), result->error});
+        for (const project::ColumnChange& change : result->changed)
+            addRow({name, change.column, changeText(change.was), changeText(change.now)});
+    }
+    list->resizeColumnsToContents();
+    list->horizontalHeader()->setStretchLastSection(true);
+    m_ui->FrameChanges->setVisible(list->rowCount() > 0);
+}
+
+void FrmProject::reportMarkedItems() {
+    int marked = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) marked += m_model->isMarked(row) ? 1 : 0;
+    if (marked == 0)
+        return;
+    showMessage(QStringLiteral("%1 of the %2 items of \"%3\" could not be recomputed on the "
+                               "current product database or print otherwise than when they "
+                               "were stored. They are marked; the list of changes shows each "
+                               "difference.")
+                    .arg(marked)
+                    .arg(m_model->rowCount())
+                    .arg(QFileInfo(m_filePath).fileName()));
+}
+
+// ---- Items
+
+void FrmProject::addDataSheet() {
+    auto* sheet = qobject_cast<Form5*>(registry().loadedScreen(kSheet));
+    QTableView* grid = listGrid();
+    if (!sheet || !grid || !grid->currentIndex().isValid())
+        return;
+    const bool evaporator =
+        registry().value(QStringLiteral("Form2"), QStringLiteral("F2")).toInt() == 1;
+    ProjectItem item;
+    item.path = evaporator ? QStringLiteral("evaporator") : QStringLiteral("condenser");
+    PreparedReport printed;
+    try {
+        printed = sheet->reportAsPrinted(QDateTime::currentDateTime());
+    } catch (const DiscountError& error) {
+        showMessage(error.message());
+        return;
+    }
+    item.name = QStringLiteral("Item %1").arg(m_model->rowCount() + 1);
+    item.inputs =
+        project::readInputScreen(*registry().screen(project::inputScreenOf(item.path)), item.path);
+    const int row = grid->currentIndex().row();
+    item.model = cell(*grid->model(), row, 0);
+    item.supply = cell(*grid->model(), row, supplyColumn(*grid->model()));
+    const ProjectDetails details = sheet->projectDetails();
+    if (details.OptNotShowPrice)
+        item.ownPrice = details.TxtPrice;
+    else if (!details.txtDiscount.trimmed().isEmpty() && details.txtDiscount.trimmed() != u"0")
+        item.discount = details.txtDiscount;
+    item.shown = reportJson(printed).value(QStringLiteral("record")).toObject();
+    // The supply the sheet printed: in single-unit mode the input screen's.
+    if (const QString printedSupply = item.shown.value(QStringLiteral("current")).toString();
+        !printedSupply.isEmpty())
+        item.supply = printedSupply;
+
+    // A new project takes its texts from the sheet it starts with.
+    if (m_model->rowCount() == 0) {
+        if (m_ui->TxtProject->text().isEmpty())
+            m_ui->TxtProject->setText(details.txtpro);
+        if (m_ui->TxtCustomer->text().isEmpty())
+            m_ui->TxtCustomer->setText(details.txtcus);
+        if (m_ui->TxtExtra->text().isEmpty())
+            m_ui->TxtExtra->setText(details.txtExtra);
+    }
+    m_model->append(item);
+    makeCurrent(m_model->rowCount() - 1);
+    setModified(true);
+    registry().show(kProjectWindow);
+}
+
+void FrmProject::removeItem() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    m_model->remove(row);
+    makeCurrent(std::min(row, m_model->rowCount() - 1));
+    listChanges();
+    setModified(true);
+}
+
+void FrmProject::moveItem(int step) {
+    const int row = currentRow();
+    if (!m_model->move(row, step))
+        return;
+    makeCurrent(row + step);
+    listChanges();
+    setModified(true);
+}
+
+void FrmProject::openItemSheet() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const ProjectItem item = m_model->items().at(row);
+    if (!driveToSheet(item))
+        return;
+    registry().setValue(kSheet, QStringLiteral("BackTo"), kProjectWindow);
+    showProjectDetails(*registry().screen(kSheet), project::detailsOf(item, project()));
+    registry().hide(kProjectWindow);
+}
+
+// The sheet prints what the project prints: its texts and the item's discount or own price.
+void FrmProject::showProjectDetails(Screen& sheet, const ProjectDetails& details) {
+    const std::pair<const char*, QString> texts[] = {
+        {"txtpro", details.txtpro},     {"txtcus", details.txtcus},
+        {"txtExtra", details.txtExtra}, {"txtDiscount", details.txtDiscount},
+        {"TxtPrice", details.TxtPrice},
+    };
+    for (const auto& [name, text] : texts)
+        if (auto* box = sheet.control<QLineEdit>(QString::fromLatin1(name)))
+            box->setText(text);
+    if (auto* ownPrice = sheet.control<QRadioButton>(QStringLiteral("OptNotShowPrice")))
+        ownPrice->setChecked(details.OptNotShowPrice);
+}
+
+// Calculate on the item's input screen with its inputs, then SELECT on its row. When the sheet
+// does not open, the input screens and the list are put away again and the message says why.
+bool FrmProject::driveToSheet(const ProjectItem& item) {
+    const QString inputScreen = project::inputScreenOf(item.path);
+    if (inputScreen.isEmpty())
+        return false;
+    registry().unload(kSheet);
+    registry().unload(kList);
+    registry().hide(QStringLiteral("Form2"));
+    registry().hide(QStringLiteral("Form3"));
+    Screen* input = registry().screen(inputScreen);
+    auto fail = [&](const QString& why) {
+        if (!why.isEmpty())
+            showMessage(QStringLiteral("The data sheet of \"%1\" cannot be opened: %2.")
+                            .arg(item.name, why));
+        registry().unload(kSheet);
+        registry().unload(kList);
+        registry().hide(QStringLiteral("Form2"));
+        registry().hide(QStringLiteral("Form3"));
+        registry().show(kProjectWindow);
+        return false;
+    };
+    if (const QString refusal = project::fillInputScreen(*input, item.path, item.inputs);
+        !refusal.isEmpty())
+        return fail(refusal);
+    if (auto* calculate = input->control<QPushButton>(QStringLiteral("Command3")))
+        calculate->click();
+    if (registry().state(kSheet) == ScreenRegistry::State::Visible)
+        return true;
+    QTableView* grid = listGrid();
+    if (registry().state(kList) != ScreenRegistry::State::Visible || !grid)
+        return fail(QString());  // Calculate stayed on the input screen and said why
+    const int found = rowOf(*grid->model(), item.model, item.supply);
+    if (found < 0)
+        return fail(QStringLiteral("the list no longer shows the model %1 with the power "
+                                   "supply %2")
+                        .arg(item.model, item.supply));
+    grid->setCurrentIndex(grid->model()->index(found, 0));
+    if (auto* select = registry().screen(kList)->control<QPushButton>(QStringLiteral("CmdSELECT")))
+        select->click();
+    if (registry().state(kSheet) != ScreenRegistry::State::Visible)
+        return fail(QString());
+    return true;
+}
+
+// ---- The quotation
+
+// Every item recomputed now, on the current product database, so that the quotation prints
+// today's figures, made as the command line's project command makes it; an item that cannot be
+// recomputed keeps the whole quotation from printing rather than going missing from it.
+std::optional<Quotation> FrmProject::quotation() {
+    recomputeItems();
+    QStringList unprinted;
+    QList<project::RecomputedItem> results;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const std::optional<project::RecomputedItem>& result = m_model->recomputed(row);
+        if (!result || !result->error.isEmpty() || !result->prepared)
+            unprinted << u'"' + m_model->items().at(row).name + u'"';
+        else
+            results.append(*result);
+    }
+    if (!unprinted.isEmpty()) {
+        showMessage(QStringLiteral("The quotation cannot be made: %1 could not be recomputed on "
+                                   "the current product database; the list of changes says why.")
+                        .arg(unprinted.join(QStringLiteral(", "))));
+        return std::nullopt;
+    }
+    return project::quotationOf(project(), results, QDate::currentDate());
+}
+
+void FrmProject::printQuotation() {
+    if (std::optional<Quotation> made = quotation())
+        QuotationReport(std::move(*made)).print(this);
+}
+
+void FrmProject::exportQuotationPdf() {
+    if (std::optional<Quotation> made = quotation())
+        QuotationReport(std::move(*made)).exportPdfAsked(this);
+}
+
+}  // namespace tav

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Project.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+#include <optional>
+
+namespace tav::project {
+
+// The items of the open project as the project window's grid shows them: name, quantity, path,
+// model code with its suffix, duty, capacity, reserve and price, from what each item printed
+// when it was stored. The name and the quantity are edited in place; a quantity that is not a
+// whole number of at least 1 is refused with a message and never stored. An item whose
+// recomputation on the current product database failed or printed otherwise is marked: a
+// warning icon and a tinted row, and a tooltip that says what changed.
+class ProjectItemsModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Name, Quantity, Path, Model, Duty, Capacity, Reserve, Price, ColumnCount };
+
+    explicit ProjectItemsModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    const QList<ProjectItem>& items() const { return m_items; }
+    void setItems(const QList<ProjectItem>& items);
+    void append(const ProjectItem& item);
+    void remove(int row);
+    // Moves the item one row up (-1) or down (+1); false at the edge.
+    bool move(int row, int step);
+
+    // The outcome of recomputing each item; a row without one is not marked.
+    void setRecomputed(const QList<RecomputedItem>& results);
+    const std::optional<RecomputedItem>& recomputed(int row) const { return m_recomputed.at(row); }
+    bool isMarked(int row) const;
+
+signals:
+    // The user changed an item's name or quantity.
+    void edited();
+
+private:
+    QString displayText(const ProjectItem& item, int column) const;
+    QString markText(int row) const;
+
+    QList<ProjectItem> m_items;
+    QList<std::optional<RecomputedItem>> m_recomputed;
+};
+
+// The duty of a stored item as the quotation's cover writes it: "12.5 kW, -25 / -18 °C"
+// (evaporating / air inlet; on the condenser path condensing / ambient), the temperatures as the
+// sheet printed them.
+QString itemDutyText(const ProjectItem& item);
+
+// The refusal of a quantity text; empty when it is a whole number of at least 1.
+QString quantityRefusal(const QString& text, int* quantity = nullptr);
+
+}  // namespace tav::project

@@ -1,0 +1,686 @@
+// The project window on the real screens: a new project from the main menu, items added from the
+// data sheet, edited, moved and removed in the grid, saved and opened again, an item's data
+// sheet opened from the project, a changed product database marked, Save / Discard / Cancel and
+// the recent files.
+
+#include "DatabaseWriter.h"
+#include "Form5.h"
+#include "FrmProject.h"
+#include "ProjectDialogs.h"
+#include "ProjectItemsModel.h"
+#include "ProjectScreens.h"
+#include "QuotationReport.h"
+#include "RecentProjects.h"
+#include "SheetScreens.h"
+#include "ShellScreens.h"
+#include "TestSupport.h"
+#include "report/PdfText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace tav {
+namespace {
+
+using project::ProjectItem;
+using project::ProjectItemsModel;
+using project::UnsavedChoice;
+using State = ScreenRegistry::State;
+using test::str;
+
+const QString kWindow = QStringLiteral("FrmProject");
+
+class ProjectWindow : public test::SheetScreens {
+protected:
+    void SetUp() override {
+        test::SheetScreens::SetUp();
+        ASSERT_TRUE(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings().clear();
+        registerShellScreens(registry());
+        registerProjectScreens(registry());
+        registry().setEndProgramHandler([this] { ++m_endRequests; });
+        project::ProjectDialogs dialogs;
+        dialogs.fileToOpen = [this](QWidget*) { return m_openAnswer; };
+        dialogs.fileToSave = [this](QWidget*, const QString&) { return m_saveAnswer; };
+        dialogs.unsavedChanges = [this](QWidget*, const QString&) {
+            ++m_unsavedQuestions;
+            return m_unsavedAnswer;
+        };
+        project::setProjectDialogs(dialogs);
+    }
+
+    void TearDown() override {
+        project::resetProjectDialogs();
+        registry().setEndProgramHandler({});
+        test::SheetScreens::TearDown();
+    }
+
+    static FrmProject* window() { return registry().get<FrmProject>(kWindow); }
+    static ProjectItemsModel& items() { return window()->items(); }
+    static QString itemName(int row) { return items().items().at(row).name; }
+
+    // Back from an open sheet and its list, as the user goes to the next duty; SELECT on the
+    // list's row, then "Add to Project" on the data sheet.
+    static void addSheet(const char* input, int row) {
+        registry().unload(str("Form5"));
+        registry().unload(str("Form6"));
+        selectRow(input, row);
+        click("Form5", "CmdAddToProject");
+    }
+
+    static void chooseInMenu(const char* screen, const char* action) {
+        auto* entry = registry().screen(str(screen))->control<QAction>(str(action));
+        ASSERT_NE(entry, nullptr) << action;
+        entry->trigger();
+    }
+
+    // A project of three items, one of each list row kind, saved as the named file.
+    QString savedProjectOfThree(const char* fileName) {
+        addSheet("Form2", 0);  // TAV3-035-1-13
+        addSheet("Form3", 0);  // TRO-412-3
+        addSheet("Form2", 1);  // TAV3-035-1-13L
+        m_saveAnswer = m_folder.filePath(str(fileName));
+        EXPECT_TRUE(window()->save());
+        return m_saveAnswer;
+    }
+
+    // Closes every screen, as the program does when it ends, and opens the file afresh.
+    void reopen(const QString& path) {
+        registry().reset();
+        registry().show(str("Form1"));
+        ASSERT_TRUE(window()->openFile(path));
+    }
+
+    QString writeFile(const char* name, const QByteArray& bytes) {
+        QFile file(m_folder.filePath(str(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir m_settings;
+    QString m_openAnswer;
+    QString m_saveAnswer;
+    UnsavedChoice m_unsavedAnswer = UnsavedChoice::Cancel;
+    int m_unsavedQuestions = 0;
+    int m_endRequests = 0;
+};
+
+TEST_F(ProjectWindow, NewProjectFromTheMainMenuIsEmptyAndUntitled) {
+    registry().show(str("Form1"));
+    chooseInMenu("Form1", "NewProject");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(state("Form1"), State::Hidden);
+    EXPECT_EQ(window()->windowTitle(), str("Untitled - TAV Project"));
+    EXPECT_EQ(items().rowCount(), 0);
+    EXPECT_FALSE(on<QPushButton>("FrmProject", "CmdRemove")->isEnabled());
+    EXPECT_FALSE(on<QPushButton>("FrmProject", "CmdPdf")->isEnabled());
+}
+
+// The item holds what the sheet shows: the input screen's texts under the option names, the
+// current row's model and supply and the record Print Details prints.
+struct AddCase {
+    const char* name;
+    const char* inputScreen;
+    const char* path;
+    const char* capacityBox;
+    const char* model;
+    const char* supply;
+};
+
+void PrintTo(const AddCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddFromDataSheet : public ProjectWindow, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(AddFromDataSheet, StartsANewProjectWithTheSheetAsShown) {
+    const AddCase& c = GetParam();
+    selectRow(c.inputScreen, 0);
+    on<QRadioButton>("Form5", "OptNotShowPrice")->setChecked(true);
+    on<QLineEdit>("Form5", "TxtPrice")->setText(str("On request"));
+    on<QLineEdit>("Form5", "txtpro")->setText(str("Cold store"));
+    const QJsonObject printed =
+        reportJson(sheet()->reportAsPrinted(QDateTime::currentDateTime()))[str("record")]
+            .toObject();
+    click("Form5", "CmdAddToProject");
+
+    ASSERT_EQ(state("FrmProject"), State::Visible);
+    ASSERT_EQ(items().rowCount(), 1);
+    const ProjectItem& item = items().items().first();
+    EXPECT_EQ(item.name, str("Item 1"));
+    EXPECT_EQ(item.quantity, 1);
+    EXPECT_EQ(item.path, str(c.path));
+    EXPECT_EQ(item.model, str(c.model));
+    EXPECT_EQ(item.supply, str(c.supply));
+    EXPECT_EQ(item.inputs.value(str("capacity")),
+              on<QLineEdit>(c.inputScreen, c.capacityBox)->text());
+    EXPECT_FALSE(item.inputs.contains(str("model"))) << "not in single-unit mode";
+    EXPECT_EQ(item.ownPrice, std::optional(str("On request")));
+    EXPECT_EQ(item.discount, std::nullopt);
+    EXPECT_EQ(item.shown, printed);
+    EXPECT_EQ(item.shown[str("lblPrice")].toString(), str("On request"));
+    // The grid shows the duty as typed and the model's figures as printed.
+    EXPECT_TRUE(items()
+                    .index(0, ProjectItemsModel::Duty)
+                    .data()
+                    .toString()
+                    .startsWith(item.inputs.value(str("capacity")) + str(" kW, ")));
+    EXPECT_EQ(items().index(0, ProjectItemsModel::Capacity).data().toString(),
+              item.shown[str("Capacity1")].toString());
+    EXPECT_EQ(items().index(0, ProjectItemsModel::Price).data().toString(), str("On request"));
+    EXPECT_EQ(window()->project().project, str("Cold store"));
+    EXPECT_TRUE(window()->isModified());
+    EXPECT_EQ(window()->windowTitle(), str("Untitled* - TAV Project"));
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AddFromDataSheet,
+                         ::testing::Values(AddCase{"Evaporator", "Form2", "evaporator",
+                                                   "TxtCapacity", "TAV3-035-1-13", "1Ph-230V-50Hz"},
+                                           AddCase{"Condenser", "Form3", "condenser", "TxtCapCon",
+                                                   "TRO-412-3", "3Ph-400V-50Hz"}),
+                         test::CaseName());
+
+TEST_F(ProjectWindow, AddingToTheOpenProjectAppendsWithTheDiscount) {
+    addSheet("Form2", 0);
+    addSheet("Form3", 1);
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("12.5"));
+    click("Form5", "CmdAddToProject");
+    ASSERT_EQ(items().rowCount(), 3);
+    EXPECT_EQ(items().items().at(1).model, str("TRI-8064-3"));
+    EXPECT_EQ(items().items().at(2).discount, std::optional(str("12.5")));
+    EXPECT_EQ(items().items().at(2).ownPrice, std::nullopt);
+    EXPECT_EQ(items().items().at(0).discount, std::nullopt) << "no discount typed";
+    EXPECT_EQ(window()->items().index(2, 0),
+              window()->control<QTableView>(str("GridItems"))->currentIndex().siblingAtColumn(0));
+}
+
+TEST_F(ProjectWindow, NameAndQuantityAreEditedInPlace) {
+    addSheet("Form2", 0);
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Name), str("Freezer room 1")));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Quantity), str("3")));
+    EXPECT_EQ(itemName(0), str("Freezer room 1"));
+    EXPECT_EQ(items().items().at(0).quantity, 3);
+    EXPECT_EQ(items().index(0, ProjectItemsModel::Quantity).data().toString(), str("3"));
+    EXPECT_FALSE(items().flags(items().index(0, ProjectItemsModel::Model)) & Qt::ItemIsEditable);
+}
+
+struct QuantityCase {
+    const char* name;
+    const char* text;
+    bool german;
+    int stored;  // the quantity after the entry; 1 when it was refused
+};
+
+void PrintTo(const QuantityCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class QuantityEntry : public ProjectWindow, public ::testing::WithParamInterface<QuantityCase> {};
+
+TEST_P(QuantityEntry, IsStoredOnlyAsAWholeNumberOfAtLeastOne) {
+    const QuantityCase& c = GetParam();
+    addSheet("Form2", 0);
+    m_messages.clear();
+    test::ScopedLocale locale(c.german ? test::german() : test::english());
+    const bool accepted =
+        items().setData(items().index(0, ProjectItemsModel::Quantity), str(c.text));
+    EXPECT_EQ(items().items().at(0).quantity, c.stored);
+    if (c.stored == 1) {
+        EXPECT_FALSE(accepted);
+        ASSERT_EQ(m_messages.texts().size(), 1);
+        EXPECT_TRUE(m_messages.texts().first().contains(str("whole number")))
+            << m_messages.texts().first().toStdString();
+        EXPECT_TRUE(m_messages.texts().first().contains(str(c.text)));
+    } else {
+        EXPECT_TRUE(accepted);
+        EXPECT_TRUE(m_messages.texts().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, QuantityEntry,
+    ::testing::Values(QuantityCase{"Zero", "0", false, 1}, QuantityCase{"Letters", "abc", false, 1},
+                      QuantityCase{"Negative", "-2", false, 1},
+                      QuantityCase{"Fraction", "1.5", false, 1},
+                      QuantityCase{"Empty", "", false, 1}, QuantityCase{"Four", " 4 ", false, 4},
+                      QuantityCase{"GermanFraction", "2,5", true, 1},
+                      QuantityCase{"GermanGroupedThousand", "1.000", true, 1000}),
+    test::CaseName());
+
+TEST_F(ProjectWindow, MoveUpMoveDownAndRemoveKeepTheChosenItemCurrent) {
+    addSheet("Form2", 0);
+    addSheet("Form3", 0);
+    addSheet("Form2", 1);
+    registry().show(kWindow);
+    auto* grid = on<QTableView>("FrmProject", "GridItems");
+    grid->setCurrentIndex(items().index(0, 0));
+    click("FrmProject", "CmdMoveDown");
+    click("FrmProject", "CmdMoveDown");
+    click("FrmProject", "CmdMoveDown");  // at the bottom already: nothing moves
+    EXPECT_EQ(items().items().at(0).model, str("TRO-412-3"));
+    EXPECT_EQ(items().items().at(1).model, str("TAV3-035-1-13L"));
+    EXPECT_EQ(items().items().at(2).model, str("TAV3-035-1-13"));
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    click("FrmProject", "CmdMoveUp");
+    EXPECT_EQ(items().items().at(1).model, str("TAV3-035-1-13"));
+    click("FrmProject", "CmdRemove");
+    ASSERT_EQ(items().rowCount(), 2);
+    EXPECT_EQ(items().items().at(0).model, str("TRO-412-3"));
+    EXPECT_EQ(items().items().at(1).model, str("TAV3-035-1-13L"));
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_TRUE(window()->isModified());
+}
+
+TEST_F(ProjectWindow, SavedAndReopenedProjectIsIdenticalAndUnmarked) {
+    addSheet("Form2", 0);
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Quantity), str("2")));
+    on<QLineEdit>("FrmProject", "TxtCustomer")->setText(str("Frost & Co"));
+    addSheet("Form3", 0);
+    const QString path = savedProjectOfThree("cold store.tavproj");
+    EXPECT_FALSE(window()->isModified());
+    EXPECT_EQ(window()->windowTitle(), str("cold store.tavproj - TAV Project"));
+    const project::Project saved = window()->project();
+    ASSERT_EQ(saved.items.size(), 5);
+
+    reopen(path);
+    const project::Project reopened = window()->project();
+    EXPECT_EQ(reopened.customer, saved.customer);
+    ASSERT_EQ(reopened.items.size(), saved.items.size());
+    for (qsizetype i = 0; i < saved.items.size(); ++i) {
+        const ProjectItem& was = saved.items.at(i);
+        const ProjectItem& now = reopened.items.at(i);
+        EXPECT_EQ(now.name, was.name);
+        EXPECT_EQ(now.quantity, was.quantity);
+        EXPECT_EQ(now.inputs, was.inputs);
+        EXPECT_EQ(now.model, was.model);
+        EXPECT_EQ(now.supply, was.supply);
+        EXPECT_EQ(now.shown, was.shown);
+        EXPECT_FALSE(items().isMarked(static_cast<int>(i))) << i;
+        ASSERT_TRUE(items().recomputed(static_cast<int>(i)));
+        EXPECT_TRUE(project::isUnchanged(*items().recomputed(static_cast<int>(i))));
+    }
+    EXPECT_FALSE(on<QWidget>("FrmProject", "FrameChanges")->isVisibleTo(window()));
+    EXPECT_FALSE(window()->isModified());
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+}
+
+TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
+    const QString path = savedProjectOfThree("changed.tavproj");
+    const QString pricedBefore = items().items().at(0).shown[str("lblPrice")].toString();
+    registry().reset();
+    {
+        test::DatabaseWriter writer(m_folder.filePath(str("TAV1.db")));
+        writer.exec(str("UPDATE Evaporator SET LISTPRICE = 1500 WHERE MODEL = 'TAV3-035-1-13'"));
+        writer.exec(str("DELETE FROM Condenser WHERE Model = 'TRO-412-3'"));
+    }
+    registry().show(str("Form1"));
+    ASSERT_TRUE(window()->openFile(path));
+
+    EXPECT_TRUE(items().isMarked(0));
+    EXPECT_TRUE(items().isMarked(1));
+    EXPECT_FALSE(items().isMarked(2));
+    const project::RecomputedItem& repriced = *items().recomputed(0);
+    ASSERT_EQ(repriced.changed.size(), 1);
+    EXPECT_EQ(repriced.changed.first().column, str("lblPrice"));
+    EXPECT_EQ(repriced.changed.first().was.toString(), pricedBefore);
+    EXPECT_NE(repriced.changed.first().now.toString(), pricedBefore);
+    EXPECT_FALSE(items().recomputed(1)->error.isEmpty());
+    EXPECT_TRUE(items()
+                    .index(0, ProjectItemsModel::Name)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(str("lblPrice")));
+    EXPECT_FALSE(items().index(0, ProjectItemsModel::Name).data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(items().index(2, ProjectItemsModel::Name).data(Qt::DecorationRole).isNull());
+
+    // The list of changes: the price of the first item, the second's failure.
+    auto* changes = on<QTableWidget>("FrmProject", "ListChanges");
+    EXPECT_TRUE(on<QWidget>("FrmProject", "FrameChanges")->isVisibleTo(window()));
+    ASSERT_EQ(changes->rowCount(), 2);
+    EXPECT_EQ(changes->item(0, 0)->text(), itemName(0));
+    EXPECT_EQ(changes->item(0, 1)->text(), str("lblPrice"));
+    EXPECT_EQ(changes->item(0, 2)->text(), pricedBefore);
+    EXPECT_EQ(changes->item(1, 0)->text(), itemName(1));
+    // Nothing of the stored items changed, and the user is told.
+    EXPECT_EQ(items().items().at(0).shown[str("lblPrice")].toString(), pricedBefore);
+    EXPECT_FALSE(window()->isModified());
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().startsWith(str("2 of the 3 items")));
+}
+
+struct BadFileCase {
+    const char* name;
+    const char* content;
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadProjectFile : public ProjectWindow, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadProjectFile, IsNamedInAMessageAndTheOpenProjectStays) {
+    addSheet("Form2", 0);
+    const QByteArray content(GetParam().content);
+    const QString bad = writeFile("bad.tavproj", content);
+    m_messages.clear();
+    EXPECT_FALSE(window()->openFile(bad));
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(str("bad.tavproj")))
+        << m_messages.texts().first().toStdString();
+    EXPECT_EQ(items().rowCount(), 1);
+    EXPECT_TRUE(window()->isModified());
+    EXPECT_EQ(window()->windowTitle(), str("Untitled* - TAV Project"));
+    EXPECT_EQ(m_unsavedQuestions, 0) << "nothing to ask before the file is known to be good";
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadProjectFile,
+    ::testing::Values(BadFileCase{"NotJson", "quotation of 3 coils"},
+                      BadFileCase{"AnotherFormat", "{\"format\": \"spreadsheet\", \"version\": 1}"},
+                      BadFileCase{
+                          "QuantityZero",
+                          "{\"format\": \"tav-project\", \"version\": 1, \"project\": \"\", "
+                          "\"customer\": \"\", \"extra\": \"\", \"catalogue\": \"\", "
+                          "\"items\": [{\"name\": \"A\", \"quantity\": 0, \"path\": "
+                          "\"evaporator\", \"inputs\": {}, \"model\": \"M\", \"supply\": "
+                          "\"S\", \"discount\": null, \"own-price\": null, \"shown\": "
+                          "{}}]}"}),
+    test::CaseName());
+
+TEST_F(ProjectWindow, MissingFileIsNamedAndTheProgramStaysUsable) {
+    registry().show(str("Form1"));
+    const QString missing = m_folder.filePath(str("gone.tavproj"));
+    m_openAnswer = missing;
+    chooseInMenu("Form1", "OpenProject");
+    EXPECT_EQ(state("FrmProject"), State::NotLoaded);
+    EXPECT_EQ(state("Form1"), State::Visible);
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(str("gone.tavproj")));
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+// What closing the window does with unsaved changes, by the user's answer.
+struct UnsavedCase {
+    const char* name;
+    UnsavedChoice answer;
+    bool closes;
+    bool written;
+};
+
+void PrintTo(const UnsavedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnsavedChanges : public ProjectWindow, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptOpenOnClose) {
+    const UnsavedCase& c = GetParam();
+    registry().show(str("Form1"));
+    chooseInMenu("Form1", "NewProject");
+    addSheet("Form2", 0);
+    registry().unload(str("Form5"));
+    registry().unload(str("Form6"));
+    registry().hide(str("Form2"));
+    m_unsavedAnswer = c.answer;
+    m_saveAnswer = m_folder.filePath(str("closing"));
+    EXPECT_EQ(window()->close(), c.closes);
+    EXPECT_EQ(m_unsavedQuestions, 1);
+    EXPECT_EQ(QFile::exists(m_folder.filePath(str("closing.tavproj"))), c.written);
+    EXPECT_EQ(state("FrmProject"), c.closes ? State::NotLoaded : State::Visible);
+    EXPECT_EQ(state("Form1"), c.closes ? State::Visible : State::Hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnsavedChanges,
+    ::testing::Values(UnsavedCase{"Save", UnsavedChoice::Save, true, true},
+                      UnsavedCase{"Discard", UnsavedChoice::Discard, true, false},
+                      UnsavedCase{"Cancel", UnsavedChoice::Cancel, false, false}),
+    test::CaseName());
+
+TEST_F(ProjectWindow, ExitAsksAboutTheOpenProjectAndCancelKeepsTheProgram) {
+    registry().show(str("Form1"));
+    addSheet("Form2", 0);
+    m_unsavedAnswer = UnsavedChoice::Cancel;
+    chooseInMenu("Form1", "exit");
+    EXPECT_EQ(m_endRequests, 0);
+    EXPECT_EQ(m_unsavedQuestions, 1);
+    EXPECT_TRUE(registry().isLoaded(kWindow));
+    m_unsavedAnswer = UnsavedChoice::Discard;
+    chooseInMenu("Form1", "exit");
+    EXPECT_EQ(m_endRequests, 1);
+}
+
+TEST_F(ProjectWindow, NewProjectAsksAboutTheOpenOneFirst) {
+    registry().show(str("Form1"));
+    addSheet("Form2", 0);
+    m_unsavedAnswer = UnsavedChoice::Cancel;
+    chooseInMenu("Form1", "NewProject");
+    EXPECT_EQ(items().rowCount(), 1) << "cancelled: the open project stays";
+    m_unsavedAnswer = UnsavedChoice::Discard;
+    chooseInMenu("Form1", "NewProject");
+    EXPECT_EQ(m_unsavedQuestions, 2);
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(items().rowCount(), 0);
+    EXPECT_FALSE(window()->isModified());
+}
+
+TEST_F(ProjectWindow, SavedAndUnchangedProjectClosesWithoutAQuestion) {
+    savedProjectOfThree("quiet.tavproj");
+    EXPECT_TRUE(window()->close());
+    EXPECT_EQ(m_unsavedQuestions, 0);
+}
+
+struct SheetCase {
+    const char* name;
+    const char* inputScreen;
+    const char* capacityBox;
+    int listRow;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ItemDataSheet : public ProjectWindow, public ::testing::WithParamInterface<SheetCase> {};
+
+// The input screen is driven with the item's inputs whatever it shows now; Back comes home.
+TEST_P(ItemDataSheet, OpensFromTheItemsInputsAndBackReturnsToTheProject) {
+    const SheetCase& c = GetParam();
+    registry().unload(str("Form5"));
+    selectRow(c.inputScreen, c.listRow);
+    on<QRadioButton>("Form5", "OptNotShowPrice")->setChecked(true);
+    on<QLineEdit>("Form5", "TxtPrice")->setText(str("On request"));
+    click("Form5", "CmdAddToProject");
+    const ProjectItem item = items().items().first();
+    registry().unload(str("Form5"));
+    on<QLineEdit>(c.inputScreen, c.capacityBox)->setText(str("5"));
+    registry().show(kWindow);
+    on<QLineEdit>("FrmProject", "TxtProject")->setText(str("Cold store"));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Name), str("Chill room")));
+    m_messages.clear();
+
+    click("FrmProject", "CmdOpenSheet");
+    ASSERT_EQ(state("Form5"), State::Visible) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(state("FrmProject"), State::Hidden);
+    EXPECT_EQ(on<QLabel>("Form5", "Label1")->text() + on<QLabel>("Form5", "lblE")->text(),
+              item.shown[str("Model")].toString());
+    EXPECT_EQ(on<QLabel>("Form5", "Label30")->text(), item.inputs.value(str("capacity")));
+    EXPECT_EQ(list()->currentRowText(0), item.model);
+    EXPECT_EQ(on<QLineEdit>("Form5", "txtpro")->text(), str("Cold store"));
+    EXPECT_TRUE(on<QRadioButton>("Form5", "OptNotShowPrice")->isChecked()) << "its own price";
+    EXPECT_EQ(on<QLineEdit>("Form5", "TxtPrice")->text(), str("On request"));
+
+    click("Form5", "Command1");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    EXPECT_EQ(state("Form6"), State::NotLoaded);
+    EXPECT_NE(state(c.inputScreen), State::Visible);
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ItemDataSheet,
+                         ::testing::Values(SheetCase{"Evaporator", "Form2", "TxtCapacity", 1},
+                                           SheetCase{"Condenser", "Form3", "TxtCapCon", 1}),
+                         test::CaseName());
+
+// Single-unit mode: the item keeps the model and supply typed on the input screen, and its sheet
+// opens from Calculate in single-unit mode again.
+TEST_F(ProjectWindow, SingleUnitItemKeepsItsModelAndOpensAgain) {
+    registry().show(str("Form2"));
+    QTest::mouseClick(on<QLabel>("Form2", "Label11"), Qt::LeftButton);
+    auto* models = on<QComboBox>("Form2", "ComModel");
+    const int index = models->findText(str("TAV3-035-1-13L"));
+    ASSERT_GE(index, 0);
+    models->setCurrentIndex(index);
+    emit models->activated(index);
+    click("Form2", "Command3");
+    ASSERT_EQ(state("Form5"), State::Visible) << m_messages.texts().join(u'\n').toStdString();
+    click("Form5", "CmdAddToProject");
+    ASSERT_EQ(items().rowCount(), 1);
+    const ProjectItem item = items().items().first();
+    EXPECT_EQ(item.inputs.value(str("model")), str("TAV3-035-1-13L"));
+    EXPECT_EQ(item.inputs.value(str("supply")), str("1Ph-230V-50Hz"));
+    EXPECT_EQ(item.model, str("TAV3-035-1-13L"));
+
+    registry().unload(str("Form5"));
+    QTest::mouseClick(on<QLabel>("Form2", "Label11"), Qt::LeftButton);  // back to the list mode
+    registry().hide(str("Form2"));
+    registry().show(kWindow);
+    on<QTableView>("FrmProject", "GridItems")->setCurrentIndex(items().index(0, 0));
+    click("FrmProject", "CmdOpenSheet");
+    ASSERT_EQ(state("Form5"), State::Visible) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(on<QLabel>("Form5", "Label1")->text() + on<QLabel>("Form5", "lblE")->text(),
+              item.shown[str("Model")].toString());
+    EXPECT_TRUE(on<QCheckBox>("Form2", "Model")->isChecked());
+    click("Form5", "Command1");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+}
+
+TEST_F(ProjectWindow, ItemWhoseModelIsGoneSaysSoAndStaysInTheProject) {
+    addSheet("Form3", 0);
+    items().setItems([] {
+        QList<ProjectItem> list = window()->items().items();
+        list[0].model = str("TRO-999-9");
+        return list;
+    }());
+    registry().show(kWindow);
+    on<QTableView>("FrmProject", "GridItems")->setCurrentIndex(items().index(0, 0));
+    m_messages.clear();
+    click("FrmProject", "CmdOpenSheet");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_NE(state("Form5"), State::Visible);
+    EXPECT_NE(state("Form6"), State::Visible);
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(str("TRO-999-9")));
+}
+
+// The print dialog's printer and the PDF export both get the cover and every item's sheet.
+TEST_F(ProjectWindow, QuotationIsPrintedAndExportedWithEveryItem) {
+    savedProjectOfThree("quote.tavproj");
+    const QString printed = m_folder.filePath(str("printed.pdf"));
+    const QString exported = m_folder.filePath(str("exported.pdf"));
+    QuotationReport::setPrintDialogRunner([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) { return exported; });
+    click("FrmProject", "CmdPrint");
+    click("FrmProject", "CmdPdf");
+    QuotationReport::setPrintDialogRunner(nullptr);
+    QuotationReport::setPdfFileChooser(nullptr);
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+    for (const QString& file : {printed, exported}) {
+        const QString text = test::pdfText(file);
+        for (const ProjectItem& item : items().items())
+            EXPECT_TRUE(text.contains(item.shown[str("Model")].toString()))
+                << file.toStdString() << " lacks " << item.model.toStdString();
+        EXPECT_TRUE(text.contains(str("Page 4 of 4"))) << file.toStdString();
+    }
+}
+
+TEST_F(ProjectWindow, QuotationIsRefusedWhileAnItemCannotBeRecomputed) {
+    savedProjectOfThree("unquoted.tavproj");
+    QList<ProjectItem> list = items().items();
+    list[1].model = str("TRO-999-9");
+    items().setItems(list);
+    bool asked = false;
+    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) {
+        asked = true;
+        return QString();
+    });
+    click("FrmProject", "CmdPdf");
+    QuotationReport::setPdfFileChooser(nullptr);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(u'"' + itemName(1) + u'"'));
+    EXPECT_TRUE(items().isMarked(1));
+}
+
+TEST_F(ProjectWindow, RecentFilesAreRememberedMostRecentFirstAtMostEight) {
+    const QString first = savedProjectOfThree("first.tavproj");
+    EXPECT_EQ(recentProjects::files(), QStringList{first});
+    for (int i = 0; i < 9; ++i)
+        recentProjects::remember(m_folder.filePath(QStringLiteral("p%1.tavproj").arg(i)));
+    recentProjects::remember(first);
+    const QStringList files = recentProjects::files();
+    ASSERT_EQ(files.size(), recentProjects::kMaxFiles);
+    EXPECT_EQ(files.first(), first);
+    EXPECT_EQ(files.at(1), m_folder.filePath(str("p8.tavproj")));
+    EXPECT_FALSE(files.contains(m_folder.filePath(str("p1.tavproj"))));
+}
+
+TEST_F(ProjectWindow, OpenRecentOpensTheFileAndDropsAMissingOne) {
+    const QString path = savedProjectOfThree("recent.tavproj");
+    const QString missing = m_folder.filePath(str("moved.tavproj"));
+    recentProjects::remember(missing);
+    registry().reset();
+    registry().show(str("Form1"));
+    auto* recent = registry().screen(str("Form1"))->control<QMenu>(str("OpenRecent"));
+    auto* file = registry().screen(str("Form1"))->control<QMenu>(str("file"));
+    ASSERT_NE(recent, nullptr);
+    emit file->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_EQ(recent->actions().at(0)->text(), missing);
+    EXPECT_EQ(recent->actions().at(1)->text(), path);
+
+    recent->actions().at(0)->trigger();
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(missing));
+    EXPECT_EQ(recentProjects::files(), QStringList{path});
+    EXPECT_EQ(state("FrmProject"), State::NotLoaded);
+
+    emit file->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    recent->actions().at(0)->trigger();
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(state("Form1"), State::Hidden);
+    EXPECT_EQ(window()->filePath(), path);
+    EXPECT_EQ(items().rowCount(), 3);
+}
+
+}  // namespace
+}  // namespace tav
