@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -379,6 +380,7 @@ void FrmProject::addDataSheet() {
     else if (!details.txtDiscount.trimmed().isEmpty() && details.txtDiscount.trimmed() != u"0")
         item.discount = details.txtDiscount;
     item.shown = reportJson(printed).value(QStringLiteral("record")).toObject();
+    item.locale = QLocale().name();
     // The supply the sheet printed: in single-unit mode the input screen's.
     if (const QString printedSupply = item.shown.value(QStringLiteral("current")).toString();
         !printedSupply.isEmpty())

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,7 @@ const QString kNameKey = QStringLiteral("name");
 const QString kQuantityKey = QStringLiteral("quantity");
 const QString kPathKey = QStringLiteral("path");
 const QString kInputsKey = QStringLiteral("inputs");
+const QString kLocaleKey = QStringLiteral("locale");
 const QString kModelKey = QStringLiteral("model");
 const QString kSupplyKey = QStringLiteral("supply");
 const QString kDiscountKey = QStringLiteral("discount");
@@ -41,7 +43,7 @@ const QString kShownKey = QStringLiteral("shown");
 const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey, kCustomerKey,
                            kExtraKey,  kCatalogueKey, kItemsKey};
 const QStringList kItemKeys{kNameKey,   kQuantityKey, kPathKey,     kInputsKey, kModelKey,
-                            kSupplyKey, kDiscountKey, kOwnPriceKey, kShownKey};
+                            kSupplyKey, kDiscountKey, kOwnPriceKey, kShownKey,  kLocaleKey};
 
 QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -158,6 +160,8 @@ QByteArray itemJson(const ProjectItem& item, int level) {
         {kOwnPriceKey, scalarJson(optionalText(item.ownPrice))},
         {kShownKey, shownJson(item.shown, inner)},
     };
+    if (!item.locale.isEmpty())
+        members.append({kLocaleKey, scalarJson(item.locale)});
     appendUnknown(members, item.extraKeys, kItemKeys, level);
     return membersJson(members, level);
 }
@@ -224,6 +228,18 @@ public:
         if (!value.isString())
             mistyped(key, QStringLiteral("a text or null"), value);
         return value.toString();
+    }
+
+    // Optional: files written before items kept their regional format have none.
+    QString locale(const QJsonObject& item) const {
+        if (!item.contains(kLocaleKey))
+            return {};
+        const QString name = text(item, kLocaleKey);
+        if (QLocale(name).name() != name)
+            fail(QStringLiteral("%1 must name a regional format such as \"en_US\" or \"de_DE\", "
+                                "not %2")
+                     .arg(place(kLocaleKey), quoted(name)));
+        return name;
     }
 
     QJsonObject object(const QJsonObject& parent, const QString& key) const {
@@ -321,6 +337,7 @@ public:
         item.discount = optionalText(object, kDiscountKey);
         item.ownPrice = optionalText(object, kOwnPriceKey);
         item.shown = shown(object);
+        item.locale = locale(object);
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!kItemKeys.contains(it.key()))
                 item.extraKeys.insert(it.key(), it.value());

@@ -40,7 +40,10 @@ struct ProjectItem {
     QMap<QString, QString> inputs;
     QString model, supply;  // of the chosen row: the row is found again by these
     std::optional<QString> discount, ownPrice;
-    QJsonObject shown;      // the report record's columns as printed: text or null
+    QJsonObject shown;  // the report record's columns as printed: text or null
+    // The regional format (a QLocale name such as "de_DE") the inputs were typed and the record
+    // printed in; the item is recomputed in it. Empty: the current one (files without the key).
+    QString locale;
     QJsonObject extraKeys;  // keys this version does not know, kept on save
 };
 

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "OutputTargets.h"
+#include "Quotation.h"
 #include "QuotationRun.h"
 
 #include <QDir>
@@ -121,7 +122,8 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
     } else {
         for (qsizetype i = 0; i < project.items.size(); ++i)
             print(out, itemLine(project.items[i], items[i]) + u'\n');
-        print(out, QStringLiteral("Total: %1\n").arg(numberToText(projectTotal(project, items))));
+        // For a reader, as the cover prints it: grouped, with cents, in the regional format.
+        print(out, QStringLiteral("Total: %1\n").arg(moneyText(projectTotal(project, items))));
     }
     if (options.pdf && !writeQuotation(*options.pdf, project, items, now.date(), err))
         return 4;

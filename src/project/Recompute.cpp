@@ -3,9 +3,33 @@
 #include "ProgramFolder.h"
 #include "ReportRecord.h"
 
+#include <QLocale>
+
+#include <optional>
+
 namespace tav::project {
 
 namespace {
+
+// Makes the named regional format the default for its lifetime (nothing for an empty name).
+class RegionalFormatScope {
+public:
+    explicit RegionalFormatScope(const QString& name) {
+        if (!name.isEmpty() && name != QLocale().name()) {
+            m_previous = QLocale();
+            QLocale::setDefault(QLocale(name));
+        }
+    }
+    ~RegionalFormatScope() {
+        if (m_previous)
+            QLocale::setDefault(*m_previous);
+    }
+    RegionalFormatScope(const RegionalFormatScope&) = delete;
+    RegionalFormatScope& operator=(const RegionalFormatScope&) = delete;
+
+private:
+    std::optional<QLocale> m_previous;
+};
 
 const QString kSelect = QStringLiteral("select");
 const QString kRow = QStringLiteral("row");
@@ -150,11 +174,15 @@ ProjectItem itemFromRun(const QString& name, int quantity, const cli::Duty& duty
         item.discount = details.txtDiscount;
     if (report.printed)
         item.shown = report.printed->value(QStringLiteral("record")).toObject();
+    item.locale = QLocale().name();
     return item;
 }
 
 RecomputedItem recomputeItem(const ProjectItem& item, const Project& project,
                              cli::DatabaseSession& database, const QDateTime& now) {
+    // The inputs are read and the record printed in the item's own regional format, so a
+    // project opened under another one reads "7,5" as typed and compares like with like.
+    const RegionalFormatScope regionalFormat(item.locale);
     RecomputedItem result;
     try {
         result.error = runOnRow(item, database, result.report);

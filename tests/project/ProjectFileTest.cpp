@@ -255,6 +255,13 @@ const BadFile kBadFiles[] = {
          item[str("shown")] = QJsonObject{{str("Capacity1"), 12.5}};
      }),
      "\"shown/Capacity1\" of item 1 (\"Freezer room 1\") must be a text or null"},
+    {"UnknownRegionalFormat",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("locale")] = str("German"); }),
+     "\"locale\" of item 1 (\"Freezer room 1\") must name a regional format such as "
+     "\"en_US\" or \"de_DE\", not \"German\""},
+    {"RegionalFormatNumber",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("locale")] = 49; }),
+     "\"locale\" of item 1 (\"Freezer room 1\") must be a text, not a number"},
 };
 
 class BadProjectFile : public ::testing::TestWithParam<BadFile> {};

@@ -112,6 +112,33 @@ TEST_P(BatchThenProject, RecomputesEveryItemUnchanged) {
 INSTANTIATE_TEST_SUITE_P(BothRegions, BatchThenProject,
                          ::testing::Values("en_US.UTF-8", "de_DE.UTF-8"), tav::test::PrintedName());
 
+// Each item keeps the regional format it was typed and printed in: a colleague under another
+// one reopens it unchanged, its "7,5" read as typed.
+TEST_F(ProjectToolTest, AProjectReopensUnchangedUnderAnotherRegionalFormat) {
+    const QString project = path("german.tavproj");
+    write("german.csv",
+          "id;path;capacity;evaporating;air-inlet\n"
+          "Freezer room;evaporator;7,5;-25;-18\n");
+    const ToolRun batch = runTool(withDatabase({str("batch"), path("german.csv"), str("--select"),
+                                                str("--project-out"), project}),
+                                  str("de_DE.UTF-8"));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject item =
+        QJsonDocument::fromJson(file.readAll()).object()[str("items")][0].toObject();
+    EXPECT_EQ(item[str("locale")], str("de_DE"));
+    ASSERT_TRUE(item[str("shown")][str("Capacity1")].toString().contains(u','));
+
+    const ToolRun english =
+        runTool(withDatabase({str("project"), project, str("--json")}), str("en_US.UTF-8"));
+    EXPECT_EQ(english.exitCode, 0) << english.err.constData() << english.out.constData();
+    const QJsonObject recomputed = english.json()[str("items")][0].toObject();
+    EXPECT_EQ(recomputed[str("changed")], QJsonArray());
+    EXPECT_TRUE(recomputed[str("error")].isNull());
+    EXPECT_EQ(recomputed[str("report")][str("record")], item[str("shown")]);
+}
+
 TEST_F(ProjectToolTest, TheTotalIsTheSumOfTheLinePrices) {
     const QString project = path("single.tavproj");
     write("single.csv",
@@ -124,7 +151,7 @@ TEST_F(ProjectToolTest, TheTotalIsTheSumOfTheLinePrices) {
     EXPECT_EQ(text.exitCode, 0) << text.err.constData();
     // 3 x 2,015.00
     EXPECT_EQ(text.out, QByteArray("a: 3 x TAV1-040-3-36 (3Ph-400V-50Hz), unchanged\n"
-                                   "Total: 6045\n"));
+                                   "Total: 6,045.00\n"));
 }
 
 TEST_F(ProjectToolTest, AQuantityThatIsNoWholeNumberIsAnErrorOfItsRow) {
@@ -199,10 +226,10 @@ TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
     // The total of the text output is the cover's, grouped and with cents.
     const QByteArray totalLine = run.out.split('\n').value(3);
     ASSERT_TRUE(totalLine.startsWith("Total: ")) << run.out.constData();
-    const double sum = totalLine.mid(7).toDouble();
-    EXPECT_GT(sum, 0);
-    EXPECT_TRUE(cover.contains(QLocale(QLocale::English).toString(sum, 'f', 2)))
-        << cover.toStdString();
+    const QString total = QString::fromUtf8(totalLine.mid(7));
+    EXPECT_TRUE(total.contains(QRegularExpression(str("^\\d{1,3}(,\\d{3})*\\.\\d{2}$"))))
+        << total.toStdString();
+    EXPECT_TRUE(cover.contains(total)) << cover.toStdString();
 }
 
 TEST_F(ProjectToolTest, APdfThatCannotBeWrittenGivesStatusFour) {
