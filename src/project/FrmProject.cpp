@@ -5,6 +5,7 @@
 #include "FormLayout.h"
 #include "InputScreenFields.h"
 #include "Messages.h"
+#include "NeutralText.h"
 #include "ProjectDialogs.h"
 #include "ProjectItemsModel.h"
 #include "ProtectedFiles.h"
@@ -47,30 +48,21 @@ QString nativePath(const QString& path) {
 
 // The list's power supply column: "Power Supply" on the unit-cooler list, FanCurrent on the
 // condenser list.
-int supplyColumn(const QAbstractItemModel& grid) {
-    for (int column = 0; column < grid.columnCount(); ++column) {
-        const QString heading = grid.headerData(column, Qt::Horizontal).toString();
-        if (heading.compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
-            heading.compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
-            return column;
-    }
-    return -1;
+QStringList headings(const QAbstractItemModel& grid) {
+    QStringList texts;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        texts.append(grid.headerData(column, Qt::Horizontal).toString());
+    return texts;
 }
 
 QString cell(const QAbstractItemModel& grid, int row, int column) {
     return column < 0 ? QString() : grid.index(row, column).data().toString();
 }
 
-// The row of a model and supply, compared as the database's lookups compare them; -1 when the
-// list does not show it.
 int rowOf(const QAbstractItemModel& grid, const QString& model, const QString& supply) {
-    const int supplies = supplyColumn(grid);
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        if (cell(grid, row, 0).compare(model, Qt::CaseInsensitive) == 0 &&
-            cell(grid, row, supplies).compare(supply, Qt::CaseInsensitive) == 0)
-            return row;
-    }
-    return -1;
+    return project::rowOfItem(
+        grid.rowCount(), headings(grid),
+        [&grid](int row, int column) { return cell(grid, row, column); }, model, supply);
 }
 
 QTableView* listGrid() {
@@ -78,8 +70,9 @@ QTableView* listGrid() {
     return list ? list->control<QTableView>(QStringLiteral("DataGrid1")) : nullptr;
 }
 
-QString changeText(const QJsonValue& value) {
-    return value.isString() ? value.toString() : QStringLiteral("(empty)");
+QString changeText(const QString& column, const QJsonValue& value) {
+    return value.isString() ? project::shownColumnText(column, value, QLocale())
+                            : QStringLiteral("(empty)");
 }
 
 // Where the program writes nothing: the product database in use and the program folder.
@@ -329,7 +322,8 @@ void FrmProject::listChanges() {
         if (!result->error.isEmpty())
             addRow({name, QStringLiteral("(not recomputed)"), QString(), result->error});
         for (const project::ColumnChange& change : result->changed)
-            addRow({name, change.column, changeText(change.was), changeText(change.now)});
+            addRow({name, change.column, changeText(change.column, change.was),
+                    changeText(change.column, change.now)});
     }
     list->resizeColumnsToContents();
     list->horizontalHeader()->setStretchLastSection(true);
@@ -369,18 +363,15 @@ void FrmProject::addDataSheet() {
         return;
     }
     item.name = QStringLiteral("Item %1").arg(m_model->rowCount() + 1);
-    item.inputs =
-        project::readInputScreen(*registry().screen(project::inputScreenOf(item.path)), item.path);
     const int row = grid->currentIndex().row();
     item.model = cell(*grid->model(), row, 0);
-    item.supply = cell(*grid->model(), row, supplyColumn(*grid->model()));
+    item.supply = cell(*grid->model(), row, project::supplyColumn(headings(*grid->model())));
     const ProjectDetails details = sheet->projectDetails();
-    if (details.OptNotShowPrice)
-        item.ownPrice = details.TxtPrice;
-    else if (!details.txtDiscount.trimmed().isEmpty() && details.txtDiscount.trimmed() != u"0")
-        item.discount = details.txtDiscount;
-    item.shown = reportJson(printed).value(QStringLiteral("record")).toObject();
-    item.locale = QLocale().name();
+    // Stored in the "." form, so that the project opens alike in every regional format.
+    project::storeAsPrinted(
+        item,
+        project::readInputScreen(*registry().screen(project::inputScreenOf(item.path)), item.path),
+        details, reportJson(printed).value(QStringLiteral("record")).toObject());
     // The supply the sheet printed: in single-unit mode the input screen's.
     if (const QString printedSupply = item.shown.value(QStringLiteral("current")).toString();
         !printedSupply.isEmpty())
@@ -468,7 +459,8 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
         registry().show(kProjectWindow);
         return false;
     };
-    if (const QString refusal = project::fillInputScreen(*input, item.path, item.inputs);
+    if (const QString refusal = project::fillInputScreen(
+            *input, item.path, project::regionalInputs(item.inputs, QLocale()));
         !refusal.isEmpty())
         return fail(refusal);
     if (auto* calculate = input->control<QPushButton>(QStringLiteral("Command3")))

@@ -1,5 +1,6 @@
 #include "Project.h"
 
+#include "NeutralText.h"
 #include "ReportRecord.h"
 #include "SafeFileWriter.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +45,10 @@ const QString kShownKey = QStringLiteral("shown");
 const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey, kCustomerKey,
                            kExtraKey,  kCatalogueKey, kItemsKey};
 const QStringList kItemKeys{kNameKey,   kQuantityKey, kPathKey,     kInputsKey, kModelKey,
-                            kSupplyKey, kDiscountKey, kOwnPriceKey, kShownKey,  kLocaleKey};
+                            kSupplyKey, kDiscountKey, kOwnPriceKey, kShownKey};
+
+// More than any job orders of one model; keeps the quotation's line prices within range.
+constexpr int kMaxQuantity = 99999;
 
 QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -126,8 +131,10 @@ QByteArray inputsJson(const ProjectItem& item, int level) {
             order.append(key);
     }
     for (const QString& key : std::as_const(order)) {
-        if (item.inputs.contains(key))
-            members.append({key, scalarJson(item.inputs.value(key))});
+        if (!item.inputs.contains(key))
+            continue;
+        const QString value = item.inputs.value(key);
+        members.append({key, cli::isFlag(key) ? scalarJson(value == u"1") : scalarJson(value)});
     }
     return membersJson(members, level);
 }
@@ -160,8 +167,6 @@ QByteArray itemJson(const ProjectItem& item, int level) {
         {kOwnPriceKey, scalarJson(optionalText(item.ownPrice))},
         {kShownKey, shownJson(item.shown, inner)},
     };
-    if (!item.locale.isEmpty())
-        members.append({kLocaleKey, scalarJson(item.locale)});
     appendUnknown(members, item.extraKeys, kItemKeys, level);
     return membersJson(members, level);
 }
@@ -175,6 +180,30 @@ public:
     [[noreturn]] void fail(const QString& problem) const {
         throw ProjectFileError(
             QStringLiteral("The project file %1 cannot be opened: %2.").arg(m_file, problem));
+    }
+
+    // A problem of the field at the path (keys and list positions), named as the checks of the
+    // fields name it.
+    [[noreturn]] void failAt(const QStringList& path, const QString& problem,
+                             const QJsonObject& root) {
+        QStringList field = path;
+        bool index = false;
+        if (field.size() >= 2 && field[0] == kItemsKey && field[1].toInt(&index) >= 0 && index) {
+            const int number = field[1].toInt();
+            m_item = itemName(number);
+            // The item's name helps find it, unless the name is where the problem is.
+            const QString name = root.value(kItemsKey)[number][kNameKey].toString();
+            const bool nameIsClean =
+                !name.isEmpty() && std::none_of(name.begin(), name.end(), [](QChar c) {
+                    return c.isNull() || c.isSurrogate();
+                });
+            if (nameIsClean && field.value(2) != kNameKey)
+                m_item += QStringLiteral(" (%1)").arg(quoted(name));
+            field = field.mid(2);
+        }
+        if (field.isEmpty())
+            fail(m_item + u' ' + problem);
+        fail(place(field.join(u'/')) + u' ' + problem);
     }
 
     // The place of a field: "\"quantity\" of item 2 (\"Freezer room\")".
@@ -230,16 +259,30 @@ public:
         return value.toString();
     }
 
-    // Optional: files written before items kept their regional format have none.
-    QString locale(const QJsonObject& item) const {
+    // A version-1 item's regional format, in which its numbers were typed and printed; the
+    // current one for files written before items kept it.
+    QLocale locale(const QJsonObject& item) const {
         if (!item.contains(kLocaleKey))
-            return {};
+            return QLocale();
         const QString name = text(item, kLocaleKey);
         if (QLocale(name).name() != name)
             fail(QStringLiteral("%1 must name a regional format such as \"en_US\" or \"de_DE\", "
                                 "not %2")
                      .arg(place(kLocaleKey), quoted(name)));
-        return name;
+        return QLocale(name);
+    }
+
+    // A number in the "." form, or null.
+    std::optional<QString> optionalNumber(const QJsonObject& object, const QString& key) const {
+        const std::optional<QString> value = optionalText(object, key);
+        if (value && !isDotNumber(*value))
+            notDotNumber(key, *value);
+        return value;
+    }
+
+    [[noreturn]] void notDotNumber(const QString& key, const QString& value) const {
+        fail(QStringLiteral("%1 must be a number in the \".\" form such as \"12.5\", not %2")
+                 .arg(place(key), quoted(value)));
     }
 
     QJsonObject object(const QJsonObject& parent, const QString& key) const {
@@ -253,17 +296,18 @@ public:
         const QJsonValue value = field(object, kQuantityKey);
         const double number = value.toDouble(0);
         if (!value.isDouble() || number < 1 || number != std::floor(number) ||
-            number > std::numeric_limits<int>::max()) {
+            number > kMaxQuantity) {
             const QString shown = value.isString()   ? quoted(value.toString())
                                   : value.isDouble() ? QString::fromUtf8(scalarJson(value))
                                                      : typeName(value);
-            fail(QStringLiteral("%1 must be a whole number of at least 1, not %2")
-                     .arg(place(kQuantityKey), shown));
+            fail(QStringLiteral("%1 must be a whole number from 1 to %2, not %3")
+                     .arg(place(kQuantityKey), QString::number(kMaxQuantity), shown));
         }
         return static_cast<int>(number);
     }
 
-    void checkHeader(const QJsonObject& root) const {
+    // The file's version.
+    int checkHeader(const QJsonObject& root) const {
         const QJsonValue format = root.value(kFormatKey);
         if (format.isUndefined())
             fail(QStringLiteral("it is no project file (it has no \"format\")"));
@@ -283,6 +327,32 @@ public:
                                 "file version %1; this version reads version %2)")
                      .arg(QString::fromUtf8(scalarJson(version)))
                      .arg(kFormatVersion));
+        return static_cast<int>(number);
+    }
+
+    // Version 1: every input a text as typed, a switch "1" or "0".
+    QString typedInput(const QString& key, const QString& option, const QJsonValue& value) const {
+        if (!value.isString())
+            mistyped(key, QStringLiteral("a text"), value);
+        const QString text = value.toString();
+        if (cli::isFlag(option) && text != u"1" && text != u"0")
+            fail(QStringLiteral("%1 is a switch: it must be \"1\" or \"0\", not %2")
+                     .arg(place(key), quoted(text)));
+        return text;
+    }
+
+    // Version 2: a switch true or false, a number a text in the "." form, any other a text.
+    QString storedInput(const QString& key, const QString& option, const QJsonValue& value) const {
+        if (cli::isFlag(option)) {
+            if (!value.isBool())
+                mistyped(key, QStringLiteral("true or false"), value);
+            return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        }
+        if (!value.isString())
+            mistyped(key, QStringLiteral("a text"), value);
+        if (isNumberInput(option) && !isDotNumber(value.toString()))
+            notDotNumber(key, value.toString());
+        return value.toString();
     }
 
     QMap<QString, QString> inputs(const QJsonObject& item, const QString& path) const {
@@ -296,13 +366,8 @@ public:
             if (!allowed.contains(it.key()))
                 fail(QStringLiteral("%1 is no input of the %2 path (the inputs are %3)")
                          .arg(place(key), path, allowed.join(QStringLiteral(", "))));
-            if (!it.value().isString())
-                mistyped(key, QStringLiteral("a text"), it.value());
-            const QString value = it.value().toString();
-            if (cli::isFlag(it.key()) && value != u"1" && value != u"0")
-                fail(QStringLiteral("%1 is a switch: it must be \"1\" or \"0\", not %2")
-                         .arg(place(key), quoted(value)));
-            inputs.insert(it.key(), value);
+            inputs.insert(it.key(), m_version == 1 ? typedInput(key, it.key(), it.value())
+                                                   : storedInput(key, it.key(), it.value()));
         }
         return inputs;
     }
@@ -317,8 +382,20 @@ public:
         return shown;
     }
 
+    // A version-1 item's numbers, typed and printed in its regional format, in the stored form.
+    ProjectItem version1Item(const QJsonObject& object, ProjectItem item) const {
+        const QLocale written = locale(object);
+        item.inputs = storedInputs(item.inputs, written);
+        if (item.discount)
+            item.discount = dotNumber(*item.discount, written).value_or(*item.discount);
+        if (item.ownPrice)
+            item.ownPrice = dotNumber(*item.ownPrice, written).value_or(*item.ownPrice);
+        item.shown = storedRecord(item.shown, written);
+        return item;
+    }
+
     ProjectItem item(const QJsonValue& value, qsizetype index) {
-        m_item = QStringLiteral("item %1").arg(index + 1);
+        m_item = itemName(index);
         if (!value.isObject())
             fail(QStringLiteral("%1 must be an object, not %2").arg(m_item, typeName(value)));
         const QJsonObject object = value.toObject();
@@ -334,20 +411,24 @@ public:
         item.inputs = inputs(object, item.path);
         item.model = text(object, kModelKey);
         item.supply = text(object, kSupplyKey);
-        item.discount = optionalText(object, kDiscountKey);
+        item.discount = m_version == 1 ? optionalText(object, kDiscountKey)
+                                       : optionalNumber(object, kDiscountKey);
         item.ownPrice = optionalText(object, kOwnPriceKey);
         item.shown = shown(object);
-        item.locale = locale(object);
+        if (m_version == 1)
+            item = version1Item(object, item);
         for (auto it = object.begin(); it != object.end(); ++it) {
-            if (!kItemKeys.contains(it.key()))
+            if (!kItemKeys.contains(it.key()) && !(m_version == 1 && it.key() == kLocaleKey))
                 item.extraKeys.insert(it.key(), it.value());
         }
         m_item.clear();
         return item;
     }
 
+    static QString itemName(qsizetype index) { return QStringLiteral("item %1").arg(index + 1); }
+
     Project project(const QJsonObject& root) {
-        checkHeader(root);
+        m_version = checkHeader(root);
         Project project;
         project.project = text(root, kProjectKey);
         project.customer = text(root, kCustomerKey);
@@ -368,6 +449,159 @@ public:
 private:
     QString m_file;
     QString m_item;  // the item being read, as messages name it; empty at the top level
+    int m_version = kFormatVersion;
+};
+
+// What QJsonDocument lets pass, found on the raw text of a file that parsed as JSON: a NUL
+// inside a text, an escaped surrogate without its pair, and a key given twice in one object (the
+// last one would win unseen).
+struct RawProblem {
+    QStringList path;  // the keys and list positions (from 0) down to the text or the key
+    QString problem;
+};
+
+class RawJsonCheck final {
+public:
+    explicit RawJsonCheck(const QByteArray& bytes) : m_bytes(bytes) {}
+
+    std::optional<RawProblem> firstProblem() {
+        try {
+            value({});
+        } catch (const RawProblem& problem) {
+            return problem;
+        }
+        return std::nullopt;
+    }
+
+private:
+    char at(qsizetype pos) const { return pos < m_bytes.size() ? m_bytes.at(pos) : '\0'; }
+
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    void skipBlanks() {
+        while (m_pos < m_bytes.size() && isBlank(at(m_pos))) ++m_pos;
+    }
+
+    void value(const QStringList& path) {
+        skipBlanks();
+        switch (at(m_pos)) {
+            case '{':
+                object(path);
+                break;
+            case '[':
+                array(path);
+                break;
+            case '"':
+                text(path);
+                break;
+            default:  // a number, true, false or null
+                while (m_pos < m_bytes.size() && !isBlank(at(m_pos)) && at(m_pos) != ',' &&
+                       at(m_pos) != ']' && at(m_pos) != '}')
+                    ++m_pos;
+        }
+    }
+
+    void object(const QStringList& path) {
+        ++m_pos;
+        QSet<QString> keys;
+        skipBlanks();
+        while (at(m_pos) != '}') {
+            skipBlanks();
+            const QString key = text(path);
+            if (keys.contains(key))
+                throw RawProblem{path + QStringList{key}, QStringLiteral("is given twice")};
+            keys.insert(key);
+            skipBlanks();
+            ++m_pos;  // ':'
+            value(path + QStringList{key});
+            skipBlanks();
+            if (at(m_pos) == ',')
+                ++m_pos;
+        }
+        ++m_pos;
+    }
+
+    void array(const QStringList& path) {
+        ++m_pos;
+        skipBlanks();
+        for (int index = 0; at(m_pos) != ']'; ++index) {
+            value(path + QStringList{QString::number(index)});
+            skipBlanks();
+            if (at(m_pos) == ',')
+                ++m_pos;
+        }
+        ++m_pos;
+    }
+
+    char16_t unitAt(qsizetype pos) const {
+        return static_cast<char16_t>(m_bytes.mid(pos, 4).toUShort(nullptr, 16));
+    }
+
+    // A text from its opening quote; returns it decoded.
+    QString text(const QStringList& path) {
+        ++m_pos;
+        QString decoded;
+        qsizetype runStart = m_pos;  // a run of bytes without escapes
+        const auto flush = [&] {
+            decoded += QString::fromUtf8(m_bytes.mid(runStart, m_pos - runStart));
+        };
+        while (m_pos < m_bytes.size() && at(m_pos) != '"') {
+            if (at(m_pos) == '\0')
+                throw RawProblem{path, QStringLiteral("holds a NUL character")};
+            if (at(m_pos) != '\\') {
+                ++m_pos;
+                continue;
+            }
+            flush();
+            decoded += escape(path);
+            runStart = m_pos;
+        }
+        flush();
+        ++m_pos;
+        return decoded;
+    }
+
+    // The escape at m_pos, decoded; m_pos moves past it.
+    QString escape(const QStringList& path) {
+        const char kind = at(m_pos + 1);
+        m_pos += 2;
+        switch (kind) {
+            case 'b':
+                return QStringLiteral("\b");
+            case 'f':
+                return QStringLiteral("\f");
+            case 'n':
+                return QStringLiteral("\n");
+            case 'r':
+                return QStringLiteral("\r");
+            case 't':
+                return QStringLiteral("\t");
+            case 'u':
+                break;
+            default:  // '"', '\\' and '/' stand for themselves
+                return QString(QLatin1Char(kind));
+        }
+        const char16_t unit = unitAt(m_pos);
+        m_pos += 4;
+        if (unit == 0)
+            throw RawProblem{path, QStringLiteral("holds a NUL character")};
+        const auto unpaired = [&] {
+            return RawProblem{path, QStringLiteral("holds an unpaired surrogate (\\u%1)")
+                                        .arg(unit, 4, 16, QLatin1Char('0'))};
+        };
+        if (QChar::isLowSurrogate(unit))
+            throw unpaired();
+        if (!QChar::isHighSurrogate(unit))
+            return QString(QChar(unit));
+        if (at(m_pos) != '\\' || at(m_pos + 1) != 'u' || !QChar::isLowSurrogate(unitAt(m_pos + 2)))
+            throw unpaired();
+        const char16_t low = unitAt(m_pos + 2);
+        m_pos += 6;
+        return QString(QChar(unit)) + QChar(low);
+    }
+
+    const QByteArray& m_bytes;
+    qsizetype m_pos = 0;
 };
 
 // Line and column (from 1) of a place in the bytes.
@@ -392,6 +626,8 @@ Project projectFromJson(const QByteArray& bytes, const QString& fileName) {
     }
     if (!document.isObject())
         reader.fail(QStringLiteral("it is no project file (the JSON is no object)"));
+    if (const std::optional<RawProblem> problem = RawJsonCheck(bytes).firstProblem())
+        reader.failAt(problem->path, problem->problem, document.object());
     return reader.project(document.object());
 }
 

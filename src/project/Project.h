@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QLocale>
 #include <QMap>
 #include <QString>
 
@@ -26,7 +27,9 @@
 // what was printed when the item was stored.
 namespace tav::project {
 
-inline constexpr int kFormatVersion = 1;
+// Version 2 holds numbers in the "." form, switches as true or false; version 1 held them as
+// typed in the regional format named by each item's "locale". Both are read; version 2 is written.
+inline constexpr int kFormatVersion = 2;
 inline constexpr const char* kFormatName = "tav-project";
 // A project file larger than this is refused before it is read: it cannot be a real project.
 inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
@@ -35,15 +38,14 @@ struct ProjectItem {
     QString name;
     int quantity = 1;
     QString path;  // "evaporator" or "condenser"
-    // Option name without dashes (as a batch file's header names it) -> text as typed; a switch
-    // holds "1" (set) or "0".
+    // Option name without dashes (as a batch file's header names it) -> text: a number in the
+    // "." form ("-5.0"), a switch "1" (set) or "0", any other input as typed.
     QMap<QString, QString> inputs;
     QString model, supply;  // of the chosen row: the row is found again by these
+    // The discount a number in the "." form; the own price as typed, a number in the "." form.
     std::optional<QString> discount, ownPrice;
-    QJsonObject shown;  // the report record's columns as printed: text or null
-    // The regional format (a QLocale name such as "de_DE") the inputs were typed and the record
-    // printed in; the item is recomputed in it. Empty: the current one (files without the key).
-    QString locale;
+    // The report record's columns as printed, text or null, a number in the "." form.
+    QJsonObject shown;
     QJsonObject extraKeys;  // keys this version does not know, kept on save
 };
 
@@ -72,17 +74,38 @@ void saveProject(const QString& path, const Project& project);
 // The SHA-256 of the file in lower-case hex; empty when it cannot be read.
 QString catalogueSha256(const QString& databasePath);
 
-// The duty of an item, as the command line would state it (without select or row).
-cli::Duty dutyOf(const ProjectItem& item);
+// The duty of an item, as the command line would state it (without select or row), its numbers
+// in the regional format.
+cli::Duty dutyOf(const ProjectItem& item, const QLocale& locale = QLocale());
 // The printing details of an item in its project: the project's texts, the item's discount and
-// own price.
-ProjectDetails detailsOf(const ProjectItem& item, const Project& project);
+// own price in the regional format.
+ProjectDetails detailsOf(const ProjectItem& item, const Project& project,
+                         const QLocale& locale = QLocale());
 
-// An item from a finished run whose data sheet was printed (report.printed set): the inputs
-// are the duty's options (without select and row), model and supply those of the row shown.
+// The column of a selection list that shows each row's power supply, from its headings; -1 when
+// it has none.
+int supplyColumn(const QStringList& headings);
+// The row of a list that shows the item's model and supply, -1 when none does; cell(row, column)
+// gives the list's texts. Model codes and supplies compare as the database's lookups compare
+// them, without regard to case.
+int rowOfItem(int rowCount, const QStringList& headings,
+              const std::function<QString(int row, int column)>& cell, const QString& model,
+              const QString& supply);
+
+// An item from a finished run whose data sheet was printed (report.printed set) in the regional
+// format: the inputs are the duty's options (without select and row), model and supply those of
+// the row shown.
 ProjectItem itemFromRun(const QString& name, int quantity, const cli::Duty& duty,
-                        const cli::SelectionReport& report, const ProjectDetails& details);
+                        const cli::SelectionReport& report, const ProjectDetails& details,
+                        const QLocale& locale = QLocale());
+// The item's stored form of what the desktop's sheet printed: its typed inputs, discount and own
+// price, and the record, all as written in the regional format.
+void storeAsPrinted(ProjectItem& item, const QMap<QString, QString>& typedInputs,
+                    const ProjectDetails& details, const QJsonObject& printedRecord,
+                    const QLocale& locale = QLocale());
 
+// A column printed otherwise than stored; both values in the stored form (shownColumnText shows
+// them in the regional format).
 struct ColumnChange {
     QString column;
     QJsonValue was, now;
@@ -95,24 +118,25 @@ struct RecomputedItem {
     std::optional<PreparedReport> prepared;  // the item's printed page, when recomputed
 };
 
-// Runs the item's duty again on the database, finds its row by model and supply, prints it with
-// the item's discount or own price and the project's texts, and compares the record with the
-// shown one column by column. Throws ProductDbError when the database fails.
+// Runs the item's duty again on the database in the current regional format, finds its row by
+// model and supply, prints it with the item's discount or own price and the project's texts, and
+// compares the record with the shown one column by column, as values in the "." form. Throws
+// ProductDbError when the database fails.
 RecomputedItem recomputeItem(const ProjectItem& item, const Project& project,
                              cli::DatabaseSession& database, const QDateTime& now);
 bool isUnchanged(const RecomputedItem& item);
 
-// The price of one unit as printed (the record's price column: the list price less the
-// discount), when the item was recomputed, carries no own price text and the price reads as a
-// number.
+// The price of one unit the recomputed sheet prints (the list price less the discount), when the
+// item was recomputed, carries no own price text and has a price.
 std::optional<Currency> unitPrice(const ProjectItem& item, const RecomputedItem& recomputed);
 // The sum of the line prices (unit price x quantity) of the priced items, as the quotation's
 // total (items[i] recomputes project.items[i]).
 Currency projectTotal(const Project& project, const QList<RecomputedItem>& items);
 
-// The required duty of a recomputed item as the quotation's cover and the project's list show
-// it, with the input screen's texts: "12.5 kW, -25 / -18 °C" (evaporating / air inlet; on the
-// condenser path condensing / ambient).
+// A required duty as the quotation's cover and the project's list show it: "12.5 kW, -25 / -18 °C"
+// (evaporating / air inlet; on the condenser path condensing / ambient).
+QString dutyText(const QString& capacity, const QString& temperature, const QString& other);
+// The required duty of a recomputed item, with the input screen's texts.
 QString dutyText(const cli::SelectionReport& report);
 
 // The quotation of the project: a line and a sheet for every item that was recomputed (items[i]

@@ -1,5 +1,6 @@
 #include "ProjectCommand.h"
 
+#include "NeutralText.h"
 #include "NumberText.h"
 #include "OutputTargets.h"
 #include "Quotation.h"
@@ -22,12 +23,17 @@ QJsonValue textOrNull(const QString& text) {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
+// A changed column's value as the record beside it prints it, in the regional format.
+QJsonValue printedValue(const QString& column, const QJsonValue& value) {
+    return value.isString() ? QJsonValue(shownColumnText(column, value, QLocale())) : value;
+}
+
 QJsonObject itemJson(const ProjectItem& item, const RecomputedItem& recomputed) {
     QJsonArray changed;
     for (const ColumnChange& change : recomputed.changed)
         changed.append(QJsonObject{{QStringLiteral("column"), change.column},
-                                   {QStringLiteral("was"), change.was},
-                                   {QStringLiteral("now"), change.now}});
+                                   {QStringLiteral("was"), printedValue(change.column, change.was)},
+                                   {QStringLiteral("now"), printedValue(change.column, change.now)}});
     const QJsonValue report = recomputed.error.isEmpty() && recomputed.report.printed
                                   ? QJsonValue(*recomputed.report.printed)
                                   : QJsonValue(QJsonValue::Null);
@@ -40,8 +46,9 @@ QJsonObject itemJson(const ProjectItem& item, const RecomputedItem& recomputed) 
                        {QStringLiteral("report"), report}};
 }
 
-QString shownValue(const QJsonValue& value) {
-    return value.isNull() ? QStringLiteral("empty") : cli::quotedValue(value.toString());
+QString shownValue(const QString& column, const QJsonValue& value) {
+    return value.isNull() ? QStringLiteral("empty")
+                          : cli::quotedValue(shownColumnText(column, value, QLocale()));
 }
 
 // "Freezer room 1: 2 x TAV1-045-1-34 (3Ph-400V-50Hz), unchanged"
@@ -57,7 +64,8 @@ QString itemLine(const ProjectItem& item, const RecomputedItem& recomputed) {
     QStringList changes;
     for (const ColumnChange& change : recomputed.changed)
         changes.append(QStringLiteral("%1 was %2, now %3")
-                           .arg(change.column, shownValue(change.was), shownValue(change.now)));
+                           .arg(change.column, shownValue(change.column, change.was),
+                                shownValue(change.column, change.now)));
     return line + QStringLiteral("changed: ") + changes.join(QStringLiteral("; "));
 }
 

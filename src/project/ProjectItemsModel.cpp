@@ -1,6 +1,7 @@
 #include "ProjectItemsModel.h"
 
 #include "Messages.h"
+#include "NeutralText.h"
 #include "NumberText.h"
 
 #include <QApplication>
@@ -20,19 +21,23 @@ constexpr int kMaxQuantity = 99999;
 
 const QColor kMarkedRow(255, 228, 196);
 
+// A column of the stored record as the sheet printed it, in the current regional format.
 QString shownText(const ProjectItem& item, const char* column) {
-    const QJsonValue value = item.shown.value(QString::fromLatin1(column));
-    return value.isString() ? value.toString() : QString();
+    const QString name = QString::fromLatin1(column);
+    return shownColumnText(name, item.shown.value(name), QLocale());
 }
 
-std::optional<double> numberIn(const QString& text) {
-    return text.trimmed().isEmpty() ? std::nullopt : commandLineNumber(text);
+// A stored number ("." form); nothing for a text that is none.
+std::optional<double> storedNumber(const QString& text) {
+    return isDotNumber(text) ? std::optional<double>(text.toDouble()) : std::nullopt;
 }
 
 // The model's capacity over the required one, in percent above it.
 QString reserveText(const ProjectItem& item) {
-    const std::optional<double> required = numberIn(item.inputs.value(QStringLiteral("capacity")));
-    const std::optional<double> capacity = numberIn(shownText(item, "Capacity1"));
+    const std::optional<double> required =
+        storedNumber(item.inputs.value(QStringLiteral("capacity")));
+    const std::optional<double> capacity =
+        storedNumber(item.shown.value(QStringLiteral("Capacity1")).toString());
     if (!required || !capacity || *required == 0)
         return {};
     return formatNumber(100 * *capacity / *required - 100, QStringLiteral("##0.#"));
@@ -50,21 +55,23 @@ QString pathCaption(const QString& path) {
 // default).
 QString temperature(const ProjectItem& item, const char* column, const char* option) {
     const QString printed = shownText(item, column).trimmed();
-    return printed.isEmpty() ? item.inputs.value(QString::fromLatin1(option)).trimmed() : printed;
+    return printed.isEmpty()
+               ? regionalNumber(item.inputs.value(QString::fromLatin1(option)).trimmed(), QLocale())
+               : printed;
 }
 
-QString valueText(const QJsonValue& value) {
-    return value.isString() ? u'"' + value.toString() + u'"' : QStringLiteral("empty");
+QString valueText(const QString& column, const QJsonValue& value) {
+    return value.isString() ? u'"' + shownColumnText(column, value, QLocale()) + u'"'
+                            : QStringLiteral("empty");
 }
 
 }  // namespace
 
 QString itemDutyText(const ProjectItem& item) {
     const bool condenser = item.path == u"condenser";
-    return QStringLiteral("%1 kW, %2 / %3 \u00B0C")
-        .arg(item.inputs.value(QStringLiteral("capacity")).trimmed(),
-             temperature(item, "Etemp", condenser ? "condensing" : "evaporating"),
-             temperature(item, "Airin", condenser ? "ambient" : "air-inlet"));
+    return dutyText(regionalNumber(item.inputs.value(QStringLiteral("capacity")), QLocale()),
+                    temperature(item, "Etemp", condenser ? "condensing" : "evaporating"),
+                    temperature(item, "Airin", condenser ? "ambient" : "air-inlet"));
 }
 
 QString quantityRefusal(const QString& text, int* quantity) {
@@ -240,7 +247,8 @@ QString ProjectItemsModel::markText(int row) const {
     QStringList lines{QStringLiteral("Prints otherwise on the current product database:")};
     for (const ColumnChange& change : result.changed)
         lines << QStringLiteral("%1: was %2, now %3")
-                     .arg(change.column, valueText(change.was), valueText(change.now));
+                     .arg(change.column, valueText(change.column, change.was),
+                          valueText(change.column, change.now));
     return lines.join(u'\n');
 }
 

@@ -1,5 +1,6 @@
 #include "Project.h"
 
+#include "NeutralText.h"
 #include "ProgramFolder.h"
 #include "ReportRecord.h"
 
@@ -11,53 +12,18 @@ namespace tav::project {
 
 namespace {
 
-// Makes the named regional format the default for its lifetime (nothing for an empty name).
-class RegionalFormatScope {
-public:
-    explicit RegionalFormatScope(const QString& name) {
-        if (!name.isEmpty() && name != QLocale().name()) {
-            m_previous = QLocale();
-            QLocale::setDefault(QLocale(name));
-        }
-    }
-    ~RegionalFormatScope() {
-        if (m_previous)
-            QLocale::setDefault(*m_previous);
-    }
-    RegionalFormatScope(const RegionalFormatScope&) = delete;
-    RegionalFormatScope& operator=(const RegionalFormatScope&) = delete;
-
-private:
-    std::optional<QLocale> m_previous;
-};
-
 const QString kSelect = QStringLiteral("select");
 const QString kRow = QStringLiteral("row");
 
-// The column of the list that shows each row's power supply.
-qsizetype supplyColumn(const QStringList& columns) {
-    for (qsizetype c = 0; c < columns.size(); ++c) {
-        if (columns[c].compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
-            columns[c].compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
-            return c;
-    }
-    return -1;
-}
-
 QString supplyOf(const cli::ListReport& list, qsizetype row) {
-    const qsizetype column = supplyColumn(list.columns);
+    const int column = supplyColumn(list.columns);
     return column < 0 ? QString() : list.rows.cell(row, column);
 }
 
-// The list's row of this model and supply (model codes compare as the lookups do, without
-// regard to case); -1 when the list has none.
-qsizetype rowOf(const cli::ListReport& list, const QString& model, const QString& supply) {
-    for (qsizetype row = 0; row < list.rows.size(); ++row) {
-        if (list.rows.cell(row, 0).compare(model, Qt::CaseInsensitive) == 0 &&
-            supplyOf(list, row) == supply)
-            return row;
-    }
-    return -1;
+int rowOf(const cli::ListReport& list, const QString& model, const QString& supply) {
+    return rowOfItem(
+        static_cast<int>(list.rows.size()), list.columns,
+        [&list](int row, int column) { return list.rows.cell(row, column); }, model, supply);
 }
 
 QString messagesOf(const cli::SelectionReport& report) {
@@ -68,6 +34,8 @@ QString messagesOf(const cli::SelectionReport& report) {
     return texts.join(u' ');
 }
 
+// Both records in the stored form, so that numbers compare as values whichever regional format
+// printed them.
 QList<ColumnChange> compare(const QJsonObject& shown, const QJsonObject& record) {
     QList<ColumnChange> changes;
     for (const ReportColumn& column : ReportRecord::columns()) {
@@ -92,8 +60,8 @@ QString sheetError(const ProjectItem& item, const cli::SelectionReport& report) 
 
 // Runs the duty with SELECT, on the row of the item's model and supply.
 QString runOnRow(const ProjectItem& item, cli::DatabaseSession& database,
-                 cli::SelectionReport& report) {
-    cli::Duty duty = dutyOf(item);
+                 cli::SelectionReport& report, const QLocale& locale) {
+    cli::Duty duty = dutyOf(item, locale);
     duty.values.insert(kSelect, QStringLiteral("1"));
     report = cli::runDuty(duty, database);
     if (item.inputs.contains(QStringLiteral("model")))
@@ -117,10 +85,11 @@ QString runOnRow(const ProjectItem& item, cli::DatabaseSession& database,
 
 }  // namespace
 
-cli::Duty dutyOf(const ProjectItem& item) {
+cli::Duty dutyOf(const ProjectItem& item, const QLocale& locale) {
     cli::Duty duty;
     duty.path = item.path;
-    for (auto it = item.inputs.begin(); it != item.inputs.end(); ++it) {
+    const QMap<QString, QString> inputs = regionalInputs(item.inputs, locale);
+    for (auto it = inputs.begin(); it != inputs.end(); ++it) {
         if (cli::isFlag(it.key()) && it.value() != u"1")
             continue;  // a switch that is off is an option not given
         duty.values.insert(it.key(), it.value());
@@ -128,74 +97,108 @@ cli::Duty dutyOf(const ProjectItem& item) {
     return duty;
 }
 
-ProjectDetails detailsOf(const ProjectItem& item, const Project& project) {
+ProjectDetails detailsOf(const ProjectItem& item, const Project& project,
+                         const QLocale& locale) {
     ProjectDetails details;
     details.txtpro = project.project;
     details.txtcus = project.customer;
     details.txtExtra = project.extra;
     if (item.discount)
-        details.txtDiscount = *item.discount;
+        details.txtDiscount = regionalNumber(*item.discount, locale);
     if (item.ownPrice) {
         details.OptNotShowPrice = true;
-        details.TxtPrice = *item.ownPrice;
+        // A number as the price is printed, grouped.
+        details.TxtPrice = regionalNumber(*item.ownPrice, locale, true);
     }
     return details;
 }
 
+int supplyColumn(const QStringList& headings) {
+    for (int c = 0; c < headings.size(); ++c) {
+        if (headings[c].compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
+            headings[c].compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
+int rowOfItem(int rowCount, const QStringList& headings,
+              const std::function<QString(int row, int column)>& cell, const QString& model,
+              const QString& supply) {
+    const int supplies = supplyColumn(headings);
+    for (int row = 0; row < rowCount; ++row) {
+        const QString rowSupply = supplies < 0 ? QString() : cell(row, supplies);
+        if (cell(row, 0).compare(model, Qt::CaseInsensitive) == 0 &&
+            rowSupply.compare(supply, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+void storeAsPrinted(ProjectItem& item, const QMap<QString, QString>& typedInputs,
+                    const ProjectDetails& details, const QJsonObject& printedRecord,
+                    const QLocale& locale) {
+    item.inputs = storedInputs(typedInputs, locale);
+    item.discount.reset();
+    item.ownPrice.reset();
+    const QString discount = details.txtDiscount.trimmed();
+    if (details.OptNotShowPrice)
+        item.ownPrice = dotNumber(details.TxtPrice, locale).value_or(details.TxtPrice);
+    else if (!discount.isEmpty() && discount != u"0")
+        item.discount = dotNumber(discount, locale).value_or(discount);
+    item.shown = storedRecord(printedRecord, locale);
+}
+
 ProjectItem itemFromRun(const QString& name, int quantity, const cli::Duty& duty,
-                        const cli::SelectionReport& report, const ProjectDetails& details) {
+                        const cli::SelectionReport& report, const ProjectDetails& details,
+                        const QLocale& locale) {
     ProjectItem item;
     item.name = name;
     item.quantity = quantity;
     item.path = duty.path;
+    QMap<QString, QString> typed;
     for (const QString& option : cli::dutyOptionNames(duty.path)) {
         if (option == kSelect || option == kRow)
             continue;
         if (cli::isFlag(option))
-            item.inputs.insert(option,
-                               duty.has(option) ? QStringLiteral("1") : QStringLiteral("0"));
+            typed.insert(option, duty.has(option) ? QStringLiteral("1") : QStringLiteral("0"));
         else if (duty.has(option))
-            item.inputs.insert(option, duty.values.value(option));
+            typed.insert(option, duty.values.value(option));
     }
+    const QJsonObject record =
+        report.printed ? report.printed->value(QStringLiteral("record")).toObject() : QJsonObject();
+    storeAsPrinted(item, typed, details, record, locale);
     if (report.list && report.list->current >= 0) {
         item.model = report.list->pdf;
         item.supply = supplyOf(*report.list, report.list->current);
     }
     // The supply the sheet printed: in single-unit mode the input screen's, whichever list row
     // is current.
-    const QJsonValue printedSupply =
-        report.printed ? (*report.printed)[QStringLiteral("record")][QStringLiteral("current")]
-                       : QJsonValue();
+    const QJsonValue printedSupply = record.value(QStringLiteral("current"));
     if (printedSupply.isString() && !printedSupply.toString().isEmpty())
         item.supply = printedSupply.toString();
-    if (details.OptNotShowPrice)
-        item.ownPrice = details.TxtPrice;
-    else if (!details.txtDiscount.isEmpty() && details.txtDiscount != u"0")
-        item.discount = details.txtDiscount;
-    if (report.printed)
-        item.shown = report.printed->value(QStringLiteral("record")).toObject();
-    item.locale = QLocale().name();
     return item;
 }
 
 RecomputedItem recomputeItem(const ProjectItem& item, const Project& project,
                              cli::DatabaseSession& database, const QDateTime& now) {
-    // The inputs are read and the record printed in the item's own regional format, so a
-    // project opened under another one reads "7,5" as typed and compares like with like.
-    const RegionalFormatScope regionalFormat(item.locale);
+    // The duty reads its inputs in the current regional format (the engine's), so the stored
+    // numbers are handed to it and the record is printed in that one.
+    const QLocale locale;
     RecomputedItem result;
     try {
-        result.error = runOnRow(item, database, result.report);
+        result.error = runOnRow(item, database, result.report, locale);
         if (!result.error.isEmpty())
             return result;
         cli::SelectionReport& report = result.report;
         const ReportInputs inputs =
             reportInputs(*report.sheetInputs, *report.datasheet, report.rsSheet, report.list->pic,
-                         detailsOf(item, project));
-        result.prepared = prepareReport(inputs, now, programFolder::path());
-        report.printed = reportJson(*result.prepared);
-        result.changed =
-            compare(item.shown, report.printed->value(QStringLiteral("record")).toObject());
+                         detailsOf(item, project, locale));
+        result.prepared = prepareReport(inputs, now, programFolder::path(), locale);
+        report.printed = reportJson(*result.prepared, locale);
+        result.changed = compare(
+            item.shown,
+            storedRecord(report.printed->value(QStringLiteral("record")).toObject(), locale));
     } catch (const cli::UsageError& error) {
         result.error = error.text();
     } catch (const DiscountError& error) {
@@ -220,14 +223,17 @@ Currency projectTotal(const Project& project, const QList<RecomputedItem>& items
     return quotationOf(project, items, QDate()).total();
 }
 
+QString dutyText(const QString& capacity, const QString& temperature, const QString& other) {
+    return QStringLiteral("%1 kW, %2 / %3 \u00B0C").arg(capacity, temperature, other);
+}
+
 QString dutyText(const cli::SelectionReport& report) {
     if (!report.sheetInputs)
         return {};
     const sheet::SheetInputs& in = *report.sheetInputs;
     const bool condenser = report.path == u"condenser";
-    return QStringLiteral("%1 kW, %2 / %3 °C")
-        .arg(in.capacity, condenser ? in.condensing : in.evaporating,
-             condenser ? in.ambient : in.airInlet);
+    return dutyText(in.capacity, condenser ? in.condensing : in.evaporating,
+                    condenser ? in.ambient : in.airInlet);
 }
 
 Quotation quotationOf(const Project& project, const QList<RecomputedItem>& items,

@@ -338,12 +338,10 @@ QuotationLine quotationLine(const QString& name, int quantity, const QString& du
     line.model = record.text(ReportRecord::indexOf(QStringLiteral("Model")), locale);
     if (const ReportControl* capacity = sheet.layout.control(QStringLiteral("Text1")))
         line.capacity = printedText(*capacity, record, locale);
-    const QString price = record.text(ReportRecord::indexOf(QStringLiteral("lblPrice")), locale);
-    if (ownPrice) {
-        line.ownPriceText = price;
-        return line;
-    }
-    line.unitPrice = tryStrictCurrency(price, locale);
+    if (ownPrice)
+        line.ownPriceText = record.text(ReportRecord::indexOf(QStringLiteral("lblPrice")), locale);
+    else
+        line.unitPrice = sheet.price;
     return line;
 }
 

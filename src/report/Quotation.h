@@ -27,7 +27,7 @@ struct QuotationLine {
     QString model;     // the model code with its option suffix, as printed
     QString duty;      // the required duty in the caller's words (capacity and temperatures)
     QString capacity;  // the model's capacity as printed on its sheet
-    std::optional<Currency> unitPrice;  // the printed price of one unit; none for an own price
+    std::optional<Currency> unitPrice;  // the sheet's price of one unit; none for an own price
     QString ownPriceText;               // the own price as typed, when ownPrice
     bool ownPrice = false;              // the item carries its own price text instead of a price
 
@@ -54,9 +54,9 @@ struct Quotation {
 };
 
 // The cover line of an item from its prepared sheet: the model and the capacity as the sheet
-// prints them, the unit price read back from the printed price (so the cover and the sheet
-// agree), or the printed price as the own price text when ownPrice. A printed price that is no
-// number in the regional format gives a line without a price.
+// prints them, the unit price the sheet computed (its typed price, which its printed price shows
+// to the cent), or the printed price as the own price text when ownPrice. A sheet without a
+// price gives a line without one.
 QuotationLine quotationLine(const QString& name, int quantity, const QString& duty,
                             const PreparedReport& sheet, bool ownPrice,
                             const QLocale& locale = QLocale());

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // The print step of the data sheet ("Print Details"), without the preview: the report record,
 // the project details, date, time and model picture written into the page, and the adaptations
 // of titles and lines to the path and the accessories. The preview, the printer, the PDF export
@@ -18,6 +20,9 @@ struct PreparedReport {
     ReportRecord record;
     ReportLayout layout;
     QString title;  // the model code, the document's title and default file name
+    // The price of one unit the sheet prints (the list price less the discount), to the cent;
+    // nothing for an own price or a price that cannot be read.
+    std::optional<Currency> price;
 };
 
 // The picture file of a picture name: program folder + "/PICTURE/" + name + ".jpg".

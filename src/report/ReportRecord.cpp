@@ -149,15 +149,33 @@ double discountPercent(const QString& text, const QLocale& locale) {
 
 // The list price less the discount. A list price that is negative or not finite is no price;
 // the product of a huge list price and the discount is taken apart so it cannot overflow.
-QString discountedPrice(std::optional<double> listPrice, const QString& discountText,
-                        const QLocale& locale) {
+std::optional<double> discountedPrice(std::optional<double> listPrice,
+                                      const QString& discountText, const QLocale& locale) {
     const double discount = discountPercent(discountText, locale);
     if (!listPrice || !std::isfinite(*listPrice) || *listPrice < 0)
-        return {};
+        return std::nullopt;
     double price = *listPrice - discount * *listPrice / 100;
     if (!std::isfinite(price))
         price = *listPrice / 100 * (100 - discount);
-    return formatNumber(price + 0.0, kPricePattern, locale);
+    return price + 0.0;
+}
+
+// The price of the active path before an own price replaces it, unrounded.
+std::optional<double> unroundedListPrice(const ReportInputs& inputs, const QLocale& locale) {
+    const QString& discount = inputs.sheet.txtDiscount;
+    if (inputs.isEvaporatorPath())
+        return discountedPrice(readNumber(gridText(inputs, kEvaporatorPriceColumn), locale),
+                               discount, locale);
+    if (!inputs.isCondenserPath())
+        return std::nullopt;
+    const condenser::FinMaterial* fin = condenser::finMaterial(inputs.condenser.fin);
+    if (!fin)
+        return std::nullopt;
+    // A fin priced at 0 takes no discount.
+    if (fin->pricedAtZero)
+        return 0.0;
+    return discountedPrice(readNumber(sheetField(inputs, fin->priceColumn.toString()), locale),
+                           discount, locale);
 }
 
 QString condenserCasing(const QString& model) {
@@ -297,20 +315,18 @@ QString DiscountError::message() const {
 }
 
 QString listPriceText(const ReportInputs& inputs, const QLocale& locale) {
-    const QString& discount = inputs.sheet.txtDiscount;
-    if (inputs.isEvaporatorPath())
-        return discountedPrice(readNumber(gridText(inputs, kEvaporatorPriceColumn), locale),
-                               discount, locale);
-    if (!inputs.isCondenserPath())
-        return {};
-    const condenser::FinMaterial* fin = condenser::finMaterial(inputs.condenser.fin);
-    if (!fin)
-        return {};
-    // A fin priced at 0 takes no discount.
-    if (fin->pricedAtZero)
-        return formatNumber(0.0, kPricePattern, locale);
-    return discountedPrice(readNumber(sheetField(inputs, fin->priceColumn.toString()), locale),
-                           discount, locale);
+    const std::optional<double> price = unroundedListPrice(inputs, locale);
+    return price ? formatNumber(*price, kPricePattern, locale) : QString();
+}
+
+std::optional<Currency> listPrice(const ReportInputs& inputs, const QLocale& locale) {
+    const std::optional<double> price = unroundedListPrice(inputs, locale);
+    if (!price)
+        return std::nullopt;
+    // Rounded to the cent by the very rule the printed pattern rounds by, in the "." form that
+    // holds in every regional format, so the price and its printed text agree to the cent.
+    return tryStrictCurrency(formatNumber(*price, QStringLiteral("0.00"), QLocale::c()),
+                             QLocale::c());
 }
 
 ReportRecord BuildReportRecord(const ReportInputs& inputs, const QLocale& locale) {

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 #include <span>
 
 // The report record: the one row the printed data sheet shows, built fresh on every print from
@@ -136,6 +137,10 @@ private:
 // in the regional format; empty when the price cannot be read. Never negative or infinite.
 // Throws DiscountError.
 QString listPriceText(const ReportInputs& inputs, const QLocale& locale = QLocale());
+
+// The same price as a value, rounded to the cent as its text is: nothing when the price cannot
+// be read or Currency cannot hold it. Throws DiscountError.
+std::optional<Currency> listPrice(const ReportInputs& inputs, const QLocale& locale = QLocale());
 
 // Builds the report record of the active path. Throws DiscountError when the discount box does
 // not hold a number from 0 to 100 and the price depends on it.

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -30,7 +32,7 @@ Project sampleProject() {
     freezer.name = str("Freezer room 1");
     freezer.quantity = 2;
     freezer.path = str("evaporator");
-    freezer.inputs = {{str("capacity"), str("12,5")},
+    freezer.inputs = {{str("capacity"), str("12.5")},
                       {str("evaporating"), str("-25")},
                       {str("drain-tray"), str("1")},
                       {str("klixon"), str("0")}};
@@ -96,7 +98,7 @@ TEST_F(ProjectFileTest, SavedProjectReadsBackTheSame) {
 TEST_F(ProjectFileTest, KeysComeInAFixedOrderOneALine) {
     const QByteArray json = tav::project::projectJson(sampleProject());
     const QList<QByteArray> order{"\"format\": \"tav-project\"",
-                                  "\"version\": 1",
+                                  "\"version\": 2",
                                   "\"project\"",
                                   "\"customer\"",
                                   "\"extra\"",
@@ -105,10 +107,10 @@ TEST_F(ProjectFileTest, KeysComeInAFixedOrderOneALine) {
                                   "\"name\": \"Freezer room 1\"",
                                   "\"quantity\": 2",
                                   "\"path\": \"evaporator\"",
-                                  "\"capacity\": \"12,5\"",
+                                  "\"capacity\": \"12.5\"",
                                   "\"evaporating\"",
-                                  "\"drain-tray\": \"1\"",
-                                  "\"klixon\": \"0\"",
+                                  "\"drain-tray\": true",
+                                  "\"klixon\": false",
                                   "\"model\": \"TAV1-045-1-34\"",
                                   "\"supply\"",
                                   "\"discount\": \"12.5\"",
@@ -179,6 +181,66 @@ QByteArray validWith(const std::function<void(QJsonObject& root, QJsonObject& it
     return QJsonDocument(root).toJson();
 }
 
+// The sample as version 1 wrote it: the inputs as typed in the item's regional format.
+QByteArray version1Sample() {
+    return QByteArrayLiteral(R"({
+    "format": "tav-project",
+    "version": 1,
+    "project": "Cold store Nord",
+    "customer": "Kühlhaus Müller GmbH",
+    "extra": "",
+    "catalogue": "ab12",
+    "items": [
+        {
+            "name": "Freezer room 1",
+            "quantity": 2,
+            "path": "evaporator",
+            "inputs": {
+                "capacity": "12,5",
+                "evaporating": "-25,0",
+                "drain-tray": "1",
+                "klixon": "0"
+            },
+            "model": "TAV1-045-1-34",
+            "supply": "3Ph-400V-50Hz",
+            "discount": "12,5",
+            "own-price": null,
+            "shown": {
+                "Model": "TAV1-045-1-34",
+                "Capacity1": "7,65",
+                "Etemp": "-25,0",
+                "lblPrice": "2.475,00",
+                "lbldef": null
+            },
+            "locale": "de_DE"
+        }
+    ]
+}
+)");
+}
+
+// The version-1 sample with one change made to its item.
+std::function<QByteArray()> version1With(std::function<void(QJsonObject& item)> change) {
+    return [change] {
+        QJsonObject root = QJsonDocument::fromJson(version1Sample()).object();
+        QJsonArray items = root[str("items")].toArray();
+        QJsonObject item = items[0].toObject();
+        change(item);
+        items[0] = item;
+        root[str("items")] = items;
+        return QJsonDocument(root).toJson();
+    };
+}
+
+// The sample's file with a part of its text replaced.
+std::function<QByteArray()> replaced(const char* from, const QByteArray& to) {
+    return [from, to] {
+        QByteArray bytes = tav::project::projectJson(sampleProject());
+        EXPECT_TRUE(bytes.contains(from)) << from;
+        return bytes.replace(from, to);
+    };
+}
+
 struct BadFile {
     const char* name;
     std::function<QByteArray()> content;
@@ -203,8 +265,8 @@ const BadFile kBadFiles[] = {
      "it is no project file (\"format\" is \"tav-quotation\", not \"tav-project\")"},
     {"NoFormat", edited([](QJsonObject& root, QJsonObject&) { root.remove(str("format")); }),
      "it is no project file (it has no \"format\")"},
-    {"NewerVersion", edited([](QJsonObject& root, QJsonObject&) { root[str("version")] = 2; }),
-     "newer version of the program (project file version 2; this version reads version 1)"},
+    {"NewerVersion", edited([](QJsonObject& root, QJsonObject&) { root[str("version")] = 3; }),
+     "newer version of the program (project file version 3; this version reads version 2)"},
     {"VersionText",
      edited([](QJsonObject& root, QJsonObject&) { root[str("version")] = str("1"); }),
      "\"version\" must be a whole number of at least 1, not a text"},
@@ -218,13 +280,20 @@ const BadFile kBadFiles[] = {
     {"MistypedName", edited([](QJsonObject&, QJsonObject& item) { item[str("name")] = true; }),
      "\"name\" of item 1 must be a text, not true or false"},
     {"QuantityZero", edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = 0; }),
-     "\"quantity\" of item 1 (\"Freezer room 1\") must be a whole number of at least 1, not 0"},
+     "\"quantity\" of item 1 (\"Freezer room 1\") must be a whole number from 1 to 99999, not 0"},
+    {"QuantityAboveTheLimit",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = 100000; }),
+     "\"quantity\" of item 1 (\"Freezer room 1\") must be a whole number from 1 to 99999, not "
+     "100000"},
+    {"QuantityBeyondAWholeNumber",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = 2147483647.0; }),
+     "must be a whole number from 1 to 99999, not 2147483647"},
     {"QuantityText",
      edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = str("abc"); }),
-     "must be a whole number of at least 1, not \"abc\""},
+     "must be a whole number from 1 to 99999, not \"abc\""},
     {"QuantityFraction",
      edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = 1.5; }),
-     "must be a whole number of at least 1, not 1.5"},
+     "must be a whole number from 1 to 99999, not 1.5"},
     {"QuantityNegative",
      edited([](QJsonObject&, QJsonObject& item) { item[str("quantity")] = -3; }), "not -3"},
     {"UnknownPath",
@@ -243,25 +312,80 @@ const BadFile kBadFiles[] = {
          item[str("inputs")] = inputs;
      }),
      "\"inputs/capacity\" of item 1 (\"Freezer room 1\") must be a text, not a number"},
-    {"SwitchNotOneOrZero", edited([](QJsonObject&, QJsonObject& item) {
+    {"SwitchAsText", edited([](QJsonObject&, QJsonObject& item) {
          QJsonObject inputs = item[str("inputs")].toObject();
-         inputs[str("klixon")] = str("yes");
+         inputs[str("klixon")] = str("1");
          item[str("inputs")] = inputs;
      }),
-     "is a switch: it must be \"1\" or \"0\", not \"yes\""},
+     "\"inputs/klixon\" of item 1 (\"Freezer room 1\") must be true or false, not a text"},
+    {"NumberInRegionalForm", edited([](QJsonObject&, QJsonObject& item) {
+         QJsonObject inputs = item[str("inputs")].toObject();
+         inputs[str("capacity")] = str("12,5");
+         item[str("inputs")] = inputs;
+     }),
+     "\"inputs/capacity\" of item 1 (\"Freezer room 1\") must be a number in the \".\" form such "
+     "as \"12.5\", not \"12,5\""},
+    {"NumberGrouped", edited([](QJsonObject&, QJsonObject& item) {
+         QJsonObject inputs = item[str("inputs")].toObject();
+         inputs[str("evaporating")] = str("1,000");
+         item[str("inputs")] = inputs;
+     }),
+     "\"inputs/evaporating\" of item 1 (\"Freezer room 1\") must be a number in the \".\" form"},
+    {"DiscountInRegionalForm",
+     edited([](QJsonObject&, QJsonObject& item) { item[str("discount")] = str("12,5"); }),
+     "\"discount\" of item 1 (\"Freezer room 1\") must be a number in the \".\" form such as "
+     "\"12.5\", not \"12,5\""},
     {"DiscountNumber", edited([](QJsonObject&, QJsonObject& item) { item[str("discount")] = 10; }),
      "\"discount\" of item 1 (\"Freezer room 1\") must be a text or null, not a number"},
     {"ShownColumnNumber", edited([](QJsonObject&, QJsonObject& item) {
          item[str("shown")] = QJsonObject{{str("Capacity1"), 12.5}};
      }),
      "\"shown/Capacity1\" of item 1 (\"Freezer room 1\") must be a text or null"},
-    {"UnknownRegionalFormat",
-     edited([](QJsonObject&, QJsonObject& item) { item[str("locale")] = str("German"); }),
+    // Version 1: the inputs as typed, in the item's regional format.
+    {"Version1SwitchNotOneOrZero", version1With([](QJsonObject& item) {
+         QJsonObject inputs = item[str("inputs")].toObject();
+         inputs[str("klixon")] = str("yes");
+         item[str("inputs")] = inputs;
+     }),
+     "is a switch: it must be \"1\" or \"0\", not \"yes\""},
+    {"Version1UnknownRegionalFormat",
+     version1With([](QJsonObject& item) { item[str("locale")] = str("German"); }),
      "\"locale\" of item 1 (\"Freezer room 1\") must name a regional format such as "
      "\"en_US\" or \"de_DE\", not \"German\""},
-    {"RegionalFormatNumber",
-     edited([](QJsonObject&, QJsonObject& item) { item[str("locale")] = 49; }),
+    {"Version1RegionalFormatNumber",
+     version1With([](QJsonObject& item) { item[str("locale")] = 49; }),
      "\"locale\" of item 1 (\"Freezer room 1\") must be a text, not a number"},
+    {"Version1QuantityAboveTheLimit",
+     version1With([](QJsonObject& item) { item[str("quantity")] = 123456; }),
+     "must be a whole number from 1 to 99999, not 123456"},
+    // What the JSON reader lets pass, found on the raw text.
+    {"RawNulInAName",
+     replaced("\"name\": \"Freezer room 1\"",
+              QByteArray("\"name\": \"Freezer") + '\0' + QByteArray(" room 1\"")),
+     "\"name\" of item 1 holds a NUL character"},
+    {"EscapedNulInTheCustomer", replaced("\"customer\": \"", "\"customer\": \"\\u0000"),
+     "\"customer\" holds a NUL character"},
+    {"LoneHighSurrogateInAShownColumn",
+     replaced("\"Model\": \"TAV1-045-1-34\"", "\"Model\": \"TAV1\\ud800-045\""),
+     "\"shown/Model\" of item 1 (\"Freezer room 1\") holds an unpaired surrogate (\\ud800)"},
+    {"HighSurrogateBeforeAnotherEscape",
+     replaced("\"supply\": \"3Ph", "\"supply\": \"\\uD83D\\u0041 3Ph"),
+     "\"supply\" of item 1 (\"Freezer room 1\") holds an unpaired surrogate (\\ud83d)"},
+    {"LoneLowSurrogateInTheSecondItemsName",
+     replaced("\"name\": \"Roof\"", "\"name\": \"Ro\\udc00of\""),
+     "\"name\" of item 2 holds an unpaired surrogate (\\udc00)"},
+    {"RepeatedQuantity",
+     replaced("\"quantity\": 2,", "\"quantity\": 2,\n            \"quantity\": 20000,"),
+     "\"quantity\" of item 1 (\"Freezer room 1\") is given twice"},
+    {"RepeatedInput",
+     replaced("\"capacity\": \"12.5\",", "\"capacity\": \"12.5\", \"capacity\": \"125\","),
+     "\"inputs/capacity\" of item 1 (\"Freezer room 1\") is given twice"},
+    {"RepeatedTopKey",
+     replaced("\"customer\":", "\"customer\": \"Someone else\",\n    \"customer\":"),
+     "\"customer\" is given twice"},
+    {"RepeatedKeySpelledWithAnEscape",
+     replaced("\"path\": \"condenser\",", "\"path\": \"condenser\", \"p\\u0061th\": \"evaporator\","),
+     "\"path\" of item 2 (\"Roof\") is given twice"},
 };
 
 class BadProjectFile : public ::testing::TestWithParam<BadFile> {};
@@ -348,5 +472,94 @@ TEST_P(UnreadableProjectFile, IsRefusedNamingTheFileAndTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableProjectFile, ::testing::ValuesIn(kUnreadable),
                          tav::test::CaseName());
+
+// ---- Version 1: each value read in the regional format it was written in, saved as version 2 ----
+
+struct Version1Case {
+    const char* name;
+    const char* locale;  // the item's "locale"; nullptr: none, read in the current format
+    QLocale current;     // the regional format of the user who opens it
+    const char* capacity;
+    const char* evaporating;
+    const char* discount;
+    const char* price;
+    const char* capacityShown;
+};
+
+void PrintTo(const Version1Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Version1Case kVersion1Cases[] = {
+    {"GermanOpenedInEnglish", "de_DE", tav::test::english(), "12,5", "-25,0", "12,5", "2.475,00",
+     "7,65"},
+    {"EnglishOpenedInGerman", "en_US", tav::test::german(), "12.5", "-25.0", "12.5", "2,475.00",
+     "7.65"},
+    {"FrenchOpenedInEnglish", "fr_FR", tav::test::english(), "12,5", "-25,0", "12,5",
+     "2\u202F475,00", "7,65"},
+    {"WithoutLocaleReadInTheCurrentGerman", nullptr, tav::test::german(), "12,5", "-25,0", "12,5",
+     "2.475,00", "7,65"},
+};
+
+class Version1File : public ::testing::TestWithParam<Version1Case> {};
+
+TEST_P(Version1File, IsReadInItsRegionalFormatAndSavedAsVersion2) {
+    const Version1Case& c = GetParam();
+    const tav::test::ScopedLocale current(c.current);
+    QJsonObject root = QJsonDocument::fromJson(version1Sample()).object();
+    QJsonArray items = root[str("items")].toArray();
+    QJsonObject item = items[0].toObject();
+    item[str("inputs")] = QJsonObject{{str("capacity"), str(c.capacity)},
+                                      {str("evaporating"), str(c.evaporating)},
+                                      {str("drain-tray"), str("1")},
+                                      {str("klixon"), str("0")}};
+    item[str("discount")] = str(c.discount);
+    QJsonObject shown = item[str("shown")].toObject();
+    shown[str("lblPrice")] = str(c.price);
+    shown[str("Capacity1")] = str(c.capacityShown);
+    shown[str("Etemp")] = str(c.evaporating);
+    item[str("shown")] = shown;
+    if (c.locale)
+        item[str("locale")] = str(c.locale);
+    else
+        item.remove(str("locale"));
+    items[0] = item;
+    root[str("items")] = items;
+
+    const Project read = tav::project::projectFromJson(QJsonDocument(root).toJson(), str("old"));
+    ASSERT_EQ(read.items.size(), 1);
+    const ProjectItem& freezer = read.items[0];
+    EXPECT_EQ(freezer.inputs.value(str("capacity")), str("12.5"));
+    EXPECT_EQ(freezer.inputs.value(str("evaporating")), str("-25.0"));
+    EXPECT_EQ(freezer.inputs.value(str("drain-tray")), str("1"));
+    EXPECT_EQ(freezer.inputs.value(str("klixon")), str("0"));
+    EXPECT_EQ(freezer.discount, str("12.5"));
+    EXPECT_EQ(freezer.shown[str("lblPrice")], str("2475.00"));
+    EXPECT_EQ(freezer.shown[str("Capacity1")], str("7.65"));
+    EXPECT_EQ(freezer.shown[str("Etemp")], str("-25.0"));
+    EXPECT_EQ(freezer.shown[str("Model")], str("TAV1-045-1-34"));  // a text stays as printed
+    EXPECT_EQ(freezer.shown[str("lbldef")], QJsonValue(QJsonValue::Null));
+    EXPECT_TRUE(freezer.extraKeys.isEmpty());
+
+    const QByteArray saved = tav::project::projectJson(read);
+    EXPECT_TRUE(saved.contains("\"version\": 2,")) << saved.constData();
+    EXPECT_TRUE(saved.contains("\"capacity\": \"12.5\",")) << saved.constData();
+    EXPECT_TRUE(saved.contains("\"drain-tray\": true,")) << saved.constData();
+    EXPECT_TRUE(saved.contains("\"lblPrice\": \"2475.00\"")) << saved.constData();
+    EXPECT_FALSE(saved.contains("\"locale\"")) << saved.constData();
+    // Version 2 reads back the same, in any regional format.
+    const tav::test::ScopedLocale other(tav::test::german());
+    expectSameItem(tav::project::projectFromJson(saved, str("new")).items.at(0), freezer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Version1File, ::testing::ValuesIn(kVersion1Cases),
+                         tav::test::CaseName());
+
+TEST_F(ProjectFileTest, AnEscapedSurrogatePairIsOneCharacter) {
+    QByteArray bytes = tav::project::projectJson(sampleProject());
+    bytes.replace("\"name\": \"Roof\"", "\"name\": \"Roof \\ud83d\\ude00\"");
+    const Project read = tav::project::projectFromJson(bytes, str("pair"));
+    EXPECT_EQ(read.items.at(1).name, str("Roof \U0001F600"));
+}
 
 }  // namespace

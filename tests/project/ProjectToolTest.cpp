@@ -29,6 +29,41 @@ const char* const kRooms =
     ",condenser,85,,,,\n"
     "Chill room,evaporator,8,,,0,\n";
 
+// A text in the "." form a project file stores numbers in.
+bool isDotNumber(const QJsonValue& value) {
+    static const QRegularExpression form(str("^-?\\d+(\\.\\d+)?$"));
+    return value.isString() && form.match(value.toString()).hasMatch();
+}
+
+// The regional format of a LANG value such as "de_DE.UTF-8".
+QLocale localeOf(const QString& lang) {
+    return QLocale(lang.section(u'.', 0, 0));
+}
+
+// A record printed under LANG has every stored column: a number as the same number in that
+// regional format, any other text as it is.
+void expectPrintedAsStored(const QJsonObject& printed, const QJsonObject& stored,
+                           const QString& lang) {
+    EXPECT_EQ(printed.keys(), stored.keys());
+    for (const QString& column : stored.keys()) {
+        if (isDotNumber(stored[column]))
+            EXPECT_EQ(localeOf(lang).toDouble(printed[column].toString()),
+                      stored[column].toString().toDouble())
+                << column.toStdString() << ": " << printed[column].toString().toStdString();
+        else
+            EXPECT_EQ(printed[column], stored[column]) << column.toStdString();
+    }
+}
+
+// The "Total: " line of the text output, read in the regional format of LANG.
+double totalOf(const QByteArray& out, const QString& lang) {
+    for (const QByteArray& line : out.split('\n'))
+        if (line.startsWith("Total: "))
+            return localeOf(lang).toDouble(QString::fromUtf8(line.mid(7)));
+    ADD_FAILURE() << "no total in " << out.constData();
+    return -1;
+}
+
 class ProjectToolTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
@@ -80,11 +115,11 @@ TEST_P(BatchThenProject, RecomputesEveryItemUnchanged) {
     EXPECT_EQ(items[0][str("name")], str("Freezer room"));
     EXPECT_EQ(items[0][str("quantity")], 2);
     EXPECT_EQ(items[0][str("inputs")][str("capacity")], str("12.5"));
-    EXPECT_EQ(items[0][str("inputs")][str("drain-tray")], str("1"));
+    EXPECT_EQ(items[0][str("inputs")][str("drain-tray")], true);
     EXPECT_EQ(items[1][str("name")], str("Line 3"));
     EXPECT_EQ(items[1][str("path")], str("condenser"));
     EXPECT_EQ(items[1][str("quantity")], 1);
-    EXPECT_EQ(items[2][str("inputs")][str("drain-tray")], str("0"));
+    EXPECT_EQ(items[2][str("inputs")][str("drain-tray")], false);
     for (const QJsonValue& item : items) EXPECT_EQ(item[str("shown")].toObject().size(), 36);
 
     const ToolRun reopened = runTool(withDatabase({str("project"), project, str("--json")}), lang);
@@ -99,14 +134,16 @@ TEST_P(BatchThenProject, RecomputesEveryItemUnchanged) {
         EXPECT_EQ(recomputed[i][str("changed")], QJsonArray()) << i;
         EXPECT_TRUE(recomputed[i][str("error")].isNull()) << i;
         EXPECT_EQ(recomputed[i][str("model")], items[i][str("model")]);
-        EXPECT_EQ(recomputed[i][str("report")][str("record")], items[i][str("shown")]);
+        expectPrintedAsStored(recomputed[i][str("report")][str("record")].toObject(),
+                              items[i][str("shown")].toObject(), lang);
         EXPECT_EQ(recomputed[i][str("report")][str("controls")][str("lblpro")][str("text")],
                   str("Cold store"));
     }
     EXPECT_FALSE(json[str("total")].toString().isEmpty());
-    // The records are stored as printed, in the regional format.
-    EXPECT_EQ(items[0][str("shown")][str("Capacity1")].toString().contains(u','),
-              lang.startsWith(u"de"));
+    // The records are stored with their numbers in the "." form, whatever the regional format.
+    for (const char* column : {"Capacity1", "lblPrice", "Etemp", "Airin"})
+        EXPECT_TRUE(isDotNumber(items[0][str("shown")][str(column)])) << column;
+    EXPECT_FALSE(items[0].toObject().contains(str("locale")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRegions, BatchThenProject,
@@ -127,8 +164,9 @@ TEST_F(ProjectToolTest, AProjectReopensUnchangedUnderAnotherRegionalFormat) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject item =
         QJsonDocument::fromJson(file.readAll()).object()[str("items")][0].toObject();
-    EXPECT_EQ(item[str("locale")], str("de_DE"));
-    ASSERT_TRUE(item[str("shown")][str("Capacity1")].toString().contains(u','));
+    EXPECT_FALSE(item.contains(str("locale")));
+    EXPECT_EQ(item[str("inputs")][str("capacity")], str("7.5"));
+    ASSERT_TRUE(isDotNumber(item[str("shown")][str("Capacity1")]));
 
     const ToolRun english =
         runTool(withDatabase({str("project"), project, str("--json")}), str("en_US.UTF-8"));
@@ -136,8 +174,69 @@ TEST_F(ProjectToolTest, AProjectReopensUnchangedUnderAnotherRegionalFormat) {
     const QJsonObject recomputed = english.json()[str("items")][0].toObject();
     EXPECT_EQ(recomputed[str("changed")], QJsonArray());
     EXPECT_TRUE(recomputed[str("error")].isNull());
-    EXPECT_EQ(recomputed[str("report")][str("record")], item[str("shown")]);
+    expectPrintedAsStored(recomputed[str("report")][str("record")].toObject(),
+                          item[str("shown")].toObject(), str("en_US.UTF-8"));
 }
+
+// A project made by a batch under one regional format and reopened under another: the same
+// items, none marked, the same total, and a quotation that prices every item.
+struct Crossing {
+    const char* name;
+    const char* made;  // LANG of the batch
+    const char* csv;   // the rooms as that user writes them
+    const char* opened;
+};
+
+void PrintTo(const Crossing& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const char* const kGermanRooms =
+    "id;path;capacity;evaporating;air-inlet;drain-tray;quantity\n"
+    "Freezer room;evaporator;12,5;-25,0;-18;1;2\n"
+    ";condenser;85;;;;\n"
+    "Chill room;evaporator;8;;;0;\n";
+
+class ProjectAcrossRegions : public ProjectToolTest,
+                             public ::testing::WithParamInterface<Crossing> {};
+
+TEST_P(ProjectAcrossRegions, ReopensUnchangedWithTheSameTotalAndPrices) {
+    const Crossing& c = GetParam();
+    const QString project = path("rooms.tavproj");
+    const ToolRun batch = runTool(withDatabase({str("batch"), write("rooms.csv", c.csv),
+                                                str("--select"), str("--project-out"), project}),
+                                  str(c.made));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    const ToolRun asMade = runTool(withDatabase({str("project"), project}), str(c.made));
+    ASSERT_EQ(asMade.exitCode, 0) << asMade.out.constData();
+
+    const QString pdf = path("quotation.pdf");
+    const ToolRun opened =
+        runTool(withDatabase({str("project"), project, str("--pdf"), pdf}), str(c.opened));
+    EXPECT_EQ(opened.exitCode, 0) << opened.err.constData() << opened.out.constData();
+    const QList<QByteArray> lines = opened.out.split('\n');
+    ASSERT_EQ(lines.size(), 5) << opened.out.constData();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(lines[i].endsWith(", unchanged")) << lines[i].constData();
+        EXPECT_EQ(lines[i], asMade.out.split('\n')[i]);  // the same name, quantity, model, supply
+    }
+    // The same total, each in its user's regional format.
+    const double madeTotal = totalOf(asMade.out, str(c.made));
+    EXPECT_GT(madeTotal, 0);
+    EXPECT_EQ(totalOf(opened.out, str(c.opened)), madeTotal) << opened.out.constData();
+    const QString cover = tav::test::runPdfTool(
+        str("pdftotext"), {str("-layout"), str("-l"), str("1"), pdf, str("-")});
+    EXPECT_TRUE(cover.contains(str("Total of 3 priced items"))) << cover.toStdString();
+    EXPECT_TRUE(cover.contains(QString::fromUtf8(lines[3].mid(7)))) << cover.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProjectAcrossRegions,
+    ::testing::Values(Crossing{"EnglishOpenedInGerman", "en_US.UTF-8", kRooms, "de_DE.UTF-8"},
+                      Crossing{"GermanOpenedInEnglish", "de_DE.UTF-8", kGermanRooms, "en_US.UTF-8"},
+                      Crossing{"EnglishOpenedInFrench", "en_US.UTF-8", kRooms, "fr_FR.UTF-8"},
+                      Crossing{"FrenchOpenedInGerman", "fr_FR.UTF-8", kGermanRooms, "de_DE.UTF-8"}),
+    tav::test::CaseName());
 
 TEST_F(ProjectToolTest, TheTotalIsTheSumOfTheLinePrices) {
     const QString project = path("single.tavproj");

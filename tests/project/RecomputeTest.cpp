@@ -4,6 +4,7 @@
 // it touches.
 
 #include "DatabaseWriter.h"
+#include "NeutralText.h"
 #include "NumberText.h"
 #include "Project.h"
 #include "ReportRun.h"
@@ -134,7 +135,13 @@ TEST_P(ReopenedProject, OnTheSameDatabaseGivesIdenticalRecords) {
                           << " was " << change.was.toString().toStdString() << ", now "
                           << change.now.toString().toStdString();
         ASSERT_TRUE(recomputed.report.printed.has_value());
-        EXPECT_EQ((*recomputed.report.printed)[str("record")].toObject(), item.shown);
+        // Printed in the regional format, each column as the stored value shows in it.
+        const QJsonObject printed = (*recomputed.report.printed)[str("record")].toObject();
+        ASSERT_EQ(printed.keys(), item.shown.keys());
+        for (const QString& column : printed.keys())
+            EXPECT_EQ(printed[column].toString(),
+                      tav::project::shownColumnText(column, item.shown[column], QLocale()))
+                << item.name.toStdString() << ": " << column.toStdString();
         EXPECT_EQ(recomputed.report.list->pdf, item.model);
         EXPECT_TRUE(tav::project::isUnchanged(recomputed));
     }
@@ -222,9 +229,11 @@ TEST_F(ChangedCatalogue, MarksExactlyTheItemsItTouchesWithWasAndNow) {
     ASSERT_EQ(items[0].changed.size(), 1);
     EXPECT_EQ(items[0].changed[0].column, str("lblPrice"));
     EXPECT_EQ(items[0].changed[0].was, project.items[0].shown[str("lblPrice")]);
-    const double was = tav::strictNumber(items[0].changed[0].was.toString());
-    const double now = tav::strictNumber(items[0].changed[0].now.toString());
-    EXPECT_GT(now, was);
+    // Both in the stored "." form.
+    ASSERT_TRUE(tav::project::isDotNumber(items[0].changed[0].was.toString()));
+    ASSERT_TRUE(tav::project::isDotNumber(items[0].changed[0].now.toString()));
+    EXPECT_DOUBLE_EQ(items[0].changed[0].now.toString().toDouble(),
+                     items[0].changed[0].was.toString().toDouble() + 1000);
     EXPECT_NE(items[0].report.list->current, 2);
 
     EXPECT_TRUE(tav::project::isUnchanged(items[1]));
@@ -270,5 +279,105 @@ TEST(CatalogueSha256Test, IsTheHexDigestOfTheFile) {
               str("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     EXPECT_EQ(tav::project::catalogueSha256(folder.filePath(str("none.db"))), QString());
 }
+
+// ---- A project made under one regional format and opened under another ----
+
+QLocale french() {
+    return QLocale(QLocale::French, QLocale::France);
+}
+
+struct Crossing {
+    const char* name;
+    QLocale made;
+    const char* decimal;  // as the user who made it types it
+    QLocale opened;
+};
+
+void PrintTo(const Crossing& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct Priced {
+    QList<std::optional<tav::Currency>> unitPrices;
+    tav::Currency total;
+};
+
+Priced pricesOf(const Project& project, DatabaseSession& database,
+                QList<RecomputedItem>* recomputedItems = nullptr) {
+    Priced priced;
+    QList<RecomputedItem> items;
+    for (const ProjectItem& item : project.items) {
+        items.append(tav::project::recomputeItem(item, project, database, kNow));
+        priced.unitPrices.append(tav::project::unitPrice(item, items.constLast()));
+    }
+    priced.total = tav::project::projectTotal(project, items);
+    if (recomputedItems)
+        *recomputedItems = items;
+    return priced;
+}
+
+class ProjectAcrossRegions : public ::testing::TestWithParam<Crossing> {};
+
+TEST_P(ProjectAcrossRegions, GivesTheSameItemsMarksPricesAndTotal) {
+    const Crossing& c = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(str("store.tavproj"));
+    Project made;
+    Priced asMade;
+    {
+        const tav::test::ScopedLocale locale(c.made);
+        DatabaseSession database(sampleDatabase());
+        made = projectOf(database, str(c.decimal));
+        asMade = pricesOf(made, database);
+        tav::project::saveProject(path, made);
+    }
+    ASSERT_EQ(asMade.unitPrices.size(), 4);
+    for (const int i : {0, 1, 2}) EXPECT_TRUE(asMade.unitPrices[i].has_value()) << i;
+    EXPECT_GT(asMade.total, tav::Currency());
+
+    const tav::test::ScopedLocale locale(c.opened);
+    const Project reopened = tav::project::readProject(path);
+    ASSERT_EQ(reopened.items.size(), made.items.size());
+    DatabaseSession database(sampleDatabase());
+    QList<RecomputedItem> recomputed;
+    const Priced asOpened = pricesOf(reopened, database, &recomputed);
+    for (qsizetype i = 0; i < reopened.items.size(); ++i) {
+        const ProjectItem& item = reopened.items[i];
+        EXPECT_EQ(item.name, made.items[i].name);
+        EXPECT_EQ(item.inputs, made.items[i].inputs) << i;
+        EXPECT_EQ(item.model, made.items[i].model) << i;
+        EXPECT_EQ(item.supply, made.items[i].supply) << i;
+        EXPECT_EQ(item.shown, made.items[i].shown) << i;
+        EXPECT_TRUE(recomputed[i].error.isEmpty()) << recomputed[i].error.toStdString();
+        for (const auto& change : recomputed[i].changed)
+            ADD_FAILURE() << item.name.toStdString() << ": " << change.column.toStdString()
+                          << " was " << change.was.toString().toStdString() << ", now "
+                          << change.now.toString().toStdString();
+        EXPECT_EQ(asOpened.unitPrices[i], asMade.unitPrices[i]) << i;
+    }
+    EXPECT_EQ(asOpened.total, asMade.total);
+
+    // The quotation prices every priced item, its sheets printed in the format it is opened in.
+    const tav::Quotation quotation = tav::project::quotationOf(reopened, recomputed, kNow.date());
+    EXPECT_EQ(quotation.pricedCount(), 3);
+    EXPECT_EQ(quotation.total(), asMade.total);
+    const QString price = quotation.sheets[1].record.text(tav::ReportRecord::indexOf(str("lblPrice")));
+    EXPECT_EQ(tav::strictCurrency(price, c.opened), *asMade.unitPrices[1]) << price.toStdString();
+    // The duty handed to the screens reads in the format it is opened in.
+    const tav::cli::Duty duty = tav::project::dutyOf(reopened.items[0]);
+    EXPECT_EQ(tav::strictNumber(duty.values.value(str("capacity")), c.opened), 12.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProjectAcrossRegions,
+    ::testing::Values(Crossing{"EnglishOpenedInGerman", tav::test::english(), ".",
+                               tav::test::german()},
+                      Crossing{"GermanOpenedInEnglish", tav::test::german(), ",",
+                               tav::test::english()},
+                      Crossing{"EnglishOpenedInFrench", tav::test::english(), ".", french()},
+                      Crossing{"FrenchOpenedInGerman", french(), ",", tav::test::german()},
+                      Crossing{"GermanOpenedInFrench", tav::test::german(), ",", french()},
+                      Crossing{"FrenchOpenedInEnglish", french(), ",", tav::test::english()}),
+    tav::test::CaseName());
 
 }  // namespace

@@ -130,6 +130,63 @@ TEST_P(QuotationLineFromSheet, TakesModelCapacityAndPriceAsTheSheetPrintsThem) {
 INSTANTIATE_TEST_SUITE_P(Items, QuotationLineFromSheet, ::testing::ValuesIn(kLineCases),
                          test::CaseName());
 
+// The cover takes the price the sheet computed, not its printed text: a sheet printed in one
+// regional format gives the same line in any other.
+TEST(QuotationLineFromSheet, TakesTheSheetsPriceWhicheverFormatTheCoverIsMadeIn) {
+    const ReportInputs inputs = evaporatorWith([](ReportInputs& in) {
+        test::setGridPrice(in, QStringLiteral("1.234,5"));
+        in.sheet.txtDiscount = QStringLiteral("10");
+    });
+    const PreparedReport german = prepare(inputs, test::german());
+    for (const QLocale& cover : {test::english(), test::german(), QLocale(QLocale::French)}) {
+        const QuotationLine line =
+            quotationLine(QStringLiteral("Freezer room 1"), 2, QString(), german, false, cover);
+        ASSERT_TRUE(line.unitPrice.has_value()) << cover.name().toStdString();
+        EXPECT_EQ(*line.unitPrice, money("1111.05")) << cover.name().toStdString();
+        EXPECT_EQ(line.linePrice(), money("2222.10"));
+    }
+}
+
+struct AgreementCase {
+    const char* name;
+    const char* listPrice;  // as the list shows it in English
+    const char* discount;
+    const char* printed;  // the sheet's price column
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const AgreementCase kAgreementCases[] = {
+    {"HalfCentRoundsUp", "12.3", "5", "11.69"},
+    {"ThirdOffARoundSum", "100", "33.3333", "66.67"},
+    {"JustBelowAHalfCent", "1.00499999", "0", "1.00"},
+    {"FiveAfterTheCentsOfAFraction", "2015", "12.5", "1,763.13"},
+    {"LargePrice", "987654321.125", "0", "987,654,321.13"},
+    {"FreeOfCharge", "0", "0", "0.00"},
+};
+
+class CoverAndSheet : public ::testing::TestWithParam<AgreementCase> {};
+
+TEST_P(CoverAndSheet, AgreeToTheCent) {
+    const AgreementCase& c = GetParam();
+    const ReportInputs inputs = evaporatorWith([&c](ReportInputs& in) {
+        test::setGridPrice(in, QString::fromLatin1(c.listPrice));
+        in.sheet.txtDiscount = QString::fromLatin1(c.discount);
+    });
+    const PreparedReport sheet = prepare(inputs, test::english());
+    const QString printed =
+        sheet.record.text(ReportRecord::indexOf(QStringLiteral("lblPrice")), test::english());
+    EXPECT_EQ(printed, QString::fromLatin1(c.printed));
+    ASSERT_TRUE(sheet.price.has_value());
+    EXPECT_EQ(moneyText(*sheet.price, test::english()), printed);
+    EXPECT_EQ(sheet.price->raw() % 100, 0) << "whole cents";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, CoverAndSheet, ::testing::ValuesIn(kAgreementCases),
+                         test::CaseName());
+
 struct MoneyCase {
     const char* name;
     qint64 raw;  // in 1/10,000
