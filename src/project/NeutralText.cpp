@@ -53,9 +53,9 @@ QString regionalNumber(const QString& text, const QLocale& locale, bool grouped)
 }
 
 bool isNumberInput(const QString& option) {
-    static const QStringList numbers{QStringLiteral("capacity"),   QStringLiteral("evaporating"),
-                                     QStringLiteral("air-inlet"),  QStringLiteral("condensing"),
-                                     QStringLiteral("ambient"),    QStringLiteral("altitude")};
+    static const QStringList numbers{QStringLiteral("capacity"),  QStringLiteral("evaporating"),
+                                     QStringLiteral("air-inlet"), QStringLiteral("condensing"),
+                                     QStringLiteral("ambient"),   QStringLiteral("altitude")};
     return numbers.contains(option);
 }
 
@@ -76,8 +76,7 @@ QMap<QString, QString> storedInputs(const QMap<QString, QString>& typed, const Q
     return stored;
 }
 
-QMap<QString, QString> regionalInputs(const QMap<QString, QString>& stored,
-                                      const QLocale& locale) {
+QMap<QString, QString> regionalInputs(const QMap<QString, QString>& stored, const QLocale& locale) {
     QMap<QString, QString> typed;
     for (auto it = stored.begin(); it != stored.end(); ++it)
         typed.insert(it.key(),

@@ -31,9 +31,10 @@ QJsonValue printedValue(const QString& column, const QJsonValue& value) {
 QJsonObject itemJson(const ProjectItem& item, const RecomputedItem& recomputed) {
     QJsonArray changed;
     for (const ColumnChange& change : recomputed.changed)
-        changed.append(QJsonObject{{QStringLiteral("column"), change.column},
-                                   {QStringLiteral("was"), printedValue(change.column, change.was)},
-                                   {QStringLiteral("now"), printedValue(change.column, change.now)}});
+        changed.append(
+            QJsonObject{{QStringLiteral("column"), change.column},
+                        {QStringLiteral("was"), printedValue(change.column, change.was)},
+                        {QStringLiteral("now"), printedValue(change.column, change.now)}});
     const QJsonValue report = recomputed.error.isEmpty() && recomputed.report.printed
                                   ? QJsonValue(*recomputed.report.printed)
                                   : QJsonValue(QJsonValue::Null);

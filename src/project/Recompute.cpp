@@ -97,8 +97,7 @@ cli::Duty dutyOf(const ProjectItem& item, const QLocale& locale) {
     return duty;
 }
 
-ProjectDetails detailsOf(const ProjectItem& item, const Project& project,
-                         const QLocale& locale) {
+ProjectDetails detailsOf(const ProjectItem& item, const Project& project, const QLocale& locale) {
     ProjectDetails details;
     details.txtpro = project.project;
     details.txtcus = project.customer;

@@ -149,8 +149,8 @@ double discountPercent(const QString& text, const QLocale& locale) {
 
 // The list price less the discount. A list price that is negative or not finite is no price;
 // the product of a huge list price and the discount is taken apart so it cannot overflow.
-std::optional<double> discountedPrice(std::optional<double> listPrice,
-                                      const QString& discountText, const QLocale& locale) {
+std::optional<double> discountedPrice(std::optional<double> listPrice, const QString& discountText,
+                                      const QLocale& locale) {
     const double discount = discountPercent(discountText, locale);
     if (!listPrice || !std::isfinite(*listPrice) || *listPrice < 0)
         return std::nullopt;

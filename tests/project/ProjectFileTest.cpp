@@ -384,7 +384,8 @@ const BadFile kBadFiles[] = {
      replaced("\"customer\":", "\"customer\": \"Someone else\",\n    \"customer\":"),
      "\"customer\" is given twice"},
     {"RepeatedKeySpelledWithAnEscape",
-     replaced("\"path\": \"condenser\",", "\"path\": \"condenser\", \"p\\u0061th\": \"evaporator\","),
+     replaced("\"path\": \"condenser\",",
+              "\"path\": \"condenser\", \"p\\u0061th\": \"evaporator\","),
      "\"path\" of item 2 (\"Roof\") is given twice"},
 };
 

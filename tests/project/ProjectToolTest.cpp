@@ -227,7 +227,9 @@ TEST_P(ProjectAcrossRegions, ReopensUnchangedWithTheSameTotalAndPrices) {
     const QString cover = tav::test::runPdfTool(
         str("pdftotext"), {str("-layout"), str("-l"), str("1"), pdf, str("-")});
     EXPECT_TRUE(cover.contains(str("Total of 3 priced items"))) << cover.toStdString();
-    EXPECT_TRUE(cover.contains(QString::fromUtf8(lines[3].mid(7)))) << cover.toStdString();
+    // The PDF's text gives the narrow no-break space of French grouping as a blank.
+    const QString total = QString::fromUtf8(lines[3].mid(7)).replace(QChar(0x202F), u' ');
+    EXPECT_TRUE(cover.contains(total)) << cover.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

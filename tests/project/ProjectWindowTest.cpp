@@ -358,7 +358,9 @@ TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
     ASSERT_EQ(changes->rowCount(), 2);
     EXPECT_EQ(changes->item(0, 0)->text(), itemName(0));
     EXPECT_EQ(changes->item(0, 1)->text(), str("lblPrice"));
-    EXPECT_EQ(changes->item(0, 2)->text(), pricedBefore);
+    // The price as stored ("." form) shown in the current regional format.
+    EXPECT_EQ(pricedBefore, str("1000.00"));
+    EXPECT_EQ(changes->item(0, 2)->text(), QLocale().toString(1000.0, 'f', 2));
     EXPECT_EQ(changes->item(1, 0)->text(), itemName(1));
     // Nothing of the stored items changed, and the user is told.
     EXPECT_EQ(items().items().at(0).shown[str("lblPrice")].toString(), pricedBefore);

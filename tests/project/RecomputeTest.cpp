@@ -30,6 +30,10 @@ QString sampleDatabase() {
 
 const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 30));
 
+QLocale french() {
+    return QLocale(QLocale::French, QLocale::France);
+}
+
 // Runs the duty with SELECT as the tool does, prints its sheet and makes the item of it.
 ProjectItem itemOf(const char* name, int quantity, const Duty& typed,
                    const tav::ProjectDetails& details, DatabaseSession& database) {
@@ -254,6 +258,37 @@ TEST_F(ChangedCatalogue, MarksExactlyTheItemsItTouchesWithWasAndNow) {
     EXPECT_EQ(quotation.total(), tav::project::projectTotal(project, items));
 }
 
+// Made in German, reopened in French on a catalogue with one price raised: that item alone is
+// marked, its price compared as a value.
+TEST_F(ChangedCatalogue, MarksTheRaisedPriceInAnotherRegionalFormat) {
+    Project project;
+    {
+        const tav::test::ScopedLocale german(tav::test::german());
+        DatabaseSession sample(sampleDatabase());
+        project = projectOf(sample, str(","));
+    }
+    edit(str("UPDATE Evaporator SET LISTPRICE = LISTPRICE + 1000 WHERE MODEL = 'TAV1-040-3-36'"));
+    const tav::test::ScopedLocale inFrench(french());
+    DatabaseSession changed(m_copy);
+    for (qsizetype i = 0; i < project.items.size(); ++i) {
+        const RecomputedItem item =
+            tav::project::recomputeItem(project.items[i], project, changed, kNow);
+        ASSERT_TRUE(item.error.isEmpty()) << item.error.toStdString();
+        if (i != 1) {
+            EXPECT_TRUE(item.changed.isEmpty())
+                << i << ": " << item.changed.value(0).column.toStdString();
+            continue;
+        }
+        ASSERT_EQ(item.changed.size(), 1);
+        EXPECT_EQ(item.changed[0].column, str("lblPrice"));
+        // 2,015.00 less 10 %, then 3,015.00 less 10 %
+        EXPECT_EQ(item.changed[0].was, str("1813.50"));
+        EXPECT_EQ(item.changed[0].now, str("2713.50"));
+        EXPECT_EQ(tav::project::shownColumnText(str("lblPrice"), item.changed[0].now, QLocale()),
+                  str("2\u202F713,50"));
+    }
+}
+
 TEST_F(ChangedCatalogue, ASingleUnitModelThatIsGoneIsAnError) {
     Project project;
     {
@@ -281,10 +316,6 @@ TEST(CatalogueSha256Test, IsTheHexDigestOfTheFile) {
 }
 
 // ---- A project made under one regional format and opened under another ----
-
-QLocale french() {
-    return QLocale(QLocale::French, QLocale::France);
-}
 
 struct Crossing {
     const char* name;
@@ -361,7 +392,8 @@ TEST_P(ProjectAcrossRegions, GivesTheSameItemsMarksPricesAndTotal) {
     const tav::Quotation quotation = tav::project::quotationOf(reopened, recomputed, kNow.date());
     EXPECT_EQ(quotation.pricedCount(), 3);
     EXPECT_EQ(quotation.total(), asMade.total);
-    const QString price = quotation.sheets[1].record.text(tav::ReportRecord::indexOf(str("lblPrice")));
+    const QString price =
+        quotation.sheets[1].record.text(tav::ReportRecord::indexOf(str("lblPrice")));
     EXPECT_EQ(tav::strictCurrency(price, c.opened), *asMade.unitPrices[1]) << price.toStdString();
     // The duty handed to the screens reads in the format it is opened in.
     const tav::cli::Duty duty = tav::project::dutyOf(reopened.items[0]);
@@ -370,14 +402,13 @@ TEST_P(ProjectAcrossRegions, GivesTheSameItemsMarksPricesAndTotal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProjectAcrossRegions,
-    ::testing::Values(Crossing{"EnglishOpenedInGerman", tav::test::english(), ".",
-                               tav::test::german()},
-                      Crossing{"GermanOpenedInEnglish", tav::test::german(), ",",
-                               tav::test::english()},
-                      Crossing{"EnglishOpenedInFrench", tav::test::english(), ".", french()},
-                      Crossing{"FrenchOpenedInGerman", french(), ",", tav::test::german()},
-                      Crossing{"GermanOpenedInFrench", tav::test::german(), ",", french()},
-                      Crossing{"FrenchOpenedInEnglish", french(), ",", tav::test::english()}),
+    ::testing::Values(
+        Crossing{"EnglishOpenedInGerman", tav::test::english(), ".", tav::test::german()},
+        Crossing{"GermanOpenedInEnglish", tav::test::german(), ",", tav::test::english()},
+        Crossing{"EnglishOpenedInFrench", tav::test::english(), ".", french()},
+        Crossing{"FrenchOpenedInGerman", french(), ",", tav::test::german()},
+        Crossing{"GermanOpenedInFrench", tav::test::german(), ",", french()},
+        Crossing{"FrenchOpenedInEnglish", french(), ",", tav::test::english()}),
     tav::test::CaseName());
 
 }  // namespace
