@@ -323,6 +323,55 @@ TEST_F(ProjectWindow, SavedAndReopenedProjectIsIdenticalAndUnmarked) {
     EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
 }
 
+// Made in the tests' regional format and reopened by a user of another one.
+struct RegionCase {
+    const char* name;
+    QLocale locale;
+};
+
+void PrintTo(const RegionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReopenedInAnotherRegion : public ProjectWindow,
+                                public ::testing::WithParamInterface<RegionCase> {};
+
+TEST_P(ReopenedInAnotherRegion, IsUnmarkedShowsItsNumbersThereAndOpensItsSheets) {
+    const QLocale& regional = GetParam().locale;
+    const QString path = savedProjectOfThree("made elsewhere.tavproj");
+    const project::Project saved = window()->project();
+    const test::ScopedLocale locale(regional);
+    m_messages.clear();
+    reopen(path);
+
+    ASSERT_EQ(items().rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_FALSE(items().isMarked(row)) << row;
+        EXPECT_EQ(items().items().at(row).shown, saved.items.at(row).shown);
+    }
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+    const QString price = saved.items.at(0).shown[str("lblPrice")].toString();
+    EXPECT_EQ(items().index(0, ProjectItemsModel::Price).data().toString(),
+              regional.toString(price.toDouble(), 'f', 2));
+
+    // Open Data Sheet types the stored inputs in the regional format.
+    const QString capacity = saved.items.at(0).inputs.value(str("capacity"));
+    ASSERT_TRUE(capacity.contains(u'.')) << capacity.toStdString();
+    on<QTableView>("FrmProject", "GridItems")->setCurrentIndex(items().index(0, 0));
+    click("FrmProject", "CmdOpenSheet");
+    ASSERT_EQ(state("Form5"), State::Visible) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(on<QLabel>("Form5", "Label30")->text(),
+              QString(capacity).replace(u'.', regional.decimalPoint()));
+    EXPECT_EQ(on<QLabel>("Form5", "Label1")->text() + on<QLabel>("Form5", "lblE")->text(),
+              saved.items.at(0).shown[str("Model")].toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, ReopenedInAnotherRegion,
+                         ::testing::Values(RegionCase{"German", test::german()},
+                                           RegionCase{"French",
+                                                      QLocale(QLocale::French, QLocale::France)}),
+                         test::CaseName());
+
 TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
     const QString path = savedProjectOfThree("changed.tavproj");
     const QString pricedBefore = items().items().at(0).shown[str("lblPrice")].toString();
