@@ -465,6 +465,8 @@ public:
     explicit RawJsonCheck(const QByteArray& bytes) : m_bytes(bytes) {}
 
     std::optional<RawProblem> firstProblem() {
+        if (m_bytes.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3;  // a byte order mark
         try {
             value({});
         } catch (const RawProblem& problem) {
@@ -505,7 +507,8 @@ private:
         ++m_pos;
         QSet<QString> keys;
         skipBlanks();
-        while (at(m_pos) != '}') {
+        while (m_pos < m_bytes.size() && at(m_pos) != '}') {
+            const qsizetype start = m_pos;
             skipBlanks();
             const QString key = text(path);
             if (keys.contains(key))
@@ -515,8 +518,8 @@ private:
             ++m_pos;  // ':'
             value(path + QStringList{key});
             skipBlanks();
-            if (at(m_pos) == ',')
-                ++m_pos;
+            if (at(m_pos) == ',' || m_pos == start)
+                ++m_pos;  // on to the next member; never stuck on text the parser did not pass
         }
         ++m_pos;
     }
@@ -524,10 +527,11 @@ private:
     void array(const QStringList& path) {
         ++m_pos;
         skipBlanks();
-        for (int index = 0; at(m_pos) != ']'; ++index) {
+        for (int index = 0; m_pos < m_bytes.size() && at(m_pos) != ']'; ++index) {
+            const qsizetype start = m_pos;
             value(path + QStringList{QString::number(index)});
             skipBlanks();
-            if (at(m_pos) == ',')
+            if (at(m_pos) == ',' || m_pos == start)
                 ++m_pos;
         }
         ++m_pos;

@@ -556,6 +556,32 @@ TEST_P(Version1File, IsReadInItsRegionalFormatAndSavedAsVersion2) {
 INSTANTIATE_TEST_SUITE_P(Table, Version1File, ::testing::ValuesIn(kVersion1Cases),
                          tav::test::CaseName());
 
+// A file cut anywhere, or with any one byte replaced by a brace or quote, is read or refused
+// with a message: the raw checks never hang or read past the end.
+TEST_F(ProjectFileTest, EveryCutOrDamagedFileIsReadOrRefused) {
+    const QByteArray whole = tav::project::projectJson(sampleProject());
+    int refused = 0;
+    const auto read = [&refused](const QByteArray& bytes) {
+        try {
+            tav::project::projectFromJson(bytes, str("damaged"));
+        } catch (const ProjectFileError& error) {
+            EXPECT_TRUE(
+                error.text().startsWith(str("The project file damaged cannot be opened: ")));
+            ++refused;
+        }
+    };
+    ASSERT_TRUE(whole.endsWith("}\n"));
+    const qsizetype lastBrace = whole.size() - 2;
+    for (qsizetype size = 0; size <= lastBrace; ++size) read(whole.left(size));
+    EXPECT_EQ(refused, lastBrace + 1) << "every file cut before its last brace is refused";
+    for (qsizetype at = 0; at < whole.size(); at += 7)
+        for (const char c : {'{', '}', '[', '"', '\\', '\0'}) {
+            QByteArray damaged = whole;
+            damaged[at] = c;
+            read(damaged);
+        }
+}
+
 TEST_F(ProjectFileTest, AnEscapedSurrogatePairIsOneCharacter) {
     QByteArray bytes = tav::project::projectJson(sampleProject());
     bytes.replace("\"name\": \"Roof\"", "\"name\": \"Roof \\ud83d\\ude00\"");
