@@ -46,8 +46,7 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The list's power supply column: "Power Supply" on the unit-cooler list, FanCurrent on the
-// condenser list.
+// The list's column headings, by which its power supply column is found.
 QStringList headings(const QAbstractItemModel& grid) {
     QStringList texts;
     for (int column = 0; column < grid.columnCount(); ++column)
