@@ -159,6 +159,21 @@ void Form3::listPowerSupplies() {
     m_ui->ComCurrent->setCurrentIndex(0);
 }
 
+condenser::CondenserEntry Form3::Inputs() const {
+    condenser::CondenserEntry entry;
+    entry.capacity = m_ui->TxtCapCon->text();
+    entry.refrigerant = m_ui->ComRefCon->currentText();
+    entry.fin = m_ui->ComFin->currentText();
+    entry.ambient = m_ui->ComAmbT->currentText();
+    entry.condensing = m_ui->TxtConTemp->text();
+    entry.td = m_ui->TxtTD->text();
+    entry.altitude = m_ui->ComAti->currentText();
+    entry.power = m_ui->ComPow->currentText();
+    entry.model = m_ui->ComModel->currentText();
+    entry.fanCurrent = m_ui->ComCurrent->currentText();
+    return entry;
+}
+
 void Form3::calculateClick() {
     if (const auto message = condenser::condensingNotANumber(m_ui->TxtConTemp->text())) {
         // The TD beside an unreadable temperature is stale: show none and put the user there.
@@ -168,9 +183,9 @@ void Form3::calculateClick() {
         m_ui->TxtConTemp->selectAll();
         return;
     }
+    const condenser::CondenserEntry entry = Inputs();
     const condenser::CondenserInput input{
-        m_ui->ComAti->currentText(),    m_ui->TxtTD->text(),         m_ui->ComAmbT->currentText(),
-        m_ui->ComRefCon->currentText(), m_ui->ComFin->currentText(), m_ui->TxtCapCon->text(),
+        entry.altitude, entry.td, entry.ambient, entry.refrigerant, entry.fin, entry.capacity,
     };
     const condenser::CondenserResult result = condenser::calculate(input, m_modeltest, messages());
     m_heatResult = result.heatResult;

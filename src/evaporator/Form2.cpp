@@ -231,15 +231,38 @@ void Form2::refuseTemperature(const evaporator::UnreadableTemperature& unreadabl
     box->selectAll();
 }
 
+evaporator::EvaporatorEntry Form2::Inputs() const {
+    evaporator::EvaporatorEntry entry;
+    entry.capacity = m_ui->TxtCapacity->text();
+    entry.refrigerant = m_ui->ComRef->currentText();
+    entry.fin = m_ui->Comfin->currentText();
+    entry.evaporating = m_ui->TxtEvpTemp->text();
+    entry.airInlet = m_ui->TxtRTemp->text();
+    entry.condensing = m_ui->TxtConTemp->text();
+    entry.td = m_ui->TxtTDE->text();
+    entry.power = m_ui->ComPow->currentText();
+    if (m_ui->ELECTRICDEFROST->isChecked())
+        entry.defrost = evaporator::Defrost::Electric;
+    else if (m_ui->HOTGASDEFROST->isChecked())
+        entry.defrost = evaporator::Defrost::HotGas;
+    entry.heaterKlixon = m_ui->Check2->isChecked();
+    entry.drainTray = m_ui->Check1->isChecked();
+    entry.singleUnitCalc = m_ui->Model->isChecked();
+    entry.model = m_ui->ComModel->currentText();
+    entry.fanCurrent = m_ui->ComCurrent->currentText();
+    return entry;
+}
+
 evaporator::CalculationInput Form2::calculationInput() const {
+    const evaporator::EvaporatorEntry entry = Inputs();
     evaporator::CalculationInput input;
-    input.capacity = m_ui->TxtCapacity->text();
-    input.refrigerant = m_ui->ComRef->currentText();
-    input.fin = m_ui->Comfin->currentText();
-    input.evaporating = m_ui->TxtEvpTemp->text();
-    input.airInlet = m_ui->TxtRTemp->text();
-    input.condensing = m_ui->TxtConTemp->text();
-    input.td = m_ui->TxtTDE->text();
+    input.capacity = entry.capacity;
+    input.refrigerant = entry.refrigerant;
+    input.fin = entry.fin;
+    input.evaporating = entry.evaporating;
+    input.airInlet = entry.airInlet;
+    input.condensing = entry.condensing;
+    input.td = entry.td;
     input.airDefrost = m_ui->AIRDEFROST->isChecked();
     input.modeltest = m_modeltest;
     return input;

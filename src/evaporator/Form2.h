@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "EvaporatorCalculation.h"
+#include "EvaporatorInputs.h"
 #include "EvaporatorTdDisplay.h"
 #include "ProductDatabase.h"
 #include "Screen.h"
@@ -19,7 +20,8 @@ namespace tav {
 // temperatures, couples the Heater Klixon to electric defrost and, in single-unit mode, lists the
 // models and fan supplies of the product database. Calculate turns the duty into the correction
 // factor and the capacity window and hands over to the selection list or the data sheet. The
-// later screens read its controls and published values by name, so it stays loaded while hidden.
+// later screens read its published values (among them its Inputs) by name, so it stays loaded
+// while hidden.
 class Form2 final : public Screen {
     Q_OBJECT
     Q_PROPERTY(QString te READ te WRITE setTe)
@@ -31,6 +33,7 @@ class Form2 final : public Screen {
     Q_PROPERTY(tav::Currency ReMin READ ReMin WRITE setReMin)
     Q_PROPERTY(int F2 READ F2 WRITE setF2)
     Q_PROPERTY(int modeltest READ modeltest WRITE setModeltest)
+    Q_PROPERTY(tav::evaporator::EvaporatorEntry Inputs READ Inputs)
 
 public:
     Form2();
@@ -57,6 +60,8 @@ public:
     void setF2(int value) { m_f2 = static_cast<qint16>(value); }
     int modeltest() const { return m_modeltest; }
     void setModeltest(int value) { m_modeltest = static_cast<qint16>(value); }
+    // What the controls hold now.
+    evaporator::EvaporatorEntry Inputs() const;
 
     // The Click of Command3.
     void Calculate();
