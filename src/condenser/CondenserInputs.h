@@ -38,8 +38,9 @@ struct CondenserEntry {
     QString td;  // the TD display beside the two temperatures
     QString altitude;
     QString power;
-    QString model;       // single-unit mode: the chosen model
-    QString fanCurrent;  // single-unit mode: its fan supply
+    bool singleUnitCalc = false;  // the "Single Unit Calc" box
+    QString model;                // single-unit mode: the chosen model
+    QString fanCurrent;           // single-unit mode: its fan supply
 };
 
 }  // namespace tav::condenser

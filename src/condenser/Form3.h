@@ -49,6 +49,14 @@ public:
     // What the controls hold now.
     condenser::CondenserEntry Inputs() const;
 
+    // Puts the inputs into the controls as the user would enter them, in the order the screen is
+    // filled (single-unit mode last, so that its lists follow the power supply). Returns why an
+    // input could not be entered (a choice the screen does not offer), empty when all were.
+    QString enterInputs(const condenser::CondenserEntry& inputs);
+
+    // The Click of Command3 (CALCULATE).
+    void Calculate();
+
 private:
     void fillPictures();
     void connectHandlers();
@@ -64,7 +72,6 @@ private:
     void modelListClick();
     void powerClick();
     void listPowerSupplies();
-    void calculateClick();
     void handOver(HandOver target);
 
     qint16 m_f2 = 0;

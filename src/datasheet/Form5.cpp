@@ -278,6 +278,15 @@ ProjectDetails Form5::projectDetails() const {
     return project;
 }
 
+void Form5::setProjectDetails(const ProjectDetails& details) {
+    m_ui->txtpro->setText(details.txtpro);
+    m_ui->txtcus->setText(details.txtcus);
+    m_ui->txtExtra->setText(details.txtExtra);
+    m_ui->txtDiscount->setText(details.txtDiscount);
+    m_ui->TxtPrice->setText(details.TxtPrice);
+    m_ui->OptNotShowPrice->setChecked(details.OptNotShowPrice);
+}
+
 // Every print reads the input screens and the list afresh and starts from the designed page.
 PreparedReport Form5::reportAsPrinted(const QDateTime& now) const {
     return prepareReport(

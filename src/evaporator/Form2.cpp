@@ -4,6 +4,7 @@
 #include "EvaporatorInputs.h"
 #include "EvaporatorMessages.h"
 #include "FormLayout.h"
+#include "ListChoice.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
 #include "PowerSupplies.h"
@@ -231,6 +232,18 @@ void Form2::refuseTemperature(const evaporator::UnreadableTemperature& unreadabl
     box->selectAll();
 }
 
+QRadioButton* Form2::defrostButton(evaporator::Defrost defrost) const {
+    switch (defrost) {
+        case evaporator::Defrost::Electric:
+            return m_ui->ELECTRICDEFROST;
+        case evaporator::Defrost::HotGas:
+            return m_ui->HOTGASDEFROST;
+        case evaporator::Defrost::Air:
+            break;
+    }
+    return m_ui->AIRDEFROST;
+}
+
 evaporator::EvaporatorEntry Form2::Inputs() const {
     evaporator::EvaporatorEntry entry;
     entry.capacity = m_ui->TxtCapacity->text();
@@ -251,6 +264,33 @@ evaporator::EvaporatorEntry Form2::Inputs() const {
     entry.model = m_ui->ComModel->currentText();
     entry.fanCurrent = m_ui->ComCurrent->currentText();
     return entry;
+}
+
+QString Form2::enterInputs(const evaporator::EvaporatorEntry& inputs) {
+    m_ui->TxtCapacity->setText(inputs.capacity);
+    if (!ui::chooseAsUser(*m_ui->ComRef, inputs.refrigerant))
+        return ui::notOffered(u"refrigerant"_s, inputs.refrigerant);
+    if (!ui::chooseAsUser(*m_ui->Comfin, inputs.fin))
+        return ui::notOffered(u"fin"_s, inputs.fin);
+    m_ui->TxtEvpTemp->setText(inputs.evaporating);
+    m_ui->TxtRTemp->setText(inputs.airInlet);
+    m_ui->TxtConTemp->setText(inputs.condensing);
+    if (!ui::chooseAsUser(*m_ui->ComPow, inputs.power))
+        return ui::notOffered(u"power"_s, inputs.power);
+    defrostButton(inputs.defrost)->setChecked(true);
+    // The Heater Klixon after the defrost that enables it.
+    ui::setCheckedAsUser(*m_ui->Check1, inputs.drainTray);
+    ui::setCheckedAsUser(*m_ui->Check2, inputs.heaterKlixon);
+    // Switched on afresh, so that the model list is read again for the power supply just chosen.
+    ui::setCheckedAsUser(*m_ui->Model, false);
+    if (!inputs.singleUnitCalc)
+        return {};
+    ui::setCheckedAsUser(*m_ui->Model, true);
+    if (!ui::chooseAsUser(*m_ui->ComModel, inputs.model))
+        return ui::notOffered(u"model"_s, inputs.model);
+    if (!inputs.fanCurrent.isEmpty() && !ui::chooseAsUser(*m_ui->ComCurrent, inputs.fanCurrent))
+        return ui::notOffered(u"supply"_s, inputs.fanCurrent);
+    return {};
 }
 
 evaporator::CalculationInput Form2::calculationInput() const {

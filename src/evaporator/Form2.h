@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QRadioButton;
+
 namespace Ui {
 class Form2;
 }
@@ -63,6 +65,11 @@ public:
     // What the controls hold now.
     evaporator::EvaporatorEntry Inputs() const;
 
+    // Puts the inputs into the controls as the user would enter them, in the order the screen is
+    // filled (single-unit mode last, so that its lists follow the power supply). Returns why an
+    // input could not be entered (a choice the screen does not offer), empty when all were.
+    QString enterInputs(const evaporator::EvaporatorEntry& inputs);
+
     // The Click of Command3.
     void Calculate();
 
@@ -80,6 +87,7 @@ private:
     void listFanSupplies();
     void powerClick();
 
+    QRadioButton* defrostButton(evaporator::Defrost defrost) const;
     evaporator::CalculationInput calculationInput() const;
     void refuseTemperature(const evaporator::UnreadableTemperature& unreadable);
     void publish(const evaporator::CalculationResult& result);

@@ -371,6 +371,25 @@ QString Form6::currentRowText(int column) const {
     return list.currentRow() < 0 ? QString() : list.displayText(list.currentRow(), column);
 }
 
+QString Form6::currentModel() const {
+    const SelectionList& list = m_model->list();
+    return list.currentRow() < 0 ? QString() : list.modelOf(list.currentRow());
+}
+
+QString Form6::currentSupply() const {
+    const SelectionList& list = m_model->list();
+    return list.currentRow() < 0 ? QString() : list.supplyOf(list.currentRow());
+}
+
+bool Form6::selectUnit(const QString& model, const QString& supply) {
+    const int row = m_model->list().rowOf(model, supply);
+    if (row < 0)
+        return false;
+    m_ui->DataGrid1->setCurrentIndex(m_model->index(row, 0));
+    openDataSheet();
+    return true;
+}
+
 void Form6::setCaption(const QString& label, const QString& text) {
     if (auto* control = this->control<QLabel>(label))
         control->setText(text);

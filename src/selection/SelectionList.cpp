@@ -95,6 +95,29 @@ std::optional<QString> SelectionList::drainTrayMessage() const {
            QStringLiteral(" series");
 }
 
+bool isSameUnit(const QString& rowModel, const QString& rowSupply, const QString& model,
+                const QString& supply) {
+    return rowModel.compare(model, Qt::CaseInsensitive) == 0 &&
+           rowSupply.compare(supply, Qt::CaseInsensitive) == 0;
+}
+
+int SelectionList::rowOf(const QString& model, const QString& supply) const {
+    for (int row = 0; row < rowCount(); ++row)
+        if (isSameUnit(modelOf(row), supplyOf(row), model, supply))
+            return row;
+    return -1;
+}
+
+QString SelectionList::supplyOf(int row) const {
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString name = heading(column);
+        if (name.compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
+            name.compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
+            return displayText(row, column);
+    }
+    return {};
+}
+
 QString SelectionList::modelOf(int row) const {
     return m_result.value(row, QStringLiteral("Model")).toString();
 }

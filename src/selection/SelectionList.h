@@ -23,6 +23,12 @@ struct RowValues {
     Currency capacity;   // Capacityget: the Capacity column as displayed, read back
 };
 
+// Whether a listed row (its model code and power supply) is the unit of that model and supply:
+// both compared without regard to case, as the database's lookups compare model codes. The one
+// rule wherever a stored unit is found again in a list.
+bool isSameUnit(const QString& rowModel, const QString& rowSupply, const QString& model,
+                const QString& supply);
+
 // The models a selection query found, as the selection grid shows them: headings from the
 // query's aliases, each cell as displayed text (the column formats of the path), and a current
 // row. Needs no screen, so the command-line tool prints the same list.
@@ -62,8 +68,14 @@ public:
     // characters of the model + " series". Nothing otherwise.
     std::optional<QString> drainTrayMessage() const;
 
-private:
+    // The row of a unit (model code and power supply, see isSameUnit); -1 when the list does not
+    // hold it.
+    int rowOf(const QString& model, const QString& supply) const;
     QString modelOf(int row) const;
+    // The row's power supply as the grid shows it; empty when the list has no supply column.
+    QString supplyOf(int row) const;
+
+private:
     double drainTrayPriceOf(int row) const;
 
     SelectionPath m_path = SelectionPath::None;

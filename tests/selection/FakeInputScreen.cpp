@@ -75,6 +75,7 @@ QVariant FakeInputScreen::Inputs() const {
     entry.td = text("TxtTD");
     entry.altitude = text("ComAti");
     entry.power = text("ComPow");
+    entry.singleUnitCalc = checked("Model");
     entry.model = text("ComModel");
     entry.fanCurrent = text("ComCurrent");
     return QVariant::fromValue(entry);

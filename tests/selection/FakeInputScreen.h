@@ -6,7 +6,8 @@
 namespace tav::test {
 
 // A stand-in for an input screen: named controls and the published values of both input
-// screens (its Inputs read from those controls), nothing else, so that the list can be driven without the input screens' own Calculate.
+// screens (its Inputs read from those controls), nothing else, so that the list can be driven
+// without the input screens' own Calculate.
 class FakeInputScreen final : public Screen {
     Q_OBJECT
     Q_PROPERTY(int F2 MEMBER m_f2)
