@@ -41,6 +41,8 @@ struct CondenserEntry {
     bool singleUnitCalc = false;  // the "Single Unit Calc" box
     QString model;                // single-unit mode: the chosen model
     QString fanCurrent;           // single-unit mode: its fan supply
+
+    friend bool operator==(const CondenserEntry&, const CondenserEntry&) = default;
 };
 
 }  // namespace tav::condenser

@@ -72,6 +72,8 @@ struct EvaporatorEntry {
     bool singleUnitCalc = false;  // the "Single Unit Calc" box
     QString model;                // single-unit mode: the chosen model
     QString fanCurrent;           // single-unit mode: its fan supply
+
+    friend bool operator==(const EvaporatorEntry&, const EvaporatorEntry&) = default;
 };
 
 }  // namespace tav::evaporator
