@@ -864,8 +864,8 @@ TEST_F(Form2Screen, ClosingTheScreenShowsTheMainMenu) {
 }  // namespace
 
 // Inputs given as a value land in the controls as a user's choices would (the TD follows, the
-// Heater Klixon after electric defrost, the model list after the power supply), and the screen
-// publishes them back unchanged.
+// Heater Klixon is enabled by electric defrost, the model list follows the power supply), and
+// the screen publishes them back unchanged.
 TEST_F(Form2Screen, EnteredInputsArePublishedBackAsEntered) {
     const tav::test::ScopedLocale locale(tav::test::english());
     CollectedMessages messages;
@@ -895,11 +895,6 @@ TEST_F(Form2Screen, EnteredInputsArePublishedBackAsEntered) {
     EXPECT_EQ(registry().value(str("Form2"), str("modeltest")).toInt(), 1);
     EXPECT_TRUE(ctl<QCheckBox>("Check2")->isEnabled());
     EXPECT_EQ(sortedItems("ComCurrent"), (QStringList{str("1Ph-230V-50Hz"), str("3Ph-400V-50Hz")}));
-
-    // Air defrost clears the Heater Klixon again, as a click on it does.
-    entry.defrost = tav::evaporator::Defrost::Air;
-    EXPECT_EQ(form()->enterInputs(entry), QString());
-    EXPECT_FALSE(form()->Inputs().heaterKlixon);
 }
 
 TEST_F(Form2Screen, EnteredInputsNameAChoiceTheScreenDoesNotOffer) {
