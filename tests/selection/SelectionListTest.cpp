@@ -403,9 +403,6 @@ INSTANTIATE_TEST_SUITE_P(
                       std::nullopt}),
     tav::test::CaseName());
 
-}  // namespace
-}  // namespace tav
-
 // A stored unit is found again by its model code and power supply, both without regard to case;
 // another supply of the same model is another unit.
 TEST_F(SelectionListFixture, FindsAUnitByModelAndSupply) {
@@ -438,3 +435,6 @@ TEST_F(SelectionListFixture, FindsAUnitByModelAndSupply) {
     EXPECT_EQ(condenser.modelOf(tri), QStringLiteral("TRI-806-2"));
     EXPECT_EQ(condenser.supplyOf(tri), QStringLiteral("3Ph-400V-50Hz"));
 }
+
+}  // namespace
+}  // namespace tav
