@@ -2,6 +2,7 @@
 
 #include "DatabaseSettings.h"
 #include "Form5.h"
+#include "Form6.h"
 #include "FormLayout.h"
 #include "InputScreenFields.h"
 #include "Messages.h"
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -45,37 +45,8 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The list's power supply column: "Power Supply" on the unit-cooler list, FanCurrent on the
-// condenser list.
-int supplyColumn(const QAbstractItemModel& grid) {
-    for (int column = 0; column < grid.columnCount(); ++column) {
-        const QString heading = grid.headerData(column, Qt::Horizontal).toString();
-        if (heading.compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
-            heading.compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
-            return column;
-    }
-    return -1;
-}
-
-QString cell(const QAbstractItemModel& grid, int row, int column) {
-    return column < 0 ? QString() : grid.index(row, column).data().toString();
-}
-
-// The row of a model and supply, compared as the database's lookups compare them; -1 when the
-// list does not show it.
-int rowOf(const QAbstractItemModel& grid, const QString& model, const QString& supply) {
-    const int supplies = supplyColumn(grid);
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        if (cell(grid, row, 0).compare(model, Qt::CaseInsensitive) == 0 &&
-            cell(grid, row, supplies).compare(supply, Qt::CaseInsensitive) == 0)
-            return row;
-    }
-    return -1;
-}
-
-QTableView* listGrid() {
-    Screen* list = registry().loadedScreen(kList);
-    return list ? list->control<QTableView>(QStringLiteral("DataGrid1")) : nullptr;
+Form6* selectionList() {
+    return qobject_cast<Form6*>(registry().loadedScreen(kList));
 }
 
 QString changeText(const QJsonValue& value) {
@@ -354,8 +325,8 @@ void FrmProject::reportMarkedItems() {
 
 void FrmProject::addDataSheet() {
     auto* sheet = qobject_cast<Form5*>(registry().loadedScreen(kSheet));
-    QTableView* grid = listGrid();
-    if (!sheet || !grid || !grid->currentIndex().isValid())
+    const Form6* list = selectionList();
+    if (!sheet || !list || list->currentModel().isEmpty())
         return;
     const bool evaporator =
         registry().value(QStringLiteral("Form2"), QStringLiteral("F2")).toInt() == 1;
@@ -371,9 +342,8 @@ void FrmProject::addDataSheet() {
     item.name = QStringLiteral("Item %1").arg(m_model->rowCount() + 1);
     item.inputs =
         project::readInputScreen(*registry().screen(project::inputScreenOf(item.path)), item.path);
-    const int row = grid->currentIndex().row();
-    item.model = cell(*grid->model(), row, 0);
-    item.supply = cell(*grid->model(), row, supplyColumn(*grid->model()));
+    item.model = list->currentModel();
+    item.supply = list->currentSupply();
     const ProjectDetails details = sheet->projectDetails();
     if (details.OptNotShowPrice)
         item.ownPrice = details.TxtPrice;
@@ -428,22 +398,8 @@ void FrmProject::openItemSheet() {
     if (!driveToSheet(item))
         return;
     registry().setValue(kSheet, QStringLiteral("BackTo"), kProjectWindow);
-    showProjectDetails(*registry().screen(kSheet), project::detailsOf(item, project()));
+    registry().get<Form5>(kSheet)->setProjectDetails(project::detailsOf(item, project()));
     registry().hide(kProjectWindow);
-}
-
-// The sheet prints what the project prints: its texts and the item's discount or own price.
-void FrmProject::showProjectDetails(Screen& sheet, const ProjectDetails& details) {
-    const std::pair<const char*, QString> texts[] = {
-        {"txtpro", details.txtpro},     {"txtcus", details.txtcus},
-        {"txtExtra", details.txtExtra}, {"txtDiscount", details.txtDiscount},
-        {"TxtPrice", details.TxtPrice},
-    };
-    for (const auto& [name, text] : texts)
-        if (auto* box = sheet.control<QLineEdit>(QString::fromLatin1(name)))
-            box->setText(text);
-    if (auto* ownPrice = sheet.control<QRadioButton>(QStringLiteral("OptNotShowPrice")))
-        ownPrice->setChecked(details.OptNotShowPrice);
 }
 
 // Calculate on the item's input screen with its inputs, then SELECT on its row. When the sheet
@@ -471,21 +427,16 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
     if (const QString refusal = project::fillInputScreen(*input, item.path, item.inputs);
         !refusal.isEmpty())
         return fail(refusal);
-    if (auto* calculate = input->control<QPushButton>(QStringLiteral("Command3")))
-        calculate->click();
+    project::calculate(*input);
     if (registry().state(kSheet) == ScreenRegistry::State::Visible)
         return true;
-    QTableView* grid = listGrid();
-    if (registry().state(kList) != ScreenRegistry::State::Visible || !grid)
+    Form6* list = selectionList();
+    if (registry().state(kList) != ScreenRegistry::State::Visible || !list)
         return fail(QString());  // Calculate stayed on the input screen and said why
-    const int found = rowOf(*grid->model(), item.model, item.supply);
-    if (found < 0)
+    if (!list->selectUnit(item.model, item.supply))
         return fail(QStringLiteral("the list no longer shows the model %1 with the power "
                                    "supply %2")
                         .arg(item.model, item.supply));
-    grid->setCurrentIndex(grid->model()->index(found, 0));
-    if (auto* select = registry().screen(kList)->control<QPushButton>(QStringLiteral("CmdSELECT")))
-        select->click();
     if (registry().state(kSheet) != ScreenRegistry::State::Visible)
         return fail(QString());
     return true;
