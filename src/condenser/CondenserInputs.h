@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -25,4 +26,25 @@ struct InputDefaults {
 
 InputDefaults inputDefaults();
 
+// What the input screen holds when Calculate runs: the texts as the user typed or chose them (the
+// later screens show them as typed). The screen publishes it as one value, which the list and
+// the data sheet read through the registry.
+struct CondenserEntry {
+    QString capacity;
+    QString refrigerant;
+    QString fin;
+    QString ambient;
+    QString condensing;
+    QString td;  // the TD display beside the two temperatures
+    QString altitude;
+    QString power;
+    bool singleUnitCalc = false;  // the "Single Unit Calc" box
+    QString model;                // single-unit mode: the chosen model
+    QString fanCurrent;           // single-unit mode: its fan supply
+
+    friend bool operator==(const CondenserEntry&, const CondenserEntry&) = default;
+};
+
 }  // namespace tav::condenser
+
+Q_DECLARE_METATYPE(tav::condenser::CondenserEntry)

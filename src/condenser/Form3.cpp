@@ -4,6 +4,7 @@
 #include "CondenserInputs.h"
 #include "DatabaseSettings.h"
 #include "FormLayout.h"
+#include "ListChoice.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
 #include "PowerSupplies.h"
@@ -46,7 +47,7 @@ void Form3::connectHandlers() {
     connect(m_ui->ComModel, &PopupComboBox::droppingDown, m_ui->ComCurrent, &QComboBox::clear);
     connect(m_ui->ComModel, &QComboBox::activated, this, &Form3::modelListClick);
     connect(m_ui->ComPow, &QComboBox::activated, this, &Form3::powerClick);
-    connect(m_ui->Command3, &QPushButton::clicked, this, &Form3::calculateClick);
+    connect(m_ui->Command3, &QPushButton::clicked, this, &Form3::Calculate);
 }
 
 void Form3::selectItem(QComboBox* list, int index) {
@@ -159,7 +160,48 @@ void Form3::listPowerSupplies() {
     m_ui->ComCurrent->setCurrentIndex(0);
 }
 
-void Form3::calculateClick() {
+QString Form3::enterInputs(const condenser::CondenserEntry& inputs) {
+    m_ui->TxtCapCon->setText(inputs.capacity);
+    if (!ui::chooseAsUser(*m_ui->ComRefCon, inputs.refrigerant))
+        return ui::notOffered(QStringLiteral("refrigerant"), inputs.refrigerant);
+    if (!ui::chooseAsUser(*m_ui->ComFin, inputs.fin))
+        return ui::notOffered(QStringLiteral("fin"), inputs.fin);
+    m_ui->TxtConTemp->setText(inputs.condensing);
+    if (!ui::chooseAsUser(*m_ui->ComAmbT, inputs.ambient))
+        return ui::notOffered(QStringLiteral("ambient"), inputs.ambient);
+    if (!ui::chooseAsUser(*m_ui->ComAti, inputs.altitude))
+        return ui::notOffered(QStringLiteral("altitude"), inputs.altitude);
+    if (!ui::chooseAsUser(*m_ui->ComPow, inputs.power))
+        return ui::notOffered(QStringLiteral("power"), inputs.power);
+    // Switched on afresh, so that the model list is read again for the power supply just chosen.
+    ui::setCheckedAsUser(*m_ui->Model, false);
+    if (!inputs.singleUnitCalc)
+        return {};
+    ui::setCheckedAsUser(*m_ui->Model, true);
+    if (!ui::chooseAsUser(*m_ui->ComModel, inputs.model))
+        return ui::notOffered(QStringLiteral("model"), inputs.model);
+    if (!inputs.fanCurrent.isEmpty() && !ui::chooseAsUser(*m_ui->ComCurrent, inputs.fanCurrent))
+        return ui::notOffered(QStringLiteral("supply"), inputs.fanCurrent);
+    return {};
+}
+
+condenser::CondenserEntry Form3::Inputs() const {
+    condenser::CondenserEntry entry;
+    entry.capacity = m_ui->TxtCapCon->text();
+    entry.refrigerant = m_ui->ComRefCon->currentText();
+    entry.fin = m_ui->ComFin->currentText();
+    entry.ambient = m_ui->ComAmbT->currentText();
+    entry.condensing = m_ui->TxtConTemp->text();
+    entry.td = m_ui->TxtTD->text();
+    entry.altitude = m_ui->ComAti->currentText();
+    entry.power = m_ui->ComPow->currentText();
+    entry.singleUnitCalc = m_ui->Model->isChecked();
+    entry.model = m_ui->ComModel->currentText();
+    entry.fanCurrent = m_ui->ComCurrent->currentText();
+    return entry;
+}
+
+void Form3::Calculate() {
     if (const auto message = condenser::condensingNotANumber(m_ui->TxtConTemp->text())) {
         // The TD beside an unreadable temperature is stale: show none and put the user there.
         m_ui->TxtTD->setText(QStringLiteral("N/A"));
@@ -168,9 +210,9 @@ void Form3::calculateClick() {
         m_ui->TxtConTemp->selectAll();
         return;
     }
+    const condenser::CondenserEntry entry = Inputs();
     const condenser::CondenserInput input{
-        m_ui->ComAti->currentText(),    m_ui->TxtTD->text(),         m_ui->ComAmbT->currentText(),
-        m_ui->ComRefCon->currentText(), m_ui->ComFin->currentText(), m_ui->TxtCapCon->text(),
+        entry.altitude, entry.td, entry.ambient, entry.refrigerant, entry.fin, entry.capacity,
     };
     const condenser::CondenserResult result = condenser::calculate(input, m_modeltest, messages());
     m_heatResult = result.heatResult;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CondenserCalculation.h"
+#include "CondenserInputs.h"
 #include "ProductDatabase.h"
 #include "Screen.h"
 
@@ -17,8 +18,8 @@ namespace tav {
 // The condenser input screen " TAVCondenser": the user describes an air-cooled condenser duty;
 // the screen keeps the TD (condensing minus ambient temperature) on display, offers the models
 // and power supplies of the product database in single-unit mode, and its CALCULATE button
-// hands over to the selection list or the data sheet. Later screens read its controls and
-// published values by name, so it stays loaded while hidden.
+// hands over to the selection list or the data sheet. Later screens read its published values
+// (among them its Inputs) by name, so it stays loaded while hidden.
 class Form3 final : public Screen {
     Q_OBJECT
     Q_PROPERTY(int F2 READ F2 WRITE setF2)
@@ -28,6 +29,7 @@ class Form3 final : public Screen {
     Q_PROPERTY(double HeatResult READ HeatResult)
     Q_PROPERTY(double HeatMax READ HeatMax)
     Q_PROPERTY(double HeatMin READ HeatMin)
+    Q_PROPERTY(tav::condenser::CondenserEntry Inputs READ Inputs)
 
 public:
     Form3();
@@ -44,6 +46,16 @@ public:
     double HeatResult() const { return m_heatResult; }
     double HeatMax() const { return m_heatMax; }
     double HeatMin() const { return m_heatMin; }
+    // What the controls hold now.
+    condenser::CondenserEntry Inputs() const;
+
+    // Puts the inputs into the controls as the user would enter them, in the order the screen is
+    // filled (single-unit mode last, so that its lists follow the power supply). Returns why an
+    // input could not be entered (a choice the screen does not offer), empty when all were.
+    QString enterInputs(const condenser::CondenserEntry& inputs);
+
+    // The Click of Command3 (CALCULATE).
+    void Calculate();
 
 private:
     void fillPictures();
@@ -60,7 +72,6 @@ private:
     void modelListClick();
     void powerClick();
     void listPowerSupplies();
-    void calculateClick();
     void handOver(HandOver target);
 
     qint16 m_f2 = 0;

@@ -2,8 +2,10 @@
 
 #include "DataReport1.h"
 
+#include "CondenserInputs.h"
 #include "DatabaseSettings.h"
 #include "DiscountFilter.h"
+#include "EvaporatorInputs.h"
 #include "Form6.h"
 #include "FormLayout.h"
 #include "Messages.h"
@@ -32,6 +34,7 @@ const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
 const QString kFlag = QStringLiteral("F2");
 const QString kModeltest = QStringLiteral("modeltest");
+const QString kInputs = QStringLiteral("Inputs");
 
 // The widest grid: the unit-cooler list with its hidden drain-tray column.
 constexpr int kGridColumns = 12;
@@ -54,41 +57,40 @@ Currency currencyValue(const Screen& screen, const QString& name) {
 }
 
 void readEvaporatorScreen(const Screen& form2, sheet::SheetInputs& in) {
+    const auto entry = form2.publishedValue(kInputs).value<evaporator::EvaporatorEntry>();
     in.path = SelectionPath::Evaporator;
     in.singleUnit = form2.publishedValue(kModeltest).toInt() == 1;
-    in.capacity = controlText(form2, QStringLiteral("TxtCapacity"));
-    in.refrigerant = controlText(form2, QStringLiteral("ComRef"));
-    in.fin = controlText(form2, QStringLiteral("Comfin"));
-    in.evaporating = controlText(form2, QStringLiteral("TxtEvpTemp"));
-    in.airInlet = controlText(form2, QStringLiteral("TxtRTemp"));
-    in.tdDisplay = controlText(form2, QStringLiteral("TxtTDE"));
-    in.power = controlText(form2, QStringLiteral("ComPow"));
+    in.capacity = entry.capacity;
+    in.refrigerant = entry.refrigerant;
+    in.fin = entry.fin;
+    in.evaporating = entry.evaporating;
+    in.airInlet = entry.airInlet;
+    in.tdDisplay = entry.td;
+    in.power = entry.power;
     in.Dt = currencyValue(form2, QStringLiteral("Dt"));
     in.ChooseFactor = currencyValue(form2, QStringLiteral("ChooseFactor"));
     in.AirthrowFactor = currencyValue(form2, QStringLiteral("AirthrowFactor"));
-    if (isChecked(form2, QStringLiteral("ELECTRICDEFROST")))
-        in.defrost = evaporator::Defrost::Electric;
-    else if (isChecked(form2, QStringLiteral("HOTGASDEFROST")))
-        in.defrost = evaporator::Defrost::HotGas;
-    in.heaterKlixon = isChecked(form2, QStringLiteral("Check2"));
-    in.drainTray = isChecked(form2, QStringLiteral("Check1"));
-    in.singleUnitCalc = isChecked(form2, QStringLiteral("Model"));
-    in.model = controlText(form2, QStringLiteral("ComModel"));
-    in.fanCurrent = controlText(form2, QStringLiteral("ComCurrent"));
+    in.defrost = entry.defrost;
+    in.heaterKlixon = entry.heaterKlixon;
+    in.drainTray = entry.drainTray;
+    in.singleUnitCalc = entry.singleUnitCalc;
+    in.model = entry.model;
+    in.fanCurrent = entry.fanCurrent;
 }
 
 void readCondenserScreen(const Screen& form3, sheet::SheetInputs& in) {
+    const auto entry = form3.publishedValue(kInputs).value<condenser::CondenserEntry>();
     in.path = SelectionPath::Condenser;
     in.singleUnit = form3.publishedValue(kModeltest).toInt() == 1;
-    in.capacity = controlText(form3, QStringLiteral("TxtCapCon"));
-    in.refrigerant = controlText(form3, QStringLiteral("ComRefCon"));
-    in.fin = controlText(form3, QStringLiteral("ComFin"));
-    in.ambient = controlText(form3, QStringLiteral("ComAmbT"));
-    in.condensing = controlText(form3, QStringLiteral("TxtConTemp"));
-    in.td = controlText(form3, QStringLiteral("TxtTD"));
-    in.altitude = controlText(form3, QStringLiteral("ComAti"));
-    in.power = controlText(form3, QStringLiteral("ComPow"));
-    in.model = controlText(form3, QStringLiteral("ComModel"));
+    in.capacity = entry.capacity;
+    in.refrigerant = entry.refrigerant;
+    in.fin = entry.fin;
+    in.ambient = entry.ambient;
+    in.condensing = entry.condensing;
+    in.td = entry.td;
+    in.altitude = entry.altitude;
+    in.power = entry.power;
+    in.model = entry.model;
 }
 
 // The list's published values, read by name, and its current row; reading them loads the list
@@ -274,6 +276,15 @@ ProjectDetails Form5::projectDetails() const {
     project.OptNotShowPrice = m_ui->OptNotShowPrice->isChecked();
     project.TxtPrice = m_ui->TxtPrice->text();
     return project;
+}
+
+void Form5::setProjectDetails(const ProjectDetails& details) {
+    m_ui->txtpro->setText(details.txtpro);
+    m_ui->txtcus->setText(details.txtcus);
+    m_ui->txtExtra->setText(details.txtExtra);
+    m_ui->txtDiscount->setText(details.txtDiscount);
+    m_ui->TxtPrice->setText(details.TxtPrice);
+    m_ui->OptNotShowPrice->setChecked(details.OptNotShowPrice);
 }
 
 // Every print reads the input screens and the list afresh and starts from the designed page.

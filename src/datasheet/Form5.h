@@ -56,6 +56,8 @@ public:
     PreparedReport reportAsPrinted(const QDateTime& now) const;
     // The project details as typed on the sheet.
     ProjectDetails projectDetails() const;
+    // Puts a project's texts, discount and own price into the sheet's boxes, as typed.
+    void setProjectDetails(const ProjectDetails& details);
 
     // A sheet that could not be built is never shown: the user is taken back to the input screen.
     void setVisible(bool visible) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -53,4 +54,28 @@ struct InputDefaults {
 
 InputDefaults inputDefaults(const QLocale& locale = QLocale());
 
+// What the input screen holds when Calculate runs: the texts as the user typed or chose them (the
+// later screens show them as typed), the defrost method and the switches. The screen publishes
+// it as one value, which the list and the data sheet read through the registry.
+struct EvaporatorEntry {
+    QString capacity;
+    QString refrigerant;
+    QString fin;
+    QString evaporating;
+    QString airInlet;
+    QString condensing;
+    QString td;  // the TD display beside the two temperatures
+    QString power;
+    Defrost defrost = Defrost::Air;
+    bool heaterKlixon = false;
+    bool drainTray = false;
+    bool singleUnitCalc = false;  // the "Single Unit Calc" box
+    QString model;                // single-unit mode: the chosen model
+    QString fanCurrent;           // single-unit mode: its fan supply
+
+    friend bool operator==(const EvaporatorEntry&, const EvaporatorEntry&) = default;
+};
+
 }  // namespace tav::evaporator
+
+Q_DECLARE_METATYPE(tav::evaporator::EvaporatorEntry)

@@ -4,6 +4,7 @@
 #include "EvaporatorInputs.h"
 #include "EvaporatorMessages.h"
 #include "FormLayout.h"
+#include "ListChoice.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
 #include "PowerSupplies.h"
@@ -231,15 +232,77 @@ void Form2::refuseTemperature(const evaporator::UnreadableTemperature& unreadabl
     box->selectAll();
 }
 
+QRadioButton* Form2::defrostButton(evaporator::Defrost defrost) const {
+    switch (defrost) {
+        case evaporator::Defrost::Electric:
+            return m_ui->ELECTRICDEFROST;
+        case evaporator::Defrost::HotGas:
+            return m_ui->HOTGASDEFROST;
+        case evaporator::Defrost::Air:
+            break;
+    }
+    return m_ui->AIRDEFROST;
+}
+
+evaporator::EvaporatorEntry Form2::Inputs() const {
+    evaporator::EvaporatorEntry entry;
+    entry.capacity = m_ui->TxtCapacity->text();
+    entry.refrigerant = m_ui->ComRef->currentText();
+    entry.fin = m_ui->Comfin->currentText();
+    entry.evaporating = m_ui->TxtEvpTemp->text();
+    entry.airInlet = m_ui->TxtRTemp->text();
+    entry.condensing = m_ui->TxtConTemp->text();
+    entry.td = m_ui->TxtTDE->text();
+    entry.power = m_ui->ComPow->currentText();
+    if (m_ui->ELECTRICDEFROST->isChecked())
+        entry.defrost = evaporator::Defrost::Electric;
+    else if (m_ui->HOTGASDEFROST->isChecked())
+        entry.defrost = evaporator::Defrost::HotGas;
+    entry.heaterKlixon = m_ui->Check2->isChecked();
+    entry.drainTray = m_ui->Check1->isChecked();
+    entry.singleUnitCalc = m_ui->Model->isChecked();
+    entry.model = m_ui->ComModel->currentText();
+    entry.fanCurrent = m_ui->ComCurrent->currentText();
+    return entry;
+}
+
+QString Form2::enterInputs(const evaporator::EvaporatorEntry& inputs) {
+    m_ui->TxtCapacity->setText(inputs.capacity);
+    if (!ui::chooseAsUser(*m_ui->ComRef, inputs.refrigerant))
+        return ui::notOffered(u"refrigerant"_s, inputs.refrigerant);
+    if (!ui::chooseAsUser(*m_ui->Comfin, inputs.fin))
+        return ui::notOffered(u"fin"_s, inputs.fin);
+    m_ui->TxtEvpTemp->setText(inputs.evaporating);
+    m_ui->TxtRTemp->setText(inputs.airInlet);
+    m_ui->TxtConTemp->setText(inputs.condensing);
+    if (!ui::chooseAsUser(*m_ui->ComPow, inputs.power))
+        return ui::notOffered(u"power"_s, inputs.power);
+    defrostButton(inputs.defrost)->setChecked(true);
+    // The Heater Klixon after the defrost that enables it.
+    ui::setCheckedAsUser(*m_ui->Check1, inputs.drainTray);
+    ui::setCheckedAsUser(*m_ui->Check2, inputs.heaterKlixon);
+    // Switched on afresh, so that the model list is read again for the power supply just chosen.
+    ui::setCheckedAsUser(*m_ui->Model, false);
+    if (!inputs.singleUnitCalc)
+        return {};
+    ui::setCheckedAsUser(*m_ui->Model, true);
+    if (!ui::chooseAsUser(*m_ui->ComModel, inputs.model))
+        return ui::notOffered(u"model"_s, inputs.model);
+    if (!inputs.fanCurrent.isEmpty() && !ui::chooseAsUser(*m_ui->ComCurrent, inputs.fanCurrent))
+        return ui::notOffered(u"supply"_s, inputs.fanCurrent);
+    return {};
+}
+
 evaporator::CalculationInput Form2::calculationInput() const {
+    const evaporator::EvaporatorEntry entry = Inputs();
     evaporator::CalculationInput input;
-    input.capacity = m_ui->TxtCapacity->text();
-    input.refrigerant = m_ui->ComRef->currentText();
-    input.fin = m_ui->Comfin->currentText();
-    input.evaporating = m_ui->TxtEvpTemp->text();
-    input.airInlet = m_ui->TxtRTemp->text();
-    input.condensing = m_ui->TxtConTemp->text();
-    input.td = m_ui->TxtTDE->text();
+    input.capacity = entry.capacity;
+    input.refrigerant = entry.refrigerant;
+    input.fin = entry.fin;
+    input.evaporating = entry.evaporating;
+    input.airInlet = entry.airInlet;
+    input.condensing = entry.condensing;
+    input.td = entry.td;
     input.airDefrost = m_ui->AIRDEFROST->isChecked();
     input.modeltest = m_modeltest;
     return input;

@@ -2,11 +2,14 @@
 
 #include "Currency.h"
 #include "EvaporatorCalculation.h"
+#include "EvaporatorInputs.h"
 #include "EvaporatorTdDisplay.h"
 #include "ProductDatabase.h"
 #include "Screen.h"
 
 #include <memory>
+
+class QRadioButton;
 
 namespace Ui {
 class Form2;
@@ -19,7 +22,8 @@ namespace tav {
 // temperatures, couples the Heater Klixon to electric defrost and, in single-unit mode, lists the
 // models and fan supplies of the product database. Calculate turns the duty into the correction
 // factor and the capacity window and hands over to the selection list or the data sheet. The
-// later screens read its controls and published values by name, so it stays loaded while hidden.
+// later screens read its published values (among them its Inputs) by name, so it stays loaded
+// while hidden.
 class Form2 final : public Screen {
     Q_OBJECT
     Q_PROPERTY(QString te READ te WRITE setTe)
@@ -31,6 +35,7 @@ class Form2 final : public Screen {
     Q_PROPERTY(tav::Currency ReMin READ ReMin WRITE setReMin)
     Q_PROPERTY(int F2 READ F2 WRITE setF2)
     Q_PROPERTY(int modeltest READ modeltest WRITE setModeltest)
+    Q_PROPERTY(tav::evaporator::EvaporatorEntry Inputs READ Inputs)
 
 public:
     Form2();
@@ -57,6 +62,13 @@ public:
     void setF2(int value) { m_f2 = static_cast<qint16>(value); }
     int modeltest() const { return m_modeltest; }
     void setModeltest(int value) { m_modeltest = static_cast<qint16>(value); }
+    // What the controls hold now.
+    evaporator::EvaporatorEntry Inputs() const;
+
+    // Puts the inputs into the controls as the user would enter them, in the order the screen is
+    // filled (single-unit mode last, so that its lists follow the power supply). Returns why an
+    // input could not be entered (a choice the screen does not offer), empty when all were.
+    QString enterInputs(const evaporator::EvaporatorEntry& inputs);
 
     // The Click of Command3.
     void Calculate();
@@ -75,6 +87,7 @@ private:
     void listFanSupplies();
     void powerClick();
 
+    QRadioButton* defrostButton(evaporator::Defrost defrost) const;
     evaporator::CalculationInput calculationInput() const;
     void refuseTemperature(const evaporator::UnreadableTemperature& unreadable);
     void publish(const evaporator::CalculationResult& result);

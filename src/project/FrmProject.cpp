@@ -2,6 +2,7 @@
 
 #include "DatabaseSettings.h"
 #include "Form5.h"
+#include "Form6.h"
 #include "FormLayout.h"
 #include "InputScreenFields.h"
 #include "Messages.h"
@@ -21,7 +22,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -46,27 +46,8 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The list's column headings, by which its power supply column is found.
-QStringList headings(const QAbstractItemModel& grid) {
-    QStringList texts;
-    for (int column = 0; column < grid.columnCount(); ++column)
-        texts.append(grid.headerData(column, Qt::Horizontal).toString());
-    return texts;
-}
-
-QString cell(const QAbstractItemModel& grid, int row, int column) {
-    return column < 0 ? QString() : grid.index(row, column).data().toString();
-}
-
-int rowOf(const QAbstractItemModel& grid, const QString& model, const QString& supply) {
-    return project::rowOfItem(
-        grid.rowCount(), headings(grid),
-        [&grid](int row, int column) { return cell(grid, row, column); }, model, supply);
-}
-
-QTableView* listGrid() {
-    Screen* list = registry().loadedScreen(kList);
-    return list ? list->control<QTableView>(QStringLiteral("DataGrid1")) : nullptr;
+Form6* selectionList() {
+    return qobject_cast<Form6*>(registry().loadedScreen(kList));
 }
 
 QString changeText(const QString& column, const QJsonValue& value) {
@@ -347,8 +328,8 @@ void FrmProject::reportMarkedItems() {
 
 void FrmProject::addDataSheet() {
     auto* sheet = qobject_cast<Form5*>(registry().loadedScreen(kSheet));
-    QTableView* grid = listGrid();
-    if (!sheet || !grid || !grid->currentIndex().isValid())
+    const Form6* list = selectionList();
+    if (!sheet || !list || list->currentModel().isEmpty())
         return;
     const bool evaporator =
         registry().value(QStringLiteral("Form2"), QStringLiteral("F2")).toInt() == 1;
@@ -362,9 +343,8 @@ void FrmProject::addDataSheet() {
         return;
     }
     item.name = QStringLiteral("Item %1").arg(m_model->rowCount() + 1);
-    const int row = grid->currentIndex().row();
-    item.model = cell(*grid->model(), row, 0);
-    item.supply = cell(*grid->model(), row, project::supplyColumn(headings(*grid->model())));
+    item.model = list->currentModel();
+    item.supply = list->currentSupply();
     const ProjectDetails details = sheet->projectDetails();
     // Stored in the "." form, so that the project opens alike in every regional format.
     project::storeAsPrinted(
@@ -418,22 +398,8 @@ void FrmProject::openItemSheet() {
     if (!driveToSheet(item))
         return;
     registry().setValue(kSheet, QStringLiteral("BackTo"), kProjectWindow);
-    showProjectDetails(*registry().screen(kSheet), project::detailsOf(item, project()));
+    registry().get<Form5>(kSheet)->setProjectDetails(project::detailsOf(item, project()));
     registry().hide(kProjectWindow);
-}
-
-// The sheet prints what the project prints: its texts and the item's discount or own price.
-void FrmProject::showProjectDetails(Screen& sheet, const ProjectDetails& details) {
-    const std::pair<const char*, QString> texts[] = {
-        {"txtpro", details.txtpro},     {"txtcus", details.txtcus},
-        {"txtExtra", details.txtExtra}, {"txtDiscount", details.txtDiscount},
-        {"TxtPrice", details.TxtPrice},
-    };
-    for (const auto& [name, text] : texts)
-        if (auto* box = sheet.control<QLineEdit>(QString::fromLatin1(name)))
-            box->setText(text);
-    if (auto* ownPrice = sheet.control<QRadioButton>(QStringLiteral("OptNotShowPrice")))
-        ownPrice->setChecked(details.OptNotShowPrice);
 }
 
 // Calculate on the item's input screen with its inputs, then SELECT on its row. When the sheet
@@ -462,21 +428,16 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
             *input, item.path, project::regionalInputs(item.inputs, QLocale()));
         !refusal.isEmpty())
         return fail(refusal);
-    if (auto* calculate = input->control<QPushButton>(QStringLiteral("Command3")))
-        calculate->click();
+    project::calculate(*input);
     if (registry().state(kSheet) == ScreenRegistry::State::Visible)
         return true;
-    QTableView* grid = listGrid();
-    if (registry().state(kList) != ScreenRegistry::State::Visible || !grid)
+    Form6* list = selectionList();
+    if (registry().state(kList) != ScreenRegistry::State::Visible || !list)
         return fail(QString());  // Calculate stayed on the input screen and said why
-    const int found = rowOf(*grid->model(), item.model, item.supply);
-    if (found < 0)
+    if (!list->selectUnit(item.model, item.supply))
         return fail(QStringLiteral("the list no longer shows the model %1 with the power "
                                    "supply %2")
                         .arg(item.model, item.supply));
-    grid->setCurrentIndex(grid->model()->index(found, 0));
-    if (auto* select = registry().screen(kList)->control<QPushButton>(QStringLiteral("CmdSELECT")))
-        select->click();
     if (registry().state(kSheet) != ScreenRegistry::State::Visible)
         return fail(QString());
     return true;

@@ -78,7 +78,6 @@ private:
 
     void openItemSheet();
     bool driveToSheet(const project::ProjectItem& item);
-    static void showProjectDetails(Screen& sheet, const ProjectDetails& details);
     void removeItem();
     void moveItem(int step);
     std::optional<Quotation> quotation();

@@ -1,11 +1,11 @@
 #include "InputScreenFields.h"
 
+#include "CondenserInputs.h"
 #include "EvaporatorInputs.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "ListChoice.h"
 #include "Screen.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
 
 #include <span>
 
@@ -13,113 +13,101 @@ namespace tav::project {
 
 namespace {
 
+using condenser::CondenserEntry;
+using evaporator::EvaporatorEntry;
+
 const QString kEvaporator = QStringLiteral("evaporator");
 const QString kCondenser = QStringLiteral("condenser");
 const QString kModel = QStringLiteral("model");
 const QString kSupply = QStringLiteral("supply");
 const QString kDefrost = QStringLiteral("defrost");
-const QString kSingleUnitBox = QStringLiteral("Model");
+const QString kInputs = QStringLiteral("Inputs");
 
+template <class Entry>
 struct Field {
     const char* option;
-    const char* control;  // a text box or a list box
+    QString Entry::*input;
 };
 
-// In the order the user fills the screen: the power supply before single-unit mode, whose fan
-// supplies follow it.
-constexpr Field kEvaporatorFields[] = {
-    {"capacity", "TxtCapacity"},   {"refrigerant", "ComRef"}, {"fin", "Comfin"},
-    {"evaporating", "TxtEvpTemp"}, {"air-inlet", "TxtRTemp"}, {"condensing", "TxtConTemp"},
-    {"power", "ComPow"},
+constexpr Field<EvaporatorEntry> kEvaporatorFields[] = {
+    {"capacity", &EvaporatorEntry::capacity},
+    {"refrigerant", &EvaporatorEntry::refrigerant},
+    {"fin", &EvaporatorEntry::fin},
+    {"evaporating", &EvaporatorEntry::evaporating},
+    {"air-inlet", &EvaporatorEntry::airInlet},
+    {"condensing", &EvaporatorEntry::condensing},
+    {"power", &EvaporatorEntry::power},
 };
-constexpr Field kCondenserFields[] = {
-    {"capacity", "TxtCapCon"},    {"refrigerant", "ComRefCon"}, {"fin", "ComFin"},
-    {"condensing", "TxtConTemp"}, {"ambient", "ComAmbT"},       {"altitude", "ComAti"},
-    {"power", "ComPow"},
+constexpr Field<CondenserEntry> kCondenserFields[] = {
+    {"capacity", &CondenserEntry::capacity}, {"refrigerant", &CondenserEntry::refrigerant},
+    {"fin", &CondenserEntry::fin},           {"condensing", &CondenserEntry::condensing},
+    {"ambient", &CondenserEntry::ambient},   {"altitude", &CondenserEntry::altitude},
+    {"power", &CondenserEntry::power},
 };
-// The unit cooler's switches; the Heater Klixon after the defrost that enables it.
-constexpr Field kEvaporatorSwitches[] = {{"drain-tray", "Check1"}, {"klixon", "Check2"}};
+
+struct Switch {
+    const char* option;
+    bool EvaporatorEntry::*input;
+};
+constexpr Switch kEvaporatorSwitches[] = {{"drain-tray", &EvaporatorEntry::drainTray},
+                                          {"klixon", &EvaporatorEntry::heaterKlixon}};
 
 QString latin1(const char* text) {
     return QString::fromLatin1(text);
 }
 
-std::span<const Field> fieldsOf(const QString& path) {
-    if (path == kEvaporator)
-        return kEvaporatorFields;
-    if (path == kCondenser)
-        return kCondenserFields;
-    return {};
-}
-
-// The defrost option button that is on, under its command-line name.
-QString readDefrost(const Screen& screen) {
-    for (const evaporator::DefrostOption& option : evaporator::kDefrostOptions)
-        if (isChecked(screen, latin1(option.control)))
-            return latin1(option.commandLineName);
-    return evaporator::defrostName(evaporator::Defrost::Air);
-}
-
-// Chooses the entry of that text and reports the choice as the user's would be.
-bool chooseEntry(QComboBox& list, const QString& text) {
-    const int index = list.findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        if (!list.isEditable())
-            return false;
-        list.setEditText(text);
-        return true;
+template <class Entry>
+void readFields(const Entry& entry, std::span<const Field<Entry>> fields,
+                QMap<QString, QString>& inputs) {
+    for (const Field<Entry>& field : fields)
+        inputs.insert(latin1(field.option), entry.*field.input);
+    if (entry.singleUnitCalc) {
+        inputs.insert(kModel, entry.model);
+        inputs.insert(kSupply, entry.fanCurrent);
     }
-    list.setCurrentIndex(index);
-    emit list.activated(index);
-    return true;
 }
 
-QString notOffered(const QString& option, const QString& text) {
-    return QStringLiteral("the %1 \"%2\" is not offered on the input screen").arg(option, text);
-}
-
-QString fillField(Screen& screen, const Field& field, const QString& text) {
-    QWidget* control = screen.control<QWidget>(latin1(field.control));
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        box->setText(text);
-        return {};
+template <class Entry>
+void takeFields(const QMap<QString, QString>& inputs, std::span<const Field<Entry>> fields,
+                Entry& entry) {
+    for (const Field<Entry>& field : fields) {
+        const auto value = inputs.constFind(latin1(field.option));
+        if (value != inputs.constEnd())
+            entry.*field.input = *value;
     }
-    if (auto* list = qobject_cast<QComboBox*>(control))
-        return chooseEntry(*list, text) ? QString() : notOffered(latin1(field.option), text);
-    return {};
+    entry.singleUnitCalc = inputs.contains(kModel);
+    entry.model = inputs.value(kModel);
+    entry.fanCurrent = inputs.value(kSupply);
 }
 
-QString fillDefrost(Screen& screen, const QString& text) {
-    for (const evaporator::DefrostOption& option : evaporator::kDefrostOptions) {
-        if (text != latin1(option.commandLineName))
-            continue;
-        if (auto* button = screen.control<QAbstractButton>(latin1(option.control)))
-            button->setChecked(true);
-        return {};
-    }
-    return notOffered(kDefrost, text);
+QMap<QString, QString> evaporatorInputs(const EvaporatorEntry& entry) {
+    QMap<QString, QString> inputs;
+    readFields<EvaporatorEntry>(entry, kEvaporatorFields, inputs);
+    inputs.insert(kDefrost, evaporator::defrostName(entry.defrost));
+    for (const Switch& field : kEvaporatorSwitches)
+        inputs.insert(latin1(field.option),
+                      entry.*field.input ? QStringLiteral("1") : QStringLiteral("0"));
+    return inputs;
 }
 
-void setSwitch(Screen& screen, const char* control, bool on) {
-    auto* box = screen.control<QAbstractButton>(latin1(control));
-    if (box && box->isChecked() != on)
-        box->setChecked(on);
+QString fillEvaporator(Form2& screen, const QMap<QString, QString>& inputs) {
+    EvaporatorEntry entry = screen.Inputs();
+    takeFields<EvaporatorEntry>(inputs, kEvaporatorFields, entry);
+    const QString defrost =
+        inputs.value(kDefrost, evaporator::defrostName(evaporator::Defrost::Air));
+    const std::optional<evaporator::Defrost> method = evaporator::defrostNamed(defrost);
+    if (!method)
+        return ui::notOffered(kDefrost, defrost);
+    entry.defrost = *method;
+    for (const Switch& field : kEvaporatorSwitches)
+        entry.*field.input = inputs.value(latin1(field.option)) == u"1";
+    return screen.enterInputs(entry);
 }
 
-// Switched on afresh, so that the model list is read again for the power supply just chosen.
-QString fillSingleUnit(Screen& screen, const QMap<QString, QString>& inputs) {
-    const bool singleUnit = inputs.contains(kModel);
-    setSwitch(screen, "Model", false);
-    if (!singleUnit)
-        return {};
-    setSwitch(screen, "Model", true);
-    auto* models = screen.control<QComboBox>(QStringLiteral("ComModel"));
-    auto* supplies = screen.control<QComboBox>(QStringLiteral("ComCurrent"));
-    if (!models || !chooseEntry(*models, inputs.value(kModel)))
-        return notOffered(kModel, inputs.value(kModel));
-    if (inputs.contains(kSupply) && (!supplies || !chooseEntry(*supplies, inputs.value(kSupply))))
-        return notOffered(kSupply, inputs.value(kSupply));
-    return {};
+QString fillCondenser(Form3& screen, const QMap<QString, QString>& inputs) {
+    CondenserEntry entry = screen.Inputs();
+    takeFields<CondenserEntry>(inputs, kCondenserFields, entry);
+    return screen.enterInputs(entry);
 }
 
 }  // namespace
@@ -133,40 +121,28 @@ QString inputScreenOf(const QString& path) {
 }
 
 QMap<QString, QString> readInputScreen(const Screen& screen, const QString& path) {
+    const QVariant published = screen.publishedValue(kInputs);
+    if (path == kEvaporator)
+        return evaporatorInputs(published.value<EvaporatorEntry>());
     QMap<QString, QString> inputs;
-    for (const Field& field : fieldsOf(path))
-        inputs.insert(latin1(field.option), controlText(screen, latin1(field.control)));
-    if (path == kEvaporator) {
-        inputs.insert(kDefrost, readDefrost(screen));
-        for (const Field& field : kEvaporatorSwitches)
-            inputs.insert(latin1(field.option), isChecked(screen, latin1(field.control))
-                                                    ? QStringLiteral("1")
-                                                    : QStringLiteral("0"));
-    }
-    if (isChecked(screen, kSingleUnitBox)) {
-        inputs.insert(kModel, controlText(screen, QStringLiteral("ComModel")));
-        inputs.insert(kSupply, controlText(screen, QStringLiteral("ComCurrent")));
-    }
+    if (path == kCondenser)
+        readFields<CondenserEntry>(published.value<CondenserEntry>(), kCondenserFields, inputs);
     return inputs;
 }
 
 QString fillInputScreen(Screen& screen, const QString& path, const QMap<QString, QString>& inputs) {
-    for (const Field& field : fieldsOf(path)) {
-        const auto value = inputs.constFind(latin1(field.option));
-        if (value == inputs.constEnd())
-            continue;
-        if (QString refusal = fillField(screen, field, *value); !refusal.isEmpty())
-            return refusal;
-    }
-    if (path == kEvaporator) {
-        const QString defrost =
-            inputs.value(kDefrost, evaporator::defrostName(evaporator::Defrost::Air));
-        if (QString refusal = fillDefrost(screen, defrost); !refusal.isEmpty())
-            return refusal;
-        for (const Field& field : kEvaporatorSwitches)
-            setSwitch(screen, field.control, inputs.value(latin1(field.option)) == u"1");
-    }
-    return fillSingleUnit(screen, inputs);
+    if (auto* form2 = qobject_cast<Form2*>(&screen); form2 && path == kEvaporator)
+        return fillEvaporator(*form2, inputs);
+    if (auto* form3 = qobject_cast<Form3*>(&screen); form3 && path == kCondenser)
+        return fillCondenser(*form3, inputs);
+    return {};
+}
+
+void calculate(Screen& screen) {
+    if (auto* form2 = qobject_cast<Form2*>(&screen))
+        form2->Calculate();
+    else if (auto* form3 = qobject_cast<Form3*>(&screen))
+        form3->Calculate();
 }
 
 }  // namespace tav::project

@@ -82,16 +82,6 @@ cli::Duty dutyOf(const ProjectItem& item, const QLocale& locale = QLocale());
 ProjectDetails detailsOf(const ProjectItem& item, const Project& project,
                          const QLocale& locale = QLocale());
 
-// The column of a selection list that shows each row's power supply, from its headings; -1 when
-// it has none.
-int supplyColumn(const QStringList& headings);
-// The row of a list that shows the item's model and supply, -1 when none does; cell(row, column)
-// gives the list's texts. Model codes and supplies compare as the database's lookups compare
-// them, without regard to case.
-int rowOfItem(int rowCount, const QStringList& headings,
-              const std::function<QString(int row, int column)>& cell, const QString& model,
-              const QString& supply);
-
 // An item from a finished run whose data sheet was printed (report.printed set) in the regional
 // format: the inputs are the duty's options (without select and row), model and supply those of
 // the row shown.

@@ -3,6 +3,7 @@
 #include "NeutralText.h"
 #include "ProgramFolder.h"
 #include "ReportRecord.h"
+#include "SelectionList.h"
 
 #include <QLocale>
 
@@ -21,9 +22,10 @@ QString supplyOf(const cli::ListReport& list, qsizetype row) {
 }
 
 int rowOf(const cli::ListReport& list, const QString& model, const QString& supply) {
-    return rowOfItem(
-        static_cast<int>(list.rows.size()), list.columns,
-        [&list](int row, int column) { return list.rows.cell(row, column); }, model, supply);
+    for (qsizetype row = 0; row < list.rows.size(); ++row)
+        if (isSameUnit(list.rows.cell(row, 0), supplyOf(list, row), model, supply))
+            return static_cast<int>(row);
+    return -1;
 }
 
 QString messagesOf(const cli::SelectionReport& report) {
@@ -110,28 +112,6 @@ ProjectDetails detailsOf(const ProjectItem& item, const Project& project, const 
         details.TxtPrice = regionalNumber(*item.ownPrice, locale, true);
     }
     return details;
-}
-
-int supplyColumn(const QStringList& headings) {
-    for (int c = 0; c < headings.size(); ++c) {
-        if (headings[c].compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
-            headings[c].compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
-            return c;
-    }
-    return -1;
-}
-
-int rowOfItem(int rowCount, const QStringList& headings,
-              const std::function<QString(int row, int column)>& cell, const QString& model,
-              const QString& supply) {
-    const int supplies = supplyColumn(headings);
-    for (int row = 0; row < rowCount; ++row) {
-        const QString rowSupply = supplies < 0 ? QString() : cell(row, supplies);
-        if (cell(row, 0).compare(model, Qt::CaseInsensitive) == 0 &&
-            rowSupply.compare(supply, Qt::CaseInsensitive) == 0)
-            return row;
-    }
-    return -1;
 }
 
 void storeAsPrinted(ProjectItem& item, const QMap<QString, QString>& typedInputs,

@@ -1,7 +1,9 @@
 #include "Form6.h"
 
+#include "CondenserInputs.h"
 #include "CondenserQuery.h"
 #include "DatabaseSettings.h"
+#include "EvaporatorInputs.h"
 #include "EvaporatorQuery.h"
 #include "FormLayout.h"
 #include "Messages.h"
@@ -35,6 +37,7 @@ const QString kForm3 = QStringLiteral("Form3");
 const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
 const QString kFlag = QStringLiteral("F2");
+const QString kInputs = QStringLiteral("Inputs");
 
 // Lines a grid heading has room for at least: "Price(USD) with Heater" takes three in its column.
 constexpr int kHeadingLines = 3;
@@ -75,11 +78,6 @@ SelectionPath activePath() {
 
 Currency currencyValue(const Screen& screen, const QString& name) {
     return screen.publishedValue(name).value<Currency>();
-}
-
-void setLabelText(const Screen& screen, const QString& name, const QString& text) {
-    if (auto* label = screen.control<QLabel>(name))
-        label->setText(text);
 }
 
 }  // namespace
@@ -168,79 +166,82 @@ void Form6::unload() {
 }
 
 std::optional<SelectionQuery> Form6::condenserQuery(const Screen& form3) const {
+    const auto entry = form3.publishedValue(kInputs).value<condenser::CondenserEntry>();
     CondenserQuery input;
     input.heatResult = form3.publishedValue(QStringLiteral("HeatResult")).toDouble();
     input.heatMax = form3.publishedValue(QStringLiteral("HeatMax")).toDouble();
     input.heatMin = form3.publishedValue(QStringLiteral("HeatMin")).toDouble();
-    input.power = controlText(form3, QStringLiteral("ComPow"));
-    input.fin = controlText(form3, QStringLiteral("ComFin"));
+    input.power = entry.power;
+    input.fin = entry.fin;
     input.singleUnit = form3.publishedValue(QStringLiteral("modeltest")).toInt() == 1;
-    input.model = controlText(form3, QStringLiteral("ComModel"));
-    input.current = controlText(form3, QStringLiteral("ComCurrent"));
+    input.model = entry.model;
+    input.current = entry.fanCurrent;
     return input.build();
 }
 
 std::optional<SelectionQuery> Form6::evaporatorQuery(const Screen& form2) const {
+    const auto entry = form2.publishedValue(kInputs).value<evaporator::EvaporatorEntry>();
     EvaporatorQuery input;
-    input.evaporatingTemperature = controlText(form2, QStringLiteral("TxtEvpTemp"));
+    input.evaporatingTemperature = entry.evaporating;
     input.chooseFactor = currencyValue(form2, QStringLiteral("ChooseFactor"));
     input.airthrowFactor = currencyValue(form2, QStringLiteral("AirthrowFactor"));
     input.reMax = currencyValue(form2, QStringLiteral("ReMax"));
     input.reMin = currencyValue(form2, QStringLiteral("ReMin"));
-    input.power = controlText(form2, QStringLiteral("ComPow"));
-    input.fin = controlText(form2, QStringLiteral("Comfin"));
-    input.airDefrost = isChecked(form2, QStringLiteral("AIRDEFROST"));
-    input.drainTray = isChecked(form2, QStringLiteral("Check1"));
-    input.heaterKlixon = isChecked(form2, QStringLiteral("Check2"));
+    input.power = entry.power;
+    input.fin = entry.fin;
+    input.airDefrost = entry.defrost == evaporator::Defrost::Air;
+    input.drainTray = entry.drainTray;
+    input.heaterKlixon = entry.heaterKlixon;
     input.singleUnit = form2.publishedValue(QStringLiteral("modeltest")).toInt() == 1;
-    input.model = controlText(form2, QStringLiteral("ComModel"));
+    input.model = entry.model;
     return input.build();
 }
 
 void Form6::fillCondenserSummary(const Screen& form3) {
-    setCaption(QStringLiteral("lblcap"), controlText(form3, QStringLiteral("TxtCapCon")));
-    setCaption(QStringLiteral("lblnamya"), controlText(form3, QStringLiteral("ComRefCon")));
+    const auto entry = form3.publishedValue(kInputs).value<condenser::CondenserEntry>();
+    setCaption(QStringLiteral("lblcap"), entry.capacity);
+    setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
     setCaption(QStringLiteral("Label7"), QStringLiteral("Fin Material"));
-    setCaption(QStringLiteral("Label12"), controlText(form3, QStringLiteral("ComFin")));
+    setCaption(QStringLiteral("Label12"), entry.fin);
     setShown(QStringLiteral("Label12"), true);
     setShown(QStringLiteral("Label13"), false);
     setShown(QStringLiteral("Label3"), false);
     setCaption(QStringLiteral("Label9"), QStringLiteral("Altitute"));
-    setCaption(QStringLiteral("Label5"), controlText(form3, QStringLiteral("ComAti")));
+    setCaption(QStringLiteral("Label5"), entry.altitude);
     setCaption(QStringLiteral("Label17"), QStringLiteral("Meters"));
     setCaption(QStringLiteral("Label10"), QStringLiteral("Condenser Temperature"));
-    setCaption(QStringLiteral("Label4"), controlText(form3, QStringLiteral("TxtConTemp")));
+    setCaption(QStringLiteral("Label4"), entry.condensing);
     setCaption(QStringLiteral("Label18"), QStringLiteral("C"));
     setShown(QStringLiteral("Label14"), false);
     setCaption(QStringLiteral("Label8"), QStringLiteral("Amblient"));
     setShown(QStringLiteral("Label8"), true);
-    setCaption(QStringLiteral("Label21"), controlText(form3, QStringLiteral("ComAmbT")));
+    setCaption(QStringLiteral("Label21"), entry.ambient);
     setCaption(QStringLiteral("Label16"), QStringLiteral("C"));
     setShown(QStringLiteral("Label16"), true);
-    setCaption(QStringLiteral("Label6"), controlText(form3, QStringLiteral("TxtTD")));
+    setCaption(QStringLiteral("Label6"), entry.td);
     setCaption(QStringLiteral("Label19"), QStringLiteral("K"));
     setShown(QStringLiteral("Label19"), true);
 }
 
 void Form6::fillEvaporatorSummary(const Screen& form2) {
-    const QString fin = controlText(form2, QStringLiteral("Comfin"));
-    setCaption(QStringLiteral("lblcap"), controlText(form2, QStringLiteral("TxtCapacity")));
-    setCaption(QStringLiteral("lblnamya"), controlText(form2, QStringLiteral("ComRef")));
+    const auto entry = form2.publishedValue(kInputs).value<evaporator::EvaporatorEntry>();
+    setCaption(QStringLiteral("lblcap"), entry.capacity);
+    setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
     setCaption(QStringLiteral("Label13"), QStringLiteral("Fin Material"));
     setShown(QStringLiteral("Label13"), true);
-    setCaption(QStringLiteral("Label21"), fin);
+    setCaption(QStringLiteral("Label21"), entry.fin);
     // Label3 keeps the fin text but stays hidden: it lies between the capacity and refrigerant
     // rows and would be drawn across their values, and the fin row above already shows it.
-    setCaption(QStringLiteral("Label3"), fin);
+    setCaption(QStringLiteral("Label3"), entry.fin);
     setShown(QStringLiteral("Label3"), false);
     setShown(QStringLiteral("Label7"), false);
     setShown(QStringLiteral("Label12"), false);
     setCaption(QStringLiteral("Label9"), QStringLiteral("Evaporating Temperature"));
-    setCaption(QStringLiteral("Label5"), controlText(form2, QStringLiteral("TxtEvpTemp")));
+    setCaption(QStringLiteral("Label5"), entry.evaporating);
     setCaption(QStringLiteral("Label17"), QStringLiteral("C"));
     setCaption(QStringLiteral("Label14"), QStringLiteral("Air Inlet"));
     setShown(QStringLiteral("Label14"), true);
-    setCaption(QStringLiteral("Label4"), controlText(form2, QStringLiteral("TxtRTemp")));
+    setCaption(QStringLiteral("Label4"), entry.airInlet);
     setCaption(QStringLiteral("Label18"), QStringLiteral("C"));
     setShown(QStringLiteral("Label10"), false);
     setShown(QStringLiteral("Label8"), false);
@@ -370,8 +371,28 @@ QString Form6::currentRowText(int column) const {
     return list.currentRow() < 0 ? QString() : list.displayText(list.currentRow(), column);
 }
 
+QString Form6::currentModel() const {
+    const SelectionList& list = m_model->list();
+    return list.currentRow() < 0 ? QString() : list.modelOf(list.currentRow());
+}
+
+QString Form6::currentSupply() const {
+    const SelectionList& list = m_model->list();
+    return list.currentRow() < 0 ? QString() : list.supplyOf(list.currentRow());
+}
+
+bool Form6::selectUnit(const QString& model, const QString& supply) {
+    const int row = m_model->list().rowOf(model, supply);
+    if (row < 0)
+        return false;
+    m_ui->DataGrid1->setCurrentIndex(m_model->index(row, 0));
+    openDataSheet();
+    return true;
+}
+
 void Form6::setCaption(const QString& label, const QString& text) {
-    setLabelText(*this, label, text);
+    if (auto* control = this->control<QLabel>(label))
+        control->setText(text);
 }
 
 void Form6::setShown(const QString& label, bool shown) {

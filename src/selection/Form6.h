@@ -59,6 +59,14 @@ public:
     // The displayed text of a grid column in the current row; empty without a current row.
     QString currentRowText(int column) const;
 
+    // The model code and power supply of the current row; empty without a current row.
+    QString currentModel() const;
+    QString currentSupply() const;
+
+    // Makes the row of that unit current and opens its data sheet as SELECT does; false, with
+    // nothing opened, when the list does not show it.
+    bool selectUnit(const QString& model, const QString& supply);
+
     // Chooses the picture of a model code into pic and shows it in Image1 (an empty preview
     // when the file is missing). Invokable by name.
     Q_INVOKABLE void selectpic(const QString& modelCode);

@@ -95,6 +95,33 @@ std::optional<QString> SelectionList::drainTrayMessage() const {
            QStringLiteral(" series");
 }
 
+bool isSameUnit(const QString& rowModel, const QString& rowSupply, const QString& model,
+                const QString& supply) {
+    return rowModel.compare(model, Qt::CaseInsensitive) == 0 &&
+           rowSupply.compare(supply, Qt::CaseInsensitive) == 0;
+}
+
+int supplyColumn(const QStringList& headings) {
+    for (int column = 0; column < headings.size(); ++column) {
+        if (headings[column].compare(u"Power Supply", Qt::CaseInsensitive) == 0 ||
+            headings[column].compare(u"FanCurrent", Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+int SelectionList::rowOf(const QString& model, const QString& supply) const {
+    for (int row = 0; row < rowCount(); ++row)
+        if (isSameUnit(modelOf(row), supplyOf(row), model, supply))
+            return row;
+    return -1;
+}
+
+QString SelectionList::supplyOf(int row) const {
+    const int column = supplyColumn(m_result.columns());
+    return column < 0 ? QString() : displayText(row, column);
+}
+
 QString SelectionList::modelOf(int row) const {
     return m_result.value(row, QStringLiteral("Model")).toString();
 }

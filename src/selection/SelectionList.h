@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,16 @@ struct RowValues {
     QString doubletray;  // unit-cooler path: the drain-tray surcharge as text, "0" when none
     Currency capacity;   // Capacityget: the Capacity column as displayed, read back
 };
+
+// Whether a listed row (its model code and power supply) is the unit of that model and supply:
+// both compared without regard to case, as the database's lookups compare model codes. The one
+// rule wherever a stored unit is found again in a list.
+bool isSameUnit(const QString& rowModel, const QString& rowSupply, const QString& model,
+                const QString& supply);
+
+// The column of a list that shows each row's power supply, from its headings ("Power Supply" on
+// the unit-cooler list, FanCurrent on the condenser list); -1 when it has none.
+int supplyColumn(const QStringList& headings);
 
 // The models a selection query found, as the selection grid shows them: headings from the
 // query's aliases, each cell as displayed text (the column formats of the path), and a current
@@ -62,8 +73,14 @@ public:
     // characters of the model + " series". Nothing otherwise.
     std::optional<QString> drainTrayMessage() const;
 
-private:
+    // The row of a unit (model code and power supply, see isSameUnit); -1 when the list does not
+    // hold it.
+    int rowOf(const QString& model, const QString& supply) const;
     QString modelOf(int row) const;
+    // The row's power supply as the grid shows it; empty when the list has no supply column.
+    QString supplyOf(int row) const;
+
+private:
     double drainTrayPriceOf(int row) const;
 
     SelectionPath m_path = SelectionPath::None;

@@ -1,3 +1,4 @@
+#include "CondenserInputs.h"
 #include "CondenserScreens.h"
 #include "DatabaseSettings.h"
 #include "Form3.h"
@@ -893,3 +894,47 @@ TEST_F(Form3Test, ClosingTheWindowShowsTheMainMenu) {
 }
 
 }  // namespace
+
+// Inputs given as a value land in the controls as a user's choices would (the TD follows, the
+// model list follows the power supply), and the screen publishes them back unchanged.
+TEST_F(Form3Test, EnteredInputsArePublishedBackAsEntered) {
+    Form3* form = shownForm();
+    tav::condenser::CondenserEntry entry;
+    entry.capacity = QStringLiteral("85");
+    entry.refrigerant = tav::condenser::refrigerants().constLast();
+    entry.fin = tav::condenser::finMaterials().constLast();
+    entry.condensing = QStringLiteral("48");
+    entry.ambient = QStringLiteral("40");
+    entry.altitude = tav::condenser::altitudes().at(2);
+    entry.power = QStringLiteral("60 Hz");
+    entry.singleUnitCalc = true;
+    entry.model = QStringLiteral("TC-110");
+    entry.fanCurrent = QStringLiteral("3Ph-460V-60Hz");
+
+    EXPECT_EQ(form->enterInputs(entry), QString());
+
+    entry.td = QStringLiteral("8");
+    EXPECT_EQ(form->Inputs(), entry);
+    EXPECT_EQ(published("Inputs").value<tav::condenser::CondenserEntry>(), entry);
+    EXPECT_EQ(published("modeltest"), QVariant(1));
+    EXPECT_EQ(items(list("ComCurrent")), QStringList{QStringLiteral("3Ph-460V-60Hz")});
+    EXPECT_TRUE(m_messages.texts().isEmpty());
+}
+
+TEST_F(Form3Test, EnteredInputsNameAChoiceTheScreenDoesNotOffer) {
+    Form3* form = shownForm();
+    const auto refused = [form](auto change) {
+        tav::condenser::CondenserEntry entry = form->Inputs();
+        change(entry);
+        return form->enterInputs(entry);
+    };
+    EXPECT_EQ(refused([](auto& e) { e.refrigerant = QStringLiteral("R999"); }),
+              QStringLiteral("the refrigerant \"R999\" is not offered on the input screen"));
+    EXPECT_EQ(refused([](auto& e) { e.ambient = QStringLiteral("51"); }),
+              QStringLiteral("the ambient \"51\" is not offered on the input screen"));
+    EXPECT_EQ(refused([](auto& e) {
+                  e.singleUnitCalc = true;
+                  e.model = QStringLiteral("TZ-1");
+              }),
+              QStringLiteral("the model \"TZ-1\" is not offered on the input screen"));
+}

@@ -1,6 +1,7 @@
 #include "ClassicFrame.h"
 #include "Currency.h"
 #include "DatabaseSettings.h"
+#include "EvaporatorInputs.h"
 #include "EvaporatorScreens.h"
 #include "Form2.h"
 #include "FormLayout.h"
@@ -861,3 +862,50 @@ TEST_F(Form2Screen, ClosingTheScreenShowsTheMainMenu) {
 }
 
 }  // namespace
+
+// Inputs given as a value land in the controls as a user's choices would (the TD follows, the
+// Heater Klixon is enabled by electric defrost, the model list follows the power supply), and
+// the screen publishes them back unchanged.
+TEST_F(Form2Screen, EnteredInputsArePublishedBackAsEntered) {
+    const tav::test::ScopedLocale locale(tav::test::english());
+    CollectedMessages messages;
+    registry().show(str("Form2"));
+    tav::evaporator::EvaporatorEntry entry;
+    entry.capacity = str("12.5");
+    entry.refrigerant = str("R22");
+    entry.fin = tav::evaporator::finMaterials().constLast();
+    entry.evaporating = str("-25");
+    entry.airInlet = str("-18");
+    entry.condensing = str("45");
+    entry.power = str("50 Hz");
+    entry.defrost = tav::evaporator::Defrost::Electric;
+    entry.heaterKlixon = true;
+    entry.drainTray = true;
+    entry.singleUnitCalc = true;
+    entry.model = str("UC-200");
+    entry.fanCurrent = str("1Ph-230V-50Hz");
+
+    EXPECT_EQ(form()->enterInputs(entry), QString());
+
+    entry.td = str("7");
+    EXPECT_EQ(form()->Inputs(), entry);
+    EXPECT_EQ(
+        registry().value(str("Form2"), str("Inputs")).value<tav::evaporator::EvaporatorEntry>(),
+        entry);
+    EXPECT_EQ(registry().value(str("Form2"), str("modeltest")).toInt(), 1);
+    EXPECT_TRUE(ctl<QCheckBox>("Check2")->isEnabled());
+    EXPECT_EQ(sortedItems("ComCurrent"), (QStringList{str("1Ph-230V-50Hz"), str("3Ph-400V-50Hz")}));
+}
+
+TEST_F(Form2Screen, EnteredInputsNameAChoiceTheScreenDoesNotOffer) {
+    registry().show(str("Form2"));
+    tav::evaporator::EvaporatorEntry entry = form()->Inputs();
+    entry.refrigerant = str("R999");
+    EXPECT_EQ(form()->enterInputs(entry),
+              str("the refrigerant \"R999\" is not offered on the input screen"));
+    entry = form()->Inputs();
+    entry.singleUnitCalc = true;
+    entry.model = str("UC-999");
+    EXPECT_EQ(form()->enterInputs(entry),
+              str("the model \"UC-999\" is not offered on the input screen"));
+}

@@ -1,6 +1,8 @@
 #include "FakeInputScreen.h"
 
+#include "CondenserInputs.h"
 #include "Currency.h"
+#include "EvaporatorInputs.h"
 #include "NumberText.h"
 
 #include <QCheckBox>
@@ -38,6 +40,45 @@ void FakeInputScreen::addOptionButtons(const QStringList& names, const QString& 
         button->setObjectName(name);
         button->setChecked(name == selected);
     }
+}
+
+QVariant FakeInputScreen::Inputs() const {
+    auto text = [this](const char* name) { return controlText(*this, QLatin1String(name)); };
+    auto checked = [this](const char* name) { return isChecked(*this, QLatin1String(name)); };
+    if (screenName() == u"Form2") {
+        evaporator::EvaporatorEntry entry;
+        entry.capacity = text("TxtCapacity");
+        entry.refrigerant = text("ComRef");
+        entry.fin = text("Comfin");
+        entry.evaporating = text("TxtEvpTemp");
+        entry.airInlet = text("TxtRTemp");
+        entry.condensing = text("TxtConTemp");
+        entry.td = text("TxtTDE");
+        entry.power = text("ComPow");
+        if (checked("ELECTRICDEFROST"))
+            entry.defrost = evaporator::Defrost::Electric;
+        else if (checked("HOTGASDEFROST"))
+            entry.defrost = evaporator::Defrost::HotGas;
+        entry.drainTray = checked("Check1");
+        entry.heaterKlixon = checked("Check2");
+        entry.singleUnitCalc = checked("Model");
+        entry.model = text("ComModel");
+        entry.fanCurrent = text("ComCurrent");
+        return QVariant::fromValue(entry);
+    }
+    condenser::CondenserEntry entry;
+    entry.capacity = text("TxtCapCon");
+    entry.refrigerant = text("ComRefCon");
+    entry.fin = text("ComFin");
+    entry.ambient = text("ComAmbT");
+    entry.condensing = text("TxtConTemp");
+    entry.td = text("TxtTD");
+    entry.altitude = text("ComAti");
+    entry.power = text("ComPow");
+    entry.singleUnitCalc = checked("Model");
+    entry.model = text("ComModel");
+    entry.fanCurrent = text("ComCurrent");
+    return QVariant::fromValue(entry);
 }
 
 FakeInputScreen* makeEvaporatorScreen() {

@@ -6,7 +6,8 @@
 namespace tav::test {
 
 // A stand-in for an input screen: named controls and the published values of both input
-// screens, nothing else, so that the list can be driven without the input screens' own Calculate.
+// screens (its Inputs read from those controls), nothing else, so that the list can be driven
+// without the input screens' own Calculate.
 class FakeInputScreen final : public Screen {
     Q_OBJECT
     Q_PROPERTY(int F2 MEMBER m_f2)
@@ -19,6 +20,7 @@ class FakeInputScreen final : public Screen {
     Q_PROPERTY(double HeatResult MEMBER m_heatResult)
     Q_PROPERTY(double HeatMax MEMBER m_heatMax)
     Q_PROPERTY(double HeatMin MEMBER m_heatMin)
+    Q_PROPERTY(QVariant Inputs READ Inputs)
 
 public:
     explicit FakeInputScreen(const QString& name);
@@ -28,6 +30,10 @@ public:
                  bool editable = false);
     void addCheckBox(const QString& name, bool checked);
     void addOptionButtons(const QStringList& names, const QString& selected);
+
+    // What its controls hold, as the screen it stands in for publishes it: the unit cooler's
+    // inputs for "Form2", the condenser's otherwise.
+    QVariant Inputs() const;
 
 private:
     int m_f2 = 0;

@@ -765,5 +765,22 @@ INSTANTIATE_TEST_SUITE_P(
         DataSheetCase{"CondenserDoubleClick", SelectionPath::Condenser, true, kCondenserSheet}),
     tav::test::CaseName());
 
+// Another screen opens a unit's data sheet by model and supply, as SELECT on its row would; a
+// unit the list does not show opens nothing.
+TEST_F(Form6Test, SelectUnitOpensTheSheetOfThatRow) {
+    handOver(SelectionPath::Evaporator);
+    EXPECT_FALSE(
+        form6()->selectUnit(QStringLiteral("TAV-2030-2"), QStringLiteral("1Ph-230V-50Hz")));
+    EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::NotLoaded);
+    EXPECT_EQ(registry().state(QStringLiteral("Form6")), State::Visible);
+
+    EXPECT_TRUE(form6()->selectUnit(QStringLiteral("tav-2030-2"), QStringLiteral("3Ph-400V-50Hz")));
+    EXPECT_EQ(registry().state(QStringLiteral("Form5")), State::Visible);
+    EXPECT_EQ(registry().state(QStringLiteral("Form6")), State::Hidden);
+    EXPECT_EQ(value("PDF"), QStringLiteral("TAV-2030-2"));
+    EXPECT_EQ(form6()->currentModel(), QStringLiteral("TAV-2030-2"));
+    EXPECT_EQ(form6()->currentSupply(), QStringLiteral("3Ph-400V-50Hz"));
+}
+
 }  // namespace
 }  // namespace tav

@@ -403,5 +403,38 @@ INSTANTIATE_TEST_SUITE_P(
                       std::nullopt}),
     tav::test::CaseName());
 
+// A stored unit is found again by its model code and power supply, both without regard to case;
+// another supply of the same model is another unit.
+TEST_F(SelectionListFixture, FindsAUnitByModelAndSupply) {
+    const SelectionList evaporator = run(chillerWindow(1, 17, 24).build(test::english()));
+    const int row = static_cast<int>(models(evaporator).indexOf(QStringLiteral("TAV-1050-3")));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(evaporator.supplyOf(row), QStringLiteral("1Ph-230V-50Hz"));
+    const struct {
+        const char* model;
+        const char* supply;
+        int row;
+    } lookups[] = {
+        {"TAV-1050-3", "1Ph-230V-50Hz", row},
+        {"tav-1050-3", "1PH-230V-50HZ", row},
+        {"TAV-1050-3", "3Ph-400V-50Hz", -1},
+        {"TAV-1050", "1Ph-230V-50Hz", -1},
+        {"TAV-1050-3", "", -1},
+    };
+    for (const auto& lookup : lookups) {
+        SCOPED_TRACE(std::string(lookup.model) + " / " + lookup.supply);
+        EXPECT_EQ(
+            evaporator.rowOf(QString::fromLatin1(lookup.model), QString::fromLatin1(lookup.supply)),
+            lookup.row);
+    }
+
+    const SelectionList condenser =
+        run(condenserWindow(1, "Aluminum Fin", "50 Hz").build(test::english()));
+    const int tri = condenser.rowOf(QStringLiteral("TRI-806-2"), QStringLiteral("3Ph-400V-50Hz"));
+    ASSERT_GE(tri, 0);
+    EXPECT_EQ(condenser.modelOf(tri), QStringLiteral("TRI-806-2"));
+    EXPECT_EQ(condenser.supplyOf(tri), QStringLiteral("3Ph-400V-50Hz"));
+}
+
 }  // namespace
 }  // namespace tav
