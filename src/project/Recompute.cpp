@@ -108,8 +108,8 @@ ProjectDetails detailsOf(const ProjectItem& item, const Project& project, const 
         details.txtDiscount = regionalNumber(*item.discount, locale);
     if (item.ownPrice) {
         details.OptNotShowPrice = true;
-        // A number as the price is printed, grouped.
-        details.TxtPrice = regionalNumber(*item.ownPrice, locale, true);
+        // A number as it is typed: in the regional format, ungrouped.
+        details.TxtPrice = regionalNumber(*item.ownPrice, locale);
     }
     return details;
 }
