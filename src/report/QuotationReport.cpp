@@ -111,11 +111,9 @@ bool QuotationReport::print(QWidget* parent) {
 }
 
 bool QuotationReport::exportPdf(const QString& fileName, QString* error) const {
-    ProtectedFiles protectedFiles;
-    protectedFiles.add(databaseSettings::location(), QStringLiteral("the product database in use"));
-    protectedFiles.addProgramFolder();
     QString failure;
-    if (const std::optional<QString> role = protectedFiles.roleOf(fileName)) {
+    if (const std::optional<QString> role =
+            protectedFiles(databaseSettings::location()).roleOf(fileName)) {
         failure = u"it is " + *role + u", which is never overwritten";
     } else {
         const QByteArray pdf = quotationPdf(m_quotation.title(), m_quotation, m_locale);
