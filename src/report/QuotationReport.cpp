@@ -104,6 +104,8 @@ bool QuotationReport::print(QWidget* parent) {
     preparePrinter(printer, m_quotation.title());
     if (!printDialogRunner()(printer, parent))
         return false;
+    if (!printer.outputFileName().isEmpty())  // Print to File: written as Export PDF writes it
+        return exportPdfReported(printer.outputFileName());
     if (printQuotation(printer, m_quotation, m_locale))
         return true;
     showMessage(QStringLiteral("The quotation could not be printed."));
@@ -131,6 +133,10 @@ bool QuotationReport::exportPdfAsked(QWidget* parent) {
         return false;
     if (!fileName.endsWith(u".pdf", Qt::CaseInsensitive))
         fileName += u".pdf";
+    return exportPdfReported(fileName);
+}
+
+bool QuotationReport::exportPdfReported(const QString& fileName) const {
     QString error;
     if (exportPdf(fileName, &error))
         return true;
