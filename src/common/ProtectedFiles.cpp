@@ -39,8 +39,8 @@ void ProtectedFiles::addDatabase(const QString& path) {
     addName(path, role);
     // The engine keeps them beside the file the name reaches, and a journal found there is read
     // as part of the database: one written by us would lock every program out.
-    const QString beside = QStringLiteral("a file the database engine keeps beside the product "
-                                          "database in use");
+    const QString beside =
+        QStringLiteral("a file the database engine keeps beside the product database in use");
     const QString real = QFileInfo(path).canonicalFilePath();
     for (const QString& base : {path, real}) {
         if (base.isEmpty())

@@ -22,8 +22,8 @@ namespace {
 // program removes them first. The handler reads only these lock-free states and fixed buffers
 // and calls only async-signal-safe functions.
 constexpr int kEndingSignals[] = {
-    SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2,
-    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
+    SIGINT,    SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGALRM,
+    SIGUSR1,   SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -165,14 +165,15 @@ bool SafeFileWriter::open() {
         case Kind::Descriptor:  // as the shell opened it: appended to when opened so
             return openDirectly(::fcntl(m_target->descriptor(), F_DUPFD_CLOEXEC, 0));
         case Kind::Other:  // a device or a pipe, which cannot be replaced
-            return openDirectly(::openat(m_target->folder(), m_target->name().constData(),
-                                         O_WRONLY | O_CLOEXEC));
-        case Kind::File:
+            return openDirectly(
+                ::openat(m_target->folder(), m_target->name().constData(), O_WRONLY | O_CLOEXEC));
+        case Kind::File: {
             // As the shell refuses it; a rename in a writable folder would replace it anyway.
-            if (::faccessat(m_target->folder(), m_target->name().constData(), W_OK,
-                            AT_EACCESS) != 0)
+            const char* name = m_target->name().constData();
+            if (::faccessat(m_target->folder(), name, W_OK, AT_EACCESS) != 0)
                 return fail(errno);
             return openTemporary();
+        }
         case Kind::New:
             return openTemporary();
     }

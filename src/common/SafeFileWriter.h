@@ -37,7 +37,7 @@ public:
     // Everything written is on the disk; the target is not replaced yet. Writers of files that
     // belong together finish all of them before the first commit.
     bool finish();
-    bool commit();  // finishes, then the target holds everything written
+    bool commit();   // finishes, then the target holds everything written
     void discard();  // the target stays as it was
 
     QString errorString() const { return m_error; }

@@ -41,9 +41,8 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         for (const char* folder : {"program/PICTURE", "away"})
             ASSERT_TRUE(QDir(m_folder.path()).mkpath(str(folder)));
-        for (const char* name :
-             {"program/TAV1.db", "program/tav-cli", "program/PICTURE/no_pic.jpg", "copy.db",
-              "rows.csv"}) {
+        for (const char* name : {"program/TAV1.db", "program/tav-cli", "program/PICTURE/no_pic.jpg",
+                                 "copy.db", "rows.csv"}) {
             QFile file(path(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("SQLite format 3");  // the same bytes: only identity may tell them apart
@@ -125,8 +124,9 @@ TEST(ProtectedFilesRefusal, NamesTheOptionTheFileAndItsRole) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     tav::ProtectedFiles files;
     files.addDatabase(database);
-    EXPECT_EQ(tav::refusal(files, str("--pdf"), database),
-              str("--pdf: ") + database + str(" is the product database in use; it is never written"));
+    EXPECT_EQ(
+        tav::refusal(files, str("--pdf"), database),
+        str("--pdf: ") + database + str(" is the product database in use; it is never written"));
     EXPECT_EQ(tav::refusal(files, str("--pdf"), folder.filePath(str("sheet.pdf"))), QString());
 }
 

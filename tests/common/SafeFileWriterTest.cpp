@@ -266,7 +266,8 @@ TEST_F(SafeFileWriterTest, APipeAsStandardOutputGetsTheBytesInOnePass) {
         ::close(ends[1]);
         QByteArray received;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) received.append(buffer, n);
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            received.append(buffer, n);
         ::close(ends[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
