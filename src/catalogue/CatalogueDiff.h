@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueError.h"
 #include "CatalogueRules.h"
 #include "ProductDatabase.h"
 
@@ -9,18 +10,11 @@
 #include <QStringList>
 
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 // What a new product database changes against an old one: rows (a model with its power supply)
 // added and removed, and the values that changed in the rows both have.
 namespace tav::catalogue {
-
-class DiffError final : public std::runtime_error {
-public:
-    explicit DiffError(const QString& text) : std::runtime_error(text.toStdString()) {}
-    QString text() const { return QString::fromStdString(what()); }
-};
 
 struct ValueChange {
     QString column;

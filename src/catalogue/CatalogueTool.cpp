@@ -4,6 +4,8 @@
 #include "CatalogueDatabase.h"
 #include "CatalogueDiff.h"
 #include "CatalogueExport.h"
+#include "DatabaseSettings.h"
+#include "ProtectedFiles.h"
 #include "SafeFileWriter.h"
 
 #include <QCommandLineParser>
@@ -14,7 +16,10 @@
 #include <QLocale>
 #include <QStringBuilder>
 
+#include <filesystem>
+#include <list>
 #include <stdexcept>
+#include <system_error>
 
 namespace tav::catalogue {
 
@@ -34,10 +39,9 @@ public:
 };
 
 // A file that cannot be read or written.
-class FileError final : public std::runtime_error {
+class FileError final : public CatalogueError {
 public:
-    explicit FileError(const QString& text) : std::runtime_error(text.toStdString()) {}
-    QString text() const { return QString::fromStdString(what()); }
+    using CatalogueError::CatalogueError;
 };
 
 // Output that does not reach its file (a full disk, a closed pipe) ends the run with the
@@ -50,6 +54,12 @@ void write(QIODevice& device, const QByteArray& bytes) {
 
 void write(QIODevice& device, const QString& text) {
     write(device, text.toUtf8());
+}
+
+// A target that is never written: refused before anything is opened for writing.
+void refuseProtected(const ProtectedFiles& files, const QString& option, const QString& target) {
+    if (const QString message = refusal(files, option, target); !message.isEmpty())
+        throw UsageError(message);
 }
 
 // The last word of a failed run; where even that cannot be written, the exit status says it.
@@ -237,6 +247,12 @@ int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     if (!parser.isSet(kEvaporators) || !parser.isSet(kCondensers) || !parser.isSet(kOutput))
         throw UsageError(QStringLiteral("build needs --evaporators, --condensers and -o"));
     const QString output = parser.value(kOutput);
+    if (output.isEmpty())
+        throw UsageError(QStringLiteral("-o needs a file name"));
+    ProtectedFiles files = protectedFiles(databaseSettings::location());
+    for (const QCommandLineOption* input : {&kEvaporators, &kCondensers})
+        files.add(parser.value(*input), QStringLiteral("an input file of this build"));
+    refuseProtected(files, QStringLiteral("-o"), output);
     Checked checked;
     addCsvTables(checked, parser, parser.value(kPictures));
     if (reportProblems(checked, out, err, QStringLiteral("; nothing was written to ") + output) ==
@@ -261,6 +277,34 @@ int runDiff(const QCommandLineParser& parser, QIODevice& out) {
     return diff.rows.empty() && diff.notes.isEmpty() ? kClean : kFound;
 }
 
+// The name of a file in the folder as given: QDir would clean "L/.." away as text, while the
+// system follows the link first.
+QString inFolder(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
+}
+
+// Both files are written and on the disk before either replaces its target, so that a failure
+// leaves the old pair as it was.
+void writeTogether(const QString& folder,
+                   const std::vector<std::pair<QString, QByteArray>>& files) {
+    std::list<SafeFileWriter> writers;
+    const auto failed = [&folder](const QString& name, const SafeFileWriter& writer) {
+        return FileError(QStringLiteral("%1 cannot be written: %2")
+                             .arg(inFolder(folder, name), writer.errorString()));
+    };
+    for (const auto& [name, bytes] : files) {
+        SafeFileWriter& writer = writers.emplace_back(inFolder(folder, name));
+        if (!writer.open() || !writer.write(bytes) || !writer.finish())
+            throw failed(name, writer);
+    }
+    auto writer = writers.begin();
+    for (const auto& file : files) {
+        if (!writer->commit())
+            throw failed(file.first, *writer);
+        ++writer;
+    }
+}
+
 int runExport(const QCommandLineParser& parser) {
     const QStringList operandList =
         operands(parser, 2, kExport, QStringLiteral("a database file and a folder"));
@@ -273,15 +317,16 @@ int runExport(const QCommandLineParser& parser) {
                 QStringLiteral("%1 has no table %2").arg(operandList[0], tableName(table)));
         files.emplace_back(csvFileName(table), tableCsv(*stored));
     }
-    const QDir folder(operandList[1]);
-    if (!QDir().mkpath(folder.path()))
-        throw FileError(QStringLiteral("the folder %1 cannot be made").arg(folder.path()));
-    for (const auto& [name, bytes] : files) {
-        const QString path = folder.filePath(name);
-        const QString failure = writeFileWhole(path, bytes);
-        if (!failure.isEmpty())
-            throw FileError(QStringLiteral("%1 cannot be written: %2").arg(path, failure));
-    }
+    const QString folder = operandList[1];
+    ProtectedFiles protectedTargets = protectedFiles(databaseSettings::location());
+    protectedTargets.add(operandList[0], QStringLiteral("the database being exported"));
+    for (const auto& file : files)
+        refuseProtected(protectedTargets, kExport, inFolder(folder, file.first));
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error || !QFileInfo(folder).isDir())
+        throw FileError(QStringLiteral("the folder %1 cannot be made").arg(folder));
+    writeTogether(folder, files);
     return kClean;
 }
 
@@ -402,16 +447,10 @@ int runCatalogueTool(const QStringList& arguments, QIODevice& out, QIODevice& er
     } catch (const UsageError& error) {
         reportFailure(err, error.text() % u'\n' % usageHint(command));
         return kUsage;
-    } catch (const FileError& error) {
+    } catch (const CatalogueError& error) {
         reportFailure(err, error.text());
         return kFileError;
     } catch (const ProductDbError& error) {
-        reportFailure(err, error.text());
-        return kFileError;
-    } catch (const DiffError& error) {
-        reportFailure(err, error.text());
-        return kFileError;
-    } catch (const BuildError& error) {
         reportFailure(err, error.text());
         return kFileError;
     }

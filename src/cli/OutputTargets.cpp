@@ -2,29 +2,17 @@
 
 #include "SelectionRun.h"
 
-#include <QDir>
-
 #include <cerrno>
 
 namespace tav::cli {
 
 ProtectedFiles protectedFiles(const QString& database, const QString& batchInput) {
-    ProtectedFiles files;
-    files.add(database, QStringLiteral("the product database in use"));
+    ProtectedFiles files = tav::protectedFiles(database);
     if (batchInput == QLatin1String("-"))
         files.add(QStringLiteral("/dev/stdin"), QStringLiteral("the batch's input"));
     else if (!batchInput.isEmpty())
         files.add(batchInput, QStringLiteral("the batch's input file"));
-    files.addProgramFolder();
     return files;
-}
-
-QString refusal(const ProtectedFiles& files, const QString& option, const QString& file) {
-    const std::optional<QString> role = files.roleOf(file);
-    if (!role)
-        return {};
-    return QStringLiteral("%1: %2 is %3; it is never written")
-        .arg(option, QDir::toNativeSeparators(file), *role);
 }
 
 void refuseProtected(const ProtectedFiles& files, const QString& option, const QString& file) {

@@ -10,16 +10,12 @@
 // before anything is opened for writing.
 namespace tav::cli {
 
-// The product database in use, every file of the program folder and, for a batch, its input
-// file ("-": whatever standard input reads).
+// What no program writes (the product database in use, the program folder) and, for a batch,
+// its input file ("-": whatever standard input reads).
 ProtectedFiles protectedFiles(const QString& database, const QString& batchInput = {});
 
-// The message refusing an output file, naming the option and the file, for instance
-// "--pdf: /opt/tav/TAV1.db is the product database in use; it is never written"; empty when the
-// file may be written.
-QString refusal(const ProtectedFiles& files, const QString& option, const QString& file);
-
-// Throws UsageError with that message.
+// Throws UsageError with the refusal's message, for instance
+// "--pdf: /opt/tav/TAV1.db is the product database in use; it is never written".
 void refuseProtected(const ProtectedFiles& files, const QString& option, const QString& file);
 
 // Flushes standard output (out) and checks every write to it so far. On the first failure it says

@@ -1,39 +1,44 @@
 #include "SafeFileWriter.h"
 
-#include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
-
-#ifdef Q_OS_UNIX
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace tav {
 
 namespace {
 
-#ifdef Q_OS_UNIX
 // The temporary files being written, as the signal handler sees them: a signal that ends the
 // program removes them first. The handler reads only these lock-free states and fixed buffers
 // and calls only async-signal-safe functions.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGALRM,
+    SIGUSR1,   SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 constexpr std::size_t kSignalCount = std::size(kEndingSignals);
 
 enum SlotState : int { kFree, kClaimed, kActive };
 
 struct PendingFile {
     std::atomic<int> state{kFree};
-    char path[PATH_MAX];
+    int folder = -1;
+    char name[NAME_MAX + 1];
 };
 static_assert(std::atomic<int>::is_always_lock_free);
 
@@ -43,11 +48,19 @@ std::array<struct sigaction, kSignalCount> previousActions;
 extern "C" void removePendingFilesAndEnd(int signal) {
     for (PendingFile& file : pendingFiles)
         if (file.state.load() == kActive)
-            ::unlink(file.path);
+            ::unlinkat(file.folder, file.name, 0);
     for (std::size_t i = 0; i < kSignalCount; ++i)
         if (kEndingSignals[i] == signal)
             ::sigaction(signal, &previousActions[i], nullptr);
     ::raise(signal);  // pending until this handler returns, then taken with the previous action
+}
+
+// A write beyond the file size limit then fails with EFBIG, which the writer reports and cleans
+// up after, instead of ending the program with its temporary file left.
+extern "C" void letWriteFail(int) {}
+
+bool isDefault(const struct sigaction& action) {
+    return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_DFL;
 }
 
 bool ignored(const struct sigaction& action) {
@@ -58,9 +71,9 @@ bool ours(const struct sigaction& action) {
     return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == removePendingFilesAndEnd;
 }
 
-// Put in front of each signal's action when a file is announced, so that an action set since the
+// Put in front of each signal's action when a file is opened, so that an action set since the
 // last file (by the program, or a default restored) is kept as the one taken after the cleanup.
-void installHandler() {
+void installHandlers() {
     struct sigaction action {};
     action.sa_handler = removePendingFilesAndEnd;
     sigemptyset(&action.sa_mask);
@@ -72,6 +85,13 @@ void installHandler() {
             continue;
         previousActions[i] = current;
         ::sigaction(kEndingSignals[i], &action, nullptr);
+    }
+    struct sigaction fileSize {};
+    ::sigaction(SIGXFSZ, nullptr, &fileSize);
+    if (isDefault(fileSize)) {
+        fileSize.sa_handler = letWriteFail;
+        sigemptyset(&fileSize.sa_mask);
+        ::sigaction(SIGXFSZ, &fileSize, nullptr);
     }
 }
 
@@ -94,15 +114,14 @@ private:
 
 // Makes the file known to the handler; returns its slot, or -1 when no slot is free (the file is
 // then still removed by any failure, only not by a signal).
-int announce(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    if (name.size() >= PATH_MAX)
+int announce(int folder, const QByteArray& name) {
+    if (name.size() > NAME_MAX)
         return -1;
-    installHandler();
     for (std::size_t i = 0; i < pendingFiles.size(); ++i) {
         int expected = kFree;
         if (pendingFiles[i].state.compare_exchange_strong(expected, kClaimed)) {
-            std::memcpy(pendingFiles[i].path, name.constData(), name.size() + 1);
+            pendingFiles[i].folder = folder;
+            std::memcpy(pendingFiles[i].name, name.constData(), name.size() + 1);
             pendingFiles[i].state.store(kActive);
             return static_cast<int>(i);
         }
@@ -115,43 +134,15 @@ void forget(int slot) {
         pendingFiles[static_cast<std::size_t>(slot)].state.store(kFree);
 }
 
-// The written bytes on the disk before the file replaces the target, so that a crash of the
-// system cannot leave a target of the right name but without its content.
-bool syncToDisk(QFile& file) {
-    return ::fsync(file.handle()) == 0;
-}
-#else
-struct EndingSignalsHeld final {};
-
-int announce(const QString&) {
-    return -1;
-}
-
-void forget(int) {}
-
-bool syncToDisk(QFile& file) {
-    return file.flush();
-}
-#endif
-
-// Follows a chain of symbolic links to the file it names, so that the link itself survives.
-QString followLinks(const QString& path) {
-    constexpr int kMostLinks = 40;  // the system's own limit on a chain
-    QFileInfo info(path);
-    for (int i = 0; i < kMostLinks && info.isSymbolicLink(); ++i)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
-}
-
-// A hidden name beside the target: ".<name>.<six random letters>".
-QString temporaryName(const QFileInfo& target) {
-    static const QLatin1StringView letters(
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    QString suffix;
+// A hidden name beside the target: ".<name>.<six random letters>", short enough for the system's
+// limit on a name (255) whatever the target's length.
+QByteArray temporaryName(const QByteArray& target) {
+    static const QByteArray letters =
+        QByteArrayLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QByteArray suffix;
     for (int i = 0; i < 6; ++i)
-        suffix += letters.at(QRandomGenerator::global()->bounded(letters.size()));
-    // Short enough for the system's limit on a name (255) whatever the target's length.
-    return target.absolutePath() + u"/." + target.fileName().left(200) + u'.' + suffix;
+        suffix += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+    return '.' + target.left(200) + '.' + suffix;
 }
 
 }  // namespace
@@ -163,62 +154,106 @@ SafeFileWriter::~SafeFileWriter() {
 }
 
 bool SafeFileWriter::open() {
-    m_target = followLinks(m_path);
-    const QFileInfo target(m_target);
-    if (target.isDir())
-        return fail(qt_error_string(EISDIR));
-    if (target.exists() && !target.isFile()) {  // a device or a pipe, which cannot be replaced
-        m_file.setFileName(m_target);
-        return m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-               fail(m_file.errorString());
+    installHandlers();
+    m_target.emplace(m_path);
+    using Kind = FileTarget::Kind;
+    switch (m_target->kind()) {
+        case Kind::Unreachable:
+            return fail(m_target->error());
+        case Kind::Folder:
+            return fail(EISDIR);
+        case Kind::Descriptor:  // as the shell opened it: appended to when opened so
+            return openDirectly(::fcntl(m_target->descriptor(), F_DUPFD_CLOEXEC, 0));
+        case Kind::Other:  // a device or a pipe, which cannot be replaced
+            return openDirectly(
+                ::openat(m_target->folder(), m_target->name().constData(), O_WRONLY | O_CLOEXEC));
+        case Kind::File: {
+            // As the shell refuses it; a rename in a writable folder would replace it anyway.
+            const char* name = m_target->name().constData();
+            if (::faccessat(m_target->folder(), name, W_OK, AT_EACCESS) != 0)
+                return fail(errno);
+            return openTemporary();
+        }
+        case Kind::New:
+            return openTemporary();
     }
-    return openTemporary(target);
+    return fail(EINVAL);
 }
 
-bool SafeFileWriter::openTemporary(const QFileInfo& target) {
+bool SafeFileWriter::openDirectly(int descriptor) {
+    if (descriptor < 0)
+        return fail(errno);
+    m_file = descriptor;
+    return true;
+}
+
+bool SafeFileWriter::openTemporary() {
     constexpr int kAttempts = 100;  // against names taken meanwhile by other writers
+    const int folder = m_target->folder();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const QString name = temporaryName(target);
-        m_file.setFileName(name);
+        const QByteArray name = temporaryName(m_target->name());
         const EndingSignalsHeld held;
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        m_file = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_file >= 0) {
             m_temporary = name;
-            m_signalSlot = announce(name);
-            if (target.exists())
-                m_file.setPermissions(target.permissions());
+            m_signalSlot = announce(folder, name);
+            struct stat target {};
+            if (m_target->kind() == FileTarget::Kind::File &&
+                ::fstatat(folder, m_target->name().constData(), &target, 0) == 0)
+                ::fchmod(m_file, target.st_mode & 07777);
             return true;
         }
-        if (!QFileInfo::exists(name))
+        if (errno != EEXIST)
             break;
     }
-    return fail(m_file.errorString());
+    return fail(errno);
 }
 
 bool SafeFileWriter::write(const QByteArray& bytes) {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || m_file < 0 || m_finished)
         return false;
-    if (m_file.write(bytes) != bytes.size())
-        return fail(m_file.errorString());
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(m_file, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool SafeFileWriter::finish() {
+    if (m_failed)
+        return false;
+    if (m_finished)
+        return true;
+    if (m_file < 0)
+        return fail(QStringLiteral("the file was not opened for writing"));
+    // The bytes on the disk before the file replaces the target, so that a crash of the system
+    // cannot leave a target of the right name but without its content.
+    if (!m_temporary.isEmpty() && ::fsync(m_file) != 0)
+        return fail(errno);
+    const int closed = ::close(m_file);
+    m_file = -1;
+    if (closed != 0 && errno != EINTR)
+        return fail(errno);
+    m_finished = true;
     return true;
 }
 
 bool SafeFileWriter::commit() {
-    if (m_failed)
+    if (!finish())
         return false;
-    if (!m_file.isOpen())
-        return fail(QStringLiteral("the file was not opened for writing"));
-    if (!m_temporary.isEmpty() && !syncToDisk(m_file))
-        return fail(qt_error_string(errno));
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
-        return fail(m_file.errorString());
     if (m_temporary.isEmpty())
         return true;
-    std::error_code error;
-    std::filesystem::rename(QFileInfo(m_temporary).filesystemFilePath(),
-                            QFileInfo(m_target).filesystemFilePath(), error);
-    if (error)
-        return fail(QString::fromStdString(error.message()));
+    const int folder = m_target->folder();
+    if (::renameat(folder, m_temporary.constData(), folder, m_target->name().constData()) != 0)
+        return fail(errno);
     forget(m_signalSlot);
     m_signalSlot = -1;
     m_temporary.clear();
@@ -226,14 +261,20 @@ bool SafeFileWriter::commit() {
 }
 
 void SafeFileWriter::discard() {
-    if (m_file.isOpen())
-        m_file.close();
+    if (m_file >= 0) {
+        ::close(m_file);
+        m_file = -1;
+    }
     if (!m_temporary.isEmpty()) {
-        QFile::remove(m_temporary);
+        ::unlinkat(m_target->folder(), m_temporary.constData(), 0);
         forget(m_signalSlot);
         m_signalSlot = -1;
         m_temporary.clear();
     }
+}
+
+bool SafeFileWriter::fail(int error) {
+    return fail(qt_error_string(error));
 }
 
 bool SafeFileWriter::fail(const QString& reason) {

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "FileTarget.h"
+
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 
+#include <optional>
+
 // Every file the programs write goes through this writer, so that a file is either whole or as
-// it was. The content goes to a hidden temporary file beside the target, which replaces the
-// target only once everything is written and on the disk. After a failed write, a discard, or
-// SIGINT, SIGTERM, SIGHUP or SIGPIPE in the middle, the target keeps its old content (or stays
-// absent) and the temporary file is gone.
+// it was. The content goes to a hidden temporary file in the target's folder (the folder the
+// system reaches, see FileTarget), which replaces the target there only once everything is
+// written and on the disk. After a failed write, a discard, or a signal that ends the program in
+// the middle (SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+// SIGPROF and the like), the target keeps its old content (or stays absent) and the temporary file
+// is gone. A write beyond the file size limit fails with "File too large" instead of ending the
+// program (SIGXFSZ).
 //
-// A symbolic link as target is followed: the file it names is replaced, the link stays. A target
-// that cannot be replaced because it is no file (/dev/null, /dev/stdout, a pipe) is written
-// directly, every write checked.
+// A symbolic link as target is followed: the file it names is replaced, the link stays. A file
+// the user may not write is refused ("Permission denied") as the shell refuses it, although a
+// rename could replace it. A target that cannot be replaced because it is no file (/dev/null, a
+// pipe, a device) is written directly, every write checked; "-" and the names of open descriptors
+// (/dev/stdout, /dev/fd/N, a process substitution) are written through that descriptor, so a
+// standard output opened by the shell for appending is appended to, never replaced.
 namespace tav {
 
 class SafeFileWriter final {
@@ -26,19 +34,25 @@ public:
     // "No space left on device" or "Permission denied". After a failure, commit() fails too.
     bool open();
     bool write(const QByteArray& bytes);  // handed to the system at once, not buffered
-    bool commit();                        // the target now holds everything written
-    void discard();                       // the target stays as it was
+    // Everything written is on the disk; the target is not replaced yet. Writers of files that
+    // belong together finish all of them before the first commit.
+    bool finish();
+    bool commit();   // finishes, then the target holds everything written
+    void discard();  // the target stays as it was
 
     QString errorString() const { return m_error; }
 
 private:
-    bool openTemporary(const QFileInfo& target);
+    bool openDirectly(int descriptor);
+    bool openTemporary();
+    bool fail(int error);
     bool fail(const QString& reason);
 
     QString m_path;
-    QString m_target;     // m_path with symbolic links followed
-    QString m_temporary;  // empty when the target is written directly
-    QFile m_file;         // the temporary file, or the target itself
+    std::optional<FileTarget> m_target;
+    int m_file = -1;         // the temporary file, or the target itself when written directly
+    QByteArray m_temporary;  // its name in the target's folder; empty when written directly
+    bool m_finished = false;
     bool m_failed = false;
     int m_signalSlot = -1;  // where the temporary file is known to the signal handler
     QString m_error;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
 #endif
@@ -35,6 +37,12 @@ bool isNonEmptyFile(const QString& path) {
 }  // namespace
 
 Kind kind(const QString& path) {
+#ifdef Q_OS_LINUX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 && errno != ENOENT &&
+        errno != ENOTDIR)
+        return Kind::Unreachable;
+#endif
     const QFileInfo info(path);
     if (!info.exists())
         return Kind::Missing;

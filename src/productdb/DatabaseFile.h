@@ -10,7 +10,9 @@
 // one the connection opened.
 namespace tav::databaseFile {
 
-enum class Kind { Missing, Folder, NotRegular, Regular };
+// Unreachable: the name exists but cannot be followed (a loop of symbolic links, a folder that may
+// not be searched); opening it gives the reason.
+enum class Kind { Missing, Unreachable, Folder, NotRegular, Regular };
 
 // What the name stands for, following symbolic links.
 Kind kind(const QString& path);

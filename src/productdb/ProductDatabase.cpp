@@ -98,6 +98,7 @@ QString unusableName(const QString& path) {
         case databaseFile::Kind::NotRegular:
             // Opening a pipe or a device could wait for ever.
             return QStringLiteral("The product database %1 is not a regular file.").arg(shown);
+        case databaseFile::Kind::Unreachable:  // opening it says why
         case databaseFile::Kind::Regular:
             break;
     }

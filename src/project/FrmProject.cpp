@@ -57,10 +57,7 @@ QString changeText(const QString& column, const QJsonValue& value) {
 
 // Where the program writes nothing: the product database in use and the program folder.
 std::optional<QString> protectedRole(const QString& path) {
-    ProtectedFiles protectedFiles;
-    protectedFiles.add(databaseSettings::location(), QStringLiteral("the product database in use"));
-    protectedFiles.addProgramFolder();
-    return protectedFiles.roleOf(path);
+    return protectedFiles(databaseSettings::location()).roleOf(path);
 }
 
 }  // namespace

@@ -106,8 +106,9 @@ QJsonObject projectReportJson(const QString& file, const Project& project,
 
 int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std::FILE* err) {
     if (options.pdf) {
-        cli::refuseProtected(cli::protectedFiles(options.database, options.file),
-                             QStringLiteral("--pdf"), *options.pdf);
+        ProtectedFiles files = cli::protectedFiles(options.database);
+        files.add(options.file, QStringLiteral("the project file being read"));
+        cli::refuseProtected(files, QStringLiteral("--pdf"), *options.pdf);
     }
     Project project;
     try {

@@ -67,10 +67,8 @@ QString DataReport1::suggestedFileName() const {
 }
 
 bool DataReport1::exportPdf(const QString& fileName, QString* error) const {
-    ProtectedFiles protectedFiles;
-    protectedFiles.add(databaseSettings::location(), QStringLiteral("the product database in use"));
-    protectedFiles.addProgramFolder();
-    if (const std::optional<QString> role = protectedFiles.roleOf(fileName)) {
+    if (const std::optional<QString> role =
+            protectedFiles(databaseSettings::location()).roleOf(fileName)) {
         if (error)
             *error = u"it is " + *role + u", which is never overwritten";
         return false;

@@ -104,6 +104,8 @@ bool QuotationReport::print(QWidget* parent) {
     preparePrinter(printer, m_quotation.title());
     if (!printDialogRunner()(printer, parent))
         return false;
+    if (!printer.outputFileName().isEmpty())  // Print to File: written as Export PDF writes it
+        return exportPdfReported(printer.outputFileName());
     if (printQuotation(printer, m_quotation, m_locale))
         return true;
     showMessage(QStringLiteral("The quotation could not be printed."));
@@ -111,11 +113,9 @@ bool QuotationReport::print(QWidget* parent) {
 }
 
 bool QuotationReport::exportPdf(const QString& fileName, QString* error) const {
-    ProtectedFiles protectedFiles;
-    protectedFiles.add(databaseSettings::location(), QStringLiteral("the product database in use"));
-    protectedFiles.addProgramFolder();
     QString failure;
-    if (const std::optional<QString> role = protectedFiles.roleOf(fileName)) {
+    if (const std::optional<QString> role =
+            protectedFiles(databaseSettings::location()).roleOf(fileName)) {
         failure = u"it is " + *role + u", which is never overwritten";
     } else {
         const QByteArray pdf = quotationPdf(m_quotation.title(), m_quotation, m_locale);
@@ -133,6 +133,10 @@ bool QuotationReport::exportPdfAsked(QWidget* parent) {
         return false;
     if (!fileName.endsWith(u".pdf", Qt::CaseInsensitive))
         fileName += u".pdf";
+    return exportPdfReported(fileName);
+}
+
+bool QuotationReport::exportPdfReported(const QString& fileName) const {
     QString error;
     if (exportPdf(fileName, &error))
         return true;

@@ -30,8 +30,9 @@ public:
 
     explicit QuotationReport(Quotation quotation, const QLocale& locale = QLocale());
 
-    // Asks for a printer in the print dialog and prints every page there. False when the user
-    // cancels or printing fails (then with a message).
+    // Asks for a printer in the print dialog and prints every page there; "Print to File" writes
+    // the PDF as exportPdf() does. False when the user cancels or printing fails (then with a
+    // message).
     bool print(QWidget* parent);
 
     // Shows the print preview of every page, modal, with its own "Export PDF..." action.
@@ -55,6 +56,8 @@ public:
     static void setPdfFileChooser(PdfFileChooser chooser);
 
 private:
+    bool exportPdfReported(const QString& fileName) const;  // a failure shown as a message
+
     Quotation m_quotation;
     QLocale m_locale;
 };

@@ -113,6 +113,20 @@ const NamedDatabase kNamed[] = {
      "tav-cli: The product database %1 is not a regular file.\n"},
     {"Folder", [](const QTemporaryDir& folder) { return folder.path(); }, 3,
      "tav-cli: The product database %1 is a folder, not a database file.\n"},
+    {"LoopOfLinks",
+     [](const QTemporaryDir& folder) {
+         const QString path = folder.filePath(QStringLiteral("TAV1.db"));
+         QFile::link(path, path);
+         return path;
+     },
+     3, "tav-cli: The product database %1 cannot be opened: Too many levels of symbolic links\n"},
+    {"DanglingLink",
+     [](const QTemporaryDir& folder) {
+         const QString path = folder.filePath(QStringLiteral("TAV1.db"));
+         QFile::link(folder.filePath(QStringLiteral("gone.db")), path);
+         return path;
+     },
+     3, "tav-cli: The product database %1 was not found.\n"},
     {"EmptyName", [](const QTemporaryDir&) { return QString(); }, 2,
      "tav-cli: --database needs a file name: no product database was named\n"},
 };

@@ -33,13 +33,28 @@ using tav::test::ToolRun;
 using tav::test::ToolStart;
 
 // WithoutPdfModule: the program folder's PDF module is moved aside for the case.
-enum class Setting { Plain, FullDisk, OutputToDevFull, SignalAtFirstPdf, WithoutPdfModule };
+// PdfOnStandardOutput: standard output is a pipe and must carry a whole PDF.
+// AppendToStandardOutput: standard output is a log opened for appending (">>"), which must keep
+// its old content and get a whole PDF after it.
+// FileSizeLimit: "ulimit -f" of 1 KiB.
+enum class Setting {
+    Plain,
+    FullDisk,
+    OutputToDevFull,
+    SignalAtFirstPdf,
+    WithoutPdfModule,
+    PdfOnStandardOutput,
+    AppendToStandardOutput,
+    FileSizeLimit,
+};
 
 struct OutputCase {
     const char* name;
     // "<program>" stands for the copied program folder, "<work>" for the case's own folder (with
-    // old.pdf, old.csv, rows.csv, many.csv, other.db, db-link.pdf and db-hard.pdf), "<full>" for
-    // a full file system (with old.pdf, old.csv and the folder pdfs).
+    // old.pdf, old.csv, rows.csv, many.csv, job.tavproj, other.db, db-link.pdf, db-hard.pdf and
+    // L, a link to the program's PDF folder, so that L/.. is the program folder), "<full>" for a
+    // full file system (with old.pdf, old.csv and the folder pdfs), "<program-from-cwd>" for the
+    // program folder reached through /proc/self/cwd and "..".
     QStringList arguments;
     Setting setting;
     int exitCode;         // -1: ended by the signal
@@ -102,6 +117,8 @@ protected:
         QByteArray many = "id,path\n";
         for (int i = 0; i < 400; ++i) many += "room " + QByteArray::number(i) + ",evaporator\n";
         put(work("many.csv"), many);
+        put(work("job.tavproj"), "{}");
+        ASSERT_TRUE(QFile::link(program("PDF"), work("L")));
         ASSERT_TRUE(QFile::copy(program("TAV1.db"), work("other.db")));
         ASSERT_TRUE(QFile::link(program("TAV1.db"), work("db-link.pdf")));
         ASSERT_EQ(::link(QFile::encodeName(program("TAV1.db")).constData(),
@@ -133,6 +150,9 @@ protected:
     QStringList resolved(const QStringList& arguments) const {
         QStringList out;
         for (QString argument : arguments) {
+            argument.replace(
+                str("<program-from-cwd>"),
+                str("/proc/self/cwd/") + QDir::current().relativeFilePath(s_program->path()));
             argument.replace(str("<program>"), s_program->path());
             argument.replace(str("<work>"), m_work.path());
             if (m_full)
@@ -172,6 +192,14 @@ TEST_P(HostileOutputTest, EndsWithItsStatusNamesTheProblemAndLeavesEveryFileWhol
     start.program = program("tav-cli");
     if (c.setting == Setting::OutputToDevFull)
         start.standardOutputFile = str("/dev/full");
+    const QString log = m_aside.filePath(str("log"));
+    if (c.setting == Setting::AppendToStandardOutput) {
+        put(log, "old log\n");
+        start.standardOutputFile = log;
+        start.appendToStandardOutputFile = true;
+    }
+    if (c.setting == Setting::FileSizeLimit)
+        start.fileSizeLimit = 1024;
     if (c.setting == Setting::SignalAtFirstPdf) {
         const QString pdfs = work("pdfs");
         start.signalWhen = [pdfs] {
@@ -184,6 +212,16 @@ TEST_P(HostileOutputTest, EndsWithItsStatusNamesTheProblemAndLeavesEveryFileWhol
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err.left(600).constData();
     const QString message = resolved({str(c.message)}).first();
     EXPECT_TRUE(run.err.contains(message.toUtf8())) << run.err.left(600).constData();
+    if (c.setting == Setting::PdfOnStandardOutput) {
+        EXPECT_TRUE(run.out.startsWith("%PDF-") && run.out.contains("%%EOF"));
+    }
+    if (c.setting == Setting::AppendToStandardOutput) {
+        QFile appended(log);
+        ASSERT_TRUE(appended.open(QIODevice::ReadOnly));
+        const QByteArray bytes = appended.readAll();
+        EXPECT_TRUE(bytes.startsWith("old log\n%PDF-") && bytes.contains("%%EOF"))
+            << bytes.left(40).constData();
+    }
 
     const std::map<QString, Snapshot> after = snapshots();
     for (const auto& [folder, files] : before) {
@@ -263,6 +301,46 @@ const OutputCase kOutputCases[] = {
      "standard output could not be written: No space left on device"},
     {"BatchStandardOutputIntoDevFull", batch({"<work>/rows.csv"}), Setting::OutputToDevFull, 4,
      "standard output could not be written: No space left on device"},
+    // Judged by what the system reaches: a link to a folder followed by "..", /proc/self/cwd.
+    {"PdfThroughALinkAndDotDotOntoTheDatabase", evaporator({"--pdf", "<work>/L/../TAV1.db"}),
+     Setting::Plain, 2,
+     "--pdf: <work>/L/../TAV1.db is the product database in use; it is never written"},
+    {"PdfThroughProcSelfCwdOntoTheDatabase", evaporator({"--pdf", "<program-from-cwd>/TAV1.db"}),
+     Setting::Plain, 2,
+     "--pdf: <program-from-cwd>/TAV1.db is the product database in use; it is never written"},
+    {"SummaryThroughALinkAndDotDotOntoTheTool",
+     batch({"<work>/rows.csv", "--summary", "<work>/L/../tav-cli"}), Setting::Plain, 2,
+     "--summary: <work>/L/../tav-cli is a file of the program folder; it is never written"},
+    {"ProjectOutThroughALinkAndDotDotOntoTheDatabase",
+     batch({"<work>/rows.csv", "--select", "--project-out", "<work>/L/../TAV1.db"}), Setting::Plain,
+     2, "--project-out: <work>/L/../TAV1.db is the product database in use; it is never written"},
+    {"ProjectOutOntoTheBatchInput",
+     batch({"<work>/rows.csv", "--select", "--project-out", "<work>/rows.csv"}), Setting::Plain, 2,
+     "--project-out: <work>/rows.csv is the batch's input file; it is never written"},
+    {"ProjectPdfOntoTheProjectFile",
+     {str("project"), str("<work>/job.tavproj"), str("--pdf"), str("<work>/job.tavproj")},
+     Setting::Plain,
+     2,
+     "--pdf: <work>/job.tavproj is the project file being read; it is never written"},
+    {"ProjectPdfThroughALinkAndDotDotOntoTheDatabase",
+     {str("project"), str("<work>/job.tavproj"), str("--pdf"), str("<work>/L/../TAV1.db")},
+     Setting::Plain,
+     2,
+     "--pdf: <work>/L/../TAV1.db is the product database in use; it is never written"},
+    {"PdfOntoTheJournalNotThereYet", evaporator({"--pdf", "<program>/TAV1.db-journal"}),
+     Setting::Plain, 2,
+     "--pdf: <program>/TAV1.db-journal is a file the database engine keeps beside the product "
+     "database in use; it is never written"},
+    {"PdfAsANewNameInTheProgramFolder", evaporator({"--pdf", "<program>/sheet.pdf"}),
+     Setting::Plain, 2,
+     "--pdf: <program>/sheet.pdf is a new name in the program folder; it is never written"},
+    {"PdfIntoAPipeNamedDevStdout", evaporator({"--pdf", "/dev/stdout"}),
+     Setting::PdfOnStandardOutput, 0, ""},
+    {"PdfIntoAPipeNamedDash", evaporator({"--pdf", "-"}), Setting::PdfOnStandardOutput, 0, ""},
+    {"PdfAppendedToStandardOutput", evaporator({"--pdf", "/dev/stdout"}),
+     Setting::AppendToStandardOutput, 0, ""},
+    {"PdfBeyondTheFileSizeLimit", evaporator({"--pdf", "<work>/old.pdf"}), Setting::FileSizeLimit,
+     4, "The PDF file <work>/old.pdf could not be written: File too large."},
     {"SigtermWhileABatchWrites",
      batch({"<work>/many.csv", "--select", "--pdf-dir", "<work>/pdfs", "--summary",
             "<work>/old.csv"}),
@@ -271,6 +349,18 @@ const OutputCase kOutputCases[] = {
      batch({"<work>/many.csv", "--select", "--pdf-dir", "<work>/pdfs", "--summary",
             "<work>/old.csv"}),
      Setting::SignalAtFirstPdf, -1, "", SIGINT},
+    {"SigquitWhileABatchWrites",
+     batch({"<work>/many.csv", "--select", "--pdf-dir", "<work>/pdfs", "--summary",
+            "<work>/old.csv"}),
+     Setting::SignalAtFirstPdf, -1, "", SIGQUIT},
+    {"Sigusr1WhileABatchWrites",
+     batch({"<work>/many.csv", "--select", "--pdf-dir", "<work>/pdfs", "--summary",
+            "<work>/old.csv"}),
+     Setting::SignalAtFirstPdf, -1, "", SIGUSR1},
+    {"SigalrmWhileABatchWrites",
+     batch({"<work>/many.csv", "--select", "--pdf-dir", "<work>/pdfs", "--summary",
+            "<work>/old.csv"}),
+     Setting::SignalAtFirstPdf, -1, "", SIGALRM},
 };
 
 INSTANTIATE_TEST_SUITE_P(Outputs, HostileOutputTest, ::testing::ValuesIn(kOutputCases),

@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 namespace tav::test {
 
 QJsonObject ToolRun::json() const {
@@ -63,7 +65,19 @@ ToolRun runTool(const ToolStart& start, const QStringList& arguments, const QStr
     QProcess process;
     prepare(process, lang);
     if (!start.standardOutputFile.isEmpty())
-        process.setStandardOutputFile(start.standardOutputFile);
+        process.setStandardOutputFile(start.standardOutputFile, start.appendToStandardOutputFile
+                                                                    ? QIODevice::Append
+                                                                    : QIODevice::Truncate);
+    const qint64 fileSizeLimit = start.fileSizeLimit;
+    process.setChildProcessModifier([fileSizeLimit] {
+        const rlimit noCore{0, 0};  // a signal that dumps core leaves no core file behind
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (fileSizeLimit >= 0) {
+            const rlimit size{static_cast<rlim_t>(fileSizeLimit),
+                              static_cast<rlim_t>(fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+    });
     QElapsedTimer timer;
     timer.start();
     process.start(start.program.isEmpty() ? QStringLiteral(TAV_CLI_PATH) : start.program,

@@ -30,6 +30,8 @@ ToolRun runTool(const QStringList& arguments, const QString& lang = QStringLiter
 struct ToolStart {
     QString program;             // a copy of the tool elsewhere; empty: the build's tav-cli
     QString standardOutputFile;  // standard output into this file (/dev/full) instead of out
+    bool appendToStandardOutputFile = false;  // opened for appending, as ">>" opens it
+    qint64 fileSizeLimit = -1;                // bytes, as "ulimit -f" sets it; -1: none
     // Polled while the tool runs; once it holds, the tool gets the signal (exitCode is then -1).
     std::function<bool()> signalWhen;
     int signal = 0;

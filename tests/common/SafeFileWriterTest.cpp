@@ -12,9 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -159,7 +164,163 @@ TEST_F(SafeFileWriterTest, AFullDiskKeepsTheOldContentAndLeavesNoTemporaryFile) 
     EXPECT_EQ(namesIn(disk.path()), before);
 }
 
+// The folder is the one the kernel reaches: through a link to a folder, ".." is that folder's
+// parent, not the folder the text seems to name.
+TEST_F(SafeFileWriterTest, WritesWhereTheSystemReachesAndLeavesNoTemporaryFileThere) {
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(str("real/deep")));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(str("here")));
+    ASSERT_TRUE(QFile::link(path("real/deep"), path("here/L")));
+    ASSERT_EQ(writeFileWhole(path("here/L/../sheet.pdf"), "new"), QString());
+    EXPECT_EQ(contentOf(path("real/sheet.pdf")), QByteArray("new"));
+    EXPECT_EQ(contentOf(path("here/sheet.pdf")), QByteArray("<absent>"));
+    EXPECT_EQ(namesIn(path("real")), (QStringList{str("deep"), str("sheet.pdf")}));
+}
+
+TEST_F(SafeFileWriterTest, ALoopOfLinksSaysSo) {
+    ASSERT_TRUE(QFile::link(path("loop.pdf"), path("loop.pdf")));
+    EXPECT_EQ(writeFileWhole(path("loop.pdf"), "new"), str("Too many levels of symbolic links"));
+    EXPECT_EQ(namesIn(m_folder.path()), QStringList{str("loop.pdf")});
+}
+
+TEST_F(SafeFileWriterTest, WritingFinishesBeforeAnyTargetIsReplaced) {
+    put(path("a.csv"), "old a");
+    SafeFileWriter first(path("a.csv"));
+    ASSERT_TRUE(first.open() && first.write("new a") && first.finish());
+    EXPECT_EQ(contentOf(path("a.csv")), QByteArray("old a"));
+    EXPECT_FALSE(first.write("more"));  // finished: nothing more goes in
+    ASSERT_TRUE(first.commit()) << first.errorString().toStdString();
+    EXPECT_EQ(contentOf(path("a.csv")), QByteArray("new a"));
+}
+
 #ifdef Q_OS_UNIX
+// Runs the body in a child process and gives its exit status (-1 when a signal ended it).
+int inChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Standard output handed over by the shell is written through as the shell opened it: a file
+// opened for appending (">>") gets the bytes after its old content, never replaced.
+struct DescriptorCase {
+    const char* name;
+    const char* target;
+    int flags;  // how standard output is opened onto the file
+    const char* content;
+};
+
+void PrintTo(const DescriptorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SafeFileWriterDescriptorTest : public SafeFileWriterTest,
+                                     public ::testing::WithParamInterface<DescriptorCase> {};
+
+TEST_P(SafeFileWriterDescriptorTest, WritesThroughTheDescriptorAsTheShellOpenedIt) {
+    const DescriptorCase& c = GetParam();
+    const QString log = path("log");
+    put(log, "old log\n");
+    const int status = inChild([&] {
+        const int file = ::open(QFile::encodeName(log).constData(), O_WRONLY | c.flags);
+        if (file < 0 || ::dup2(file, STDOUT_FILENO) < 0)
+            return 10;
+        if (!(c.flags & O_APPEND))  // after what the run wrote before
+            ::lseek(STDOUT_FILENO, 0, SEEK_END);
+        return writeFileWhole(str(c.target), "sheet\n").isEmpty() ? 0 : 11;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(contentOf(log), QByteArray(c.content));
+    EXPECT_EQ(namesIn(m_folder.path()), QStringList{str("log")});
+}
+
+const DescriptorCase kDescriptors[] = {
+    {"DevStdoutAppended", "/dev/stdout", O_APPEND, "old log\nsheet\n"},
+    {"DashAppended", "-", O_APPEND, "old log\nsheet\n"},
+    {"DevFdAppended", "/dev/fd/1", O_APPEND, "old log\nsheet\n"},
+    {"ProcSelfFdAppended", "/proc/self/fd/1", O_APPEND, "old log\nsheet\n"},
+    // ">": the shell emptied it; what the run wrote before stays, the sheet follows.
+    {"DevStdoutAfterEarlierOutput", "/dev/stdout", 0, "old log\nsheet\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Descriptors, SafeFileWriterDescriptorTest,
+                         ::testing::ValuesIn(kDescriptors), tav::test::CaseName());
+
+// A pipe as standard output (a "| cat"), named by /dev/stdout or "-", gets everything in one
+// pass.
+TEST_F(SafeFileWriterTest, APipeAsStandardOutputGetsTheBytesInOnePass) {
+    for (const char* target : {"/dev/stdout", "-"}) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const QByteArray bytes(100000, 'p');  // more than a pipe holds at once
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ends[0]);
+            ::dup2(ends[1], STDOUT_FILENO);
+            _exit(writeFileWhole(str(target), bytes).isEmpty() ? 0 : 1);
+        }
+        ::close(ends[1]);
+        QByteArray received;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            received.append(buffer, n);
+        ::close(ends[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << target;
+        EXPECT_EQ(received, bytes) << target;
+    }
+}
+
+// Beyond the file size limit ("ulimit -f") a write fails with its reason instead of ending the
+// program by SIGXFSZ, and the old file stays.
+TEST_F(SafeFileWriterTest, AWriteBeyondTheFileSizeLimitFailsWithItsReason) {
+    const QString target = path("sheet.pdf");
+    put(target, "old content");
+    const int status = inChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const QString reason = writeFileWhole(target, QByteArray(100000, 'x'));
+        return reason == str("File too large") ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(contentOf(target), QByteArray("old content"));
+    EXPECT_EQ(namesIn(m_folder.path()), QStringList{str("sheet.pdf")});
+}
+
+// A file without write permission for the user is refused as the shell refuses it, although a
+// rename in a writable folder could replace it; root may write it, as root's shell does.
+TEST_F(SafeFileWriterTest, AReadOnlyFileIsRefusedUnlessTheUserIsRoot) {
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(str("shared")));
+    const QString target = path("shared/sheet.pdf");
+    put(target, "old content");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {  // a folder anybody may write, then the refusal as another user
+        ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0711), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path("shared")).constData(), 0777), 0);
+        const int status = inChild([&] {
+            constexpr uid_t kNobody = 65534;
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                return 10;
+            return writeFileWhole(target, "new") == str("Permission denied") ? 0 : 11;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(contentOf(target), QByteArray("old content"));
+        EXPECT_EQ(writeFileWhole(target, "new"), QString());
+        EXPECT_EQ(contentOf(target), QByteArray("new"));
+    } else {
+        EXPECT_EQ(writeFileWhole(target, "new"), str("Permission denied"));
+        EXPECT_EQ(contentOf(target), QByteArray("old content"));
+    }
+    EXPECT_EQ(namesIn(path("shared")), QStringList{str("sheet.pdf")});
+}
+
 class SafeFileWriterSignalTest : public SafeFileWriterTest,
                                  public ::testing::WithParamInterface<int> {};
 
@@ -172,6 +333,9 @@ TEST_P(SafeFileWriterSignalTest, ASignalInTheMiddleRemovesTheTemporaryFileAndEnd
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        const rlimit noCore{0, 0};  // SIGQUIT and SIGXCPU dump core by default
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(signal, SIG_DFL);  // whatever the test runner had
         SafeFileWriter writer(target);
         const bool started = writer.open() && writer.write("id,line\r\n");
         if (started && namesIn(m_folder.path()).size() == 2)
@@ -187,7 +351,8 @@ TEST_P(SafeFileWriterSignalTest, ASignalInTheMiddleRemovesTheTemporaryFileAndEnd
 }
 
 INSTANTIATE_TEST_SUITE_P(EndingSignals, SafeFileWriterSignalTest,
-                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGPIPE),
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGALRM,
+                                           SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });

@@ -96,7 +96,7 @@ protected:
         addSheet("Form2", 0);  // TAV3-035-1-13
         addSheet("Form3", 0);  // TRO-412-3
         addSheet("Form2", 1);  // TAV3-035-1-13L
-        m_saveAnswer = m_folder.filePath(str(fileName));
+        m_saveAnswer = m_documents.filePath(str(fileName));
         EXPECT_TRUE(window()->save());
         return m_saveAnswer;
     }
@@ -109,13 +109,14 @@ protected:
     }
 
     QString writeFile(const char* name, const QByteArray& bytes) {
-        QFile file(m_folder.filePath(str(name)));
+        QFile file(m_documents.filePath(str(name)));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
     }
 
     QTemporaryDir m_settings;
+    QTemporaryDir m_documents;  // the user's files: the program folder takes no new name
     QString m_openAnswer;
     QString m_saveAnswer;
     UnsavedChoice m_unsavedAnswer = UnsavedChoice::Cancel;
@@ -463,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProjectWindow, MissingFileIsNamedAndTheProgramStaysUsable) {
     registry().show(str("Form1"));
-    const QString missing = m_folder.filePath(str("gone.tavproj"));
+    const QString missing = m_documents.filePath(str("gone.tavproj"));
     m_openAnswer = missing;
     chooseInMenu("Form1", "OpenProject");
     EXPECT_EQ(state("FrmProject"), State::NotLoaded);
@@ -496,10 +497,10 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptOpenOnClose) {
     registry().unload(str("Form6"));
     registry().hide(str("Form2"));
     m_unsavedAnswer = c.answer;
-    m_saveAnswer = m_folder.filePath(str("closing"));
+    m_saveAnswer = m_documents.filePath(str("closing"));
     EXPECT_EQ(window()->close(), c.closes);
     EXPECT_EQ(m_unsavedQuestions, 1);
-    EXPECT_EQ(QFile::exists(m_folder.filePath(str("closing.tavproj"))), c.written);
+    EXPECT_EQ(QFile::exists(m_documents.filePath(str("closing.tavproj"))), c.written);
     EXPECT_EQ(state("FrmProject"), c.closes ? State::NotLoaded : State::Visible);
     EXPECT_EQ(state("Form1"), c.closes ? State::Visible : State::Hidden);
 }
@@ -651,8 +652,8 @@ TEST_F(ProjectWindow, ItemWhoseModelIsGoneSaysSoAndStaysInTheProject) {
 // The print dialog's printer and the PDF export both get the cover and every item's sheet.
 TEST_F(ProjectWindow, QuotationIsPrintedAndExportedWithEveryItem) {
     savedProjectOfThree("quote.tavproj");
-    const QString printed = m_folder.filePath(str("printed.pdf"));
-    const QString exported = m_folder.filePath(str("exported.pdf"));
+    const QString printed = m_documents.filePath(str("printed.pdf"));
+    const QString exported = m_documents.filePath(str("exported.pdf"));
     QuotationReport::setPrintDialogRunner([&](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
@@ -695,18 +696,18 @@ TEST_F(ProjectWindow, RecentFilesAreRememberedMostRecentFirstAtMostEight) {
     const QString first = savedProjectOfThree("first.tavproj");
     EXPECT_EQ(recentProjects::files(), QStringList{first});
     for (int i = 0; i < 9; ++i)
-        recentProjects::remember(m_folder.filePath(QStringLiteral("p%1.tavproj").arg(i)));
+        recentProjects::remember(m_documents.filePath(QStringLiteral("p%1.tavproj").arg(i)));
     recentProjects::remember(first);
     const QStringList files = recentProjects::files();
     ASSERT_EQ(files.size(), recentProjects::kMaxFiles);
     EXPECT_EQ(files.first(), first);
-    EXPECT_EQ(files.at(1), m_folder.filePath(str("p8.tavproj")));
-    EXPECT_FALSE(files.contains(m_folder.filePath(str("p1.tavproj"))));
+    EXPECT_EQ(files.at(1), m_documents.filePath(str("p8.tavproj")));
+    EXPECT_FALSE(files.contains(m_documents.filePath(str("p1.tavproj"))));
 }
 
 TEST_F(ProjectWindow, OpenRecentOpensTheFileAndDropsAMissingOne) {
     const QString path = savedProjectOfThree("recent.tavproj");
-    const QString missing = m_folder.filePath(str("moved.tavproj"));
+    const QString missing = m_documents.filePath(str("moved.tavproj"));
     recentProjects::remember(missing);
     registry().reset();
     registry().show(str("Form1"));
