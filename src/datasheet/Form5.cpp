@@ -228,10 +228,9 @@ void Form5::back() {
         return;
     }
     const SelectionPath path = activePath();
+    const QString input = path == SelectionPath::Evaporator ? kForm2 : kForm3;
     const bool singleUnit =
-        path != SelectionPath::None &&
-        registry().value(path == SelectionPath::Evaporator ? kForm2 : kForm3, kModeltest).toInt() ==
-            1;
+        path != SelectionPath::None && registry().value(input, kModeltest).toInt() == 1;
     registry().unload(kForm5);
     if (singleUnit) {
         backToInputScreen(path);
