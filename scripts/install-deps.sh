@@ -5,7 +5,8 @@ set -euo pipefail
 # qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libsqlite3-dev is the SQLite library
 # the programs read the product database with; libqt6sql6-sqlite is Qt's SQLite driver, which
 # the sample database's builder and the tests' fixtures use; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
-# poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests.
+# poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests;
+# python3 runs the check of the floors (tests/check-floors.py).
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
 # captions fit their places; DejaVu Sans is the fallback.
 # The Debian package: dpkg-dev (dpkg-shlibdeps) and file compute its dependencies;
@@ -19,7 +20,7 @@ packages=(
   qt6-base-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
-  poppler-utils
+  poppler-utils python3
   dpkg-dev file lintian desktop-file-utils appstream mandoc
   clang libclang-rt-14-dev llvm
 )

@@ -11,6 +11,7 @@
 #include "FormLayout.h"
 #include "MessageBoxSink.h"
 #include "ProductDatabase.h"
+#include "ProgramStart.h"
 #include "ProjectScreens.h"
 #include "QtMessages.h"
 #include "Screen.h"
@@ -25,7 +26,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -56,6 +56,10 @@ QStringList rawArguments(int argc, char* argv[]) {
     return arguments;
 }
 
+void printError(const QString& text) {
+    std::fputs(QStringLiteral("tav: %1\n").arg(text).toLocal8Bit().constData(), stderr);
+}
+
 // --help and --version only print: they need no display, so they get a core application, and
 // `tav --version` works on a machine without one.
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[]) {
@@ -67,12 +71,14 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[]) {
                             parser.isSet(QStringLiteral("version"));
     if (printsOnly)
         return std::make_unique<QCoreApplication>(argc, argv);
+    // Qt would abort on a window system it cannot load; a bad -platform is a usage error.
+    if (const std::optional<QString> unavailable =
+            tav::programStart::unavailableWindowSystem(argc, argv)) {
+        printError(*unavailable);
+        return nullptr;
+    }
     const tav::qtMessages::StartupRuntimeFolder runtimeFolder;
     return std::make_unique<QApplication>(argc, argv);
-}
-
-void printError(const QString& text) {
-    std::fputs(QStringLiteral("tav: %1\n").arg(text).toLocal8Bit().constData(), stderr);
 }
 
 // Reads the command line: prints help or the version and ends there, or takes --database. An
@@ -139,14 +145,10 @@ void runAfterFirstPaint(QWidget* widget, std::function<void()> job) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tav::qtMessages::keepOffStandardError();
-    const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
-    // Creating the application switches the C library to the user's numeric locale; regional
-    // text is read and written through QLocale only.
-    std::setlocale(LC_NUMERIC, "C");
-    QCoreApplication::setOrganizationName(QStringLiteral("TAV"));
-    QCoreApplication::setApplicationName(QStringLiteral("TAV"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
+    const std::unique_ptr<QCoreApplication> app = tav::programStart::startApplication(
+        [&argc, argv] { return createApplication(argc, argv); }, QStringLiteral(TAV_VERSION));
+    if (!app)
+        return kUsage;
     if (const std::optional<int> status = applyCommandLine(*app))
         return *status;
 

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "DatabaseSettings.h"
+#include "PowerSupplies.h"
 #include "SelectionRun.h"
 
 #include <QCommandLineOption>
@@ -47,11 +48,12 @@ OptionHelp evaporatorHelp(const QString& option) {
                 described(QStringLiteral("Required capacity in kW"), aNumber(), d.capacity)};
     if (option == QLatin1String("refrigerant"))
         return {QStringLiteral("R"), described(QStringLiteral("Refrigerant"),
-                                               listed(evaporatorRefrigerants()), d.refrigerant)};
+                                               listed(evaporator::refrigerants()), d.refrigerant)};
     if (option == QLatin1String("fin"))
         return {QStringLiteral("FIN"),
                 described(QStringLiteral("Fin material"),
-                          listed(evaporatorFins()) + QStringLiteral(" or any other text"), d.fin)};
+                          listed(evaporator::finMaterials()) + QStringLiteral(" or any other text"),
+                          d.fin)};
     if (option == QLatin1String("evaporating"))
         return {QStringLiteral("T"), described(QStringLiteral("Evaporating temperature in degC"),
                                                temperature, d.evaporating)};
@@ -87,22 +89,22 @@ OptionHelp condenserHelp(const QString& option) {
                 described(QStringLiteral("Required capacity in kW"), aNumber(), d.capacity)};
     if (option == QLatin1String("refrigerant"))
         return {QStringLiteral("R"), described(QStringLiteral("Refrigerant"),
-                                               listed(condenserRefrigerants()), d.refrigerant)};
+                                               listed(condenser::refrigerants()), d.refrigerant)};
     if (option == QLatin1String("fin"))
-        return {QStringLiteral("FIN"),
-                described(QStringLiteral("Fin material"), listed(condenserFins()), d.fin)};
+        return {QStringLiteral("FIN"), described(QStringLiteral("Fin material"),
+                                                 listed(condenser::finMaterials()), d.fin)};
     if (option == QLatin1String("condensing"))
         return {QStringLiteral("T"), described(QStringLiteral("Condensing temperature in degC"),
                                                aNumber(), d.condensing)};
     if (option == QLatin1String("ambient"))
         return {QStringLiteral("T"),
                 described(QStringLiteral("Ambient temperature in degC"),
-                          ambientTemperatures().constFirst() + QStringLiteral(" to ") +
-                              ambientTemperatures().constLast(),
+                          condenser::ambientTemperatures().constFirst() + QStringLiteral(" to ") +
+                              condenser::ambientTemperatures().constLast(),
                           d.ambient)};
     if (option == QLatin1String("altitude"))
-        return {QStringLiteral("M"),
-                described(QStringLiteral("Altitude in metres"), listed(altitudes()), d.altitude)};
+        return {QStringLiteral("M"), described(QStringLiteral("Altitude in metres"),
+                                               listed(condenser::altitudes()), d.altitude)};
     if (option == QLatin1String("power"))
         return {QStringLiteral("P"), described(QStringLiteral("Power supply frequency"),
                                                listed(powerSupplies()), d.power)};

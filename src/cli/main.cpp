@@ -18,8 +18,8 @@
 #include "OutputTargets.h"
 #include "PdfModule.h"
 #include "ProductDatabase.h"
+#include "ProgramStart.h"
 #include "ProjectCommand.h"
-#include "QtMessages.h"
 #include "ReportRun.h"
 #include "SelectionReport.h"
 #include "SelectionRun.h"
@@ -28,9 +28,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <clocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -255,6 +255,12 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     if (tav::cli::asksForPdf(arguments)) {
+        // Qt would abort on a window system it cannot load; a bad -platform is a usage error.
+        if (const std::optional<QString> unavailable =
+                tav::programStart::unavailableWindowSystem(argc, argv)) {
+            print(stderr, QStringLiteral("tav-cli: %1\n").arg(*unavailable));
+            return nullptr;
+        }
         if (std::unique_ptr<QCoreApplication> app = tav::cli::makePdfApplication(argc, argv))
             return app;
         // The run goes on; each PDF it was to write is reported as not written.
@@ -275,12 +281,10 @@ int withStandardOutputChecked(int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tav::qtMessages::keepOffStandardError();
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QCoreApplication::setOrganizationName(QStringLiteral("TAV"));
-    QCoreApplication::setApplicationName(QStringLiteral("TAV"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
+    const std::unique_ptr<QCoreApplication> app = tav::programStart::startApplication(
+        [&argc, argv] { return makeApplication(argc, argv); }, QStringLiteral(TAV_VERSION));
+    if (!app)
+        return kUsage;
     QString command;
     try {
         return withStandardOutputChecked(run(QCoreApplication::arguments(), command));

@@ -2,6 +2,7 @@
 
 #include "DataReport1.h"
 
+#include "ActivePath.h"
 #include "CondenserInputs.h"
 #include "DatabaseSettings.h"
 #include "DiscountFilter.h"
@@ -32,7 +33,6 @@ const QString kForm2 = QStringLiteral("Form2");
 const QString kForm3 = QStringLiteral("Form3");
 const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
-const QString kFlag = QStringLiteral("F2");
 const QString kModeltest = QStringLiteral("modeltest");
 const QString kInputs = QStringLiteral("Inputs");
 
@@ -41,15 +41,6 @@ constexpr int kGridColumns = 12;
 
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();
-}
-
-// The path flags, read the way every screen reads them: touching an input screen loads it.
-bool evaporatorPath() {
-    return registry().value(kForm2, kFlag).toInt() == 1;
-}
-
-bool condenserPath() {
-    return registry().value(kForm3, kFlag).toInt() == 2;
 }
 
 Currency currencyValue(const Screen& screen, const QString& name) {
@@ -127,9 +118,10 @@ Form5::~Form5() = default;
 
 sheet::SheetInputs Form5::sheetInputs() const {
     sheet::SheetInputs in;
-    if (evaporatorPath())
+    const SelectionPath path = activePath();
+    if (path == SelectionPath::Evaporator)
         readEvaporatorScreen(*registry().screen(kForm2), in);
-    else if (condenserPath())
+    else if (path == SelectionPath::Condenser)
         readCondenserScreen(*registry().screen(kForm3), in);
     else
         return in;
@@ -204,16 +196,9 @@ void Form5::setVisible(bool visible) {
 }
 
 void Form5::returnToInputScreen() {
-    const bool evaporator = evaporatorPath();
-    const bool condenser = condenserPath();
+    const SelectionPath path = activePath();
     registry().unload(kForm5);
-    if (evaporator) {
-        registry().show(kForm2);
-        registry().setValue(kForm2, kFlag, 0);
-    } else if (condenser) {
-        registry().show(kForm3);
-        registry().setValue(kForm3, kFlag, 0);
-    }
+    backToInputScreen(path);
     registry().unload(kForm6);
 }
 
@@ -244,14 +229,13 @@ void Form5::back() {
         registry().unload(kForm5);
         return;
     }
-    const bool evaporatorUnit =
-        evaporatorPath() && registry().value(kForm2, kModeltest).toInt() == 1;
-    const bool condenserUnit = condenserPath() && registry().value(kForm3, kModeltest).toInt() == 1;
+    const SelectionPath path = activePath();
+    const QString input = path == SelectionPath::Evaporator ? kForm2 : kForm3;
+    const bool singleUnit =
+        path != SelectionPath::None && registry().value(input, kModeltest).toInt() == 1;
     registry().unload(kForm5);
-    if (evaporatorUnit || condenserUnit) {
-        const QString input = evaporatorUnit ? kForm2 : kForm3;
-        registry().show(input);
-        registry().setValue(input, kFlag, 0);
+    if (singleUnit) {
+        backToInputScreen(path);
         registry().unload(kForm6);
     } else {
         registry().show(kForm6);
@@ -305,7 +289,7 @@ void Form5::printDetails() {
     }
     if (project.OptNotShowPrice)
         m_ui->txtDiscount->setEnabled(true);
-    if (condenserPath())
+    if (activePath() == SelectionPath::Condenser)
         if (auto* unit = control<QWidget>(QStringLiteral("Label64")))
             unit->hide();
     QCoreApplication::processEvents();

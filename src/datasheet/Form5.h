@@ -24,8 +24,8 @@ namespace tav {
 //
 // Published values: AirFactor (Currency, the air temperature drop of the unit-cooler path) and
 // BackTo (QString: the screen that Back and closing the sheet return to in place of the list,
-// set by the project window when it opens an item's sheet). The sheet as shown and its rows are
-// reachable as sheet() and rsSheet() for the print step.
+// set by the project window when it opens an item's sheet). The sheet as shown is reachable as
+// sheet() for the print step.
 //
 // "Add to Project" hands the sheet to the project window FrmProject by name ("addDataSheet").
 class Form5 final : public Screen {
@@ -44,7 +44,6 @@ public:
     QString BackTo() const { return m_backTo; }
     void setBackTo(const QString& screenName) { m_backTo = screenName; }
     const sheet::DataSheet& sheet() const { return m_sheet; }
-    const QueryResult& rsSheet() const { return m_rsSheet; }
     // The report of the last print, held until the sheet unloads.
     const std::optional<PreparedReport>& report() const { return m_report; }
 

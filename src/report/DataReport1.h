@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PdfExport.h"
 #include "ReportPrintStep.h"
 
 #include <QLocale>
@@ -18,8 +19,7 @@ namespace tav {
 class DataReport1 final {
 public:
     // Asks where to write the PDF; an empty answer cancels. Replaced in tests.
-    using PdfFileChooser =
-        std::function<QString(QWidget* parent, const QString& suggestedFileName)>;
+    using PdfFileChooser = pdfExport::FileChooser;
 
     explicit DataReport1(PreparedReport report, const QLocale& locale = QLocale());
 
@@ -40,7 +40,6 @@ public:
 
 private:
     void addExportAction(QPrintPreviewDialog& dialog) const;
-    void exportFromPreview(QWidget* parent) const;
 
     PreparedReport m_report;
     QLocale m_locale;

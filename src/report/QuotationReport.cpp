@@ -2,23 +2,16 @@
 
 #include "DatabaseSettings.h"
 #include "Messages.h"
+#include "PdfExport.h"
 #include "ProtectedFiles.h"
 #include "QuotationPainter.h"
 #include "ReportPainter.h"
 #include "SafeFileWriter.h"
 
-#include <QAction>
-#include <QDir>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QToolBar>
-
-#include <algorithm>
 
 namespace tav {
 
@@ -33,33 +26,14 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString askForPdfFile(QWidget* parent, const QString& suggestedFileName) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export PDF"),
-                                        QDir(folder).filePath(suggestedFileName),
-                                        QStringLiteral("PDF files (*.pdf)"));
-}
-
 QuotationReport::PrintDialogRunner& printDialogRunner() {
     static QuotationReport::PrintDialogRunner runner = runPrintDialog;
     return runner;
 }
 
 QuotationReport::PdfFileChooser& pdfFileChooser() {
-    static QuotationReport::PdfFileChooser chooser = askForPdfFile;
+    static QuotationReport::PdfFileChooser chooser = pdfExport::askForFile;
     return chooser;
-}
-
-// Tall enough to read a whole page, on the screen of the window it was opened from.
-void placePreview(QWidget& dialog, QWidget* parent) {
-    QScreen* screen = parent != nullptr ? parent->screen() : dialog.screen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->availableGeometry();
-    const int height = area.height() * 9 / 10;
-    const int width = std::min(area.width() * 9 / 10, std::max(height * 5 / 6, 900));
-    dialog.resize(width, height);
-    dialog.move(area.center() - QPoint(width / 2, height / 2));
 }
 
 // The printer of the quotation, on the sheets' page until the user chooses another.
@@ -87,16 +61,11 @@ void QuotationReport::setPrintDialogRunner(PrintDialogRunner runner) {
 }
 
 void QuotationReport::setPdfFileChooser(PdfFileChooser chooser) {
-    pdfFileChooser() = chooser ? std::move(chooser) : PdfFileChooser(askForPdfFile);
+    pdfFileChooser() = chooser ? std::move(chooser) : PdfFileChooser(pdfExport::askForFile);
 }
 
 QString QuotationReport::suggestedFileName() const {
-    QString name = m_quotation.title();
-    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (unsafe.contains(c) || c.unicode() < 0x20)
-            c = u'_';
-    return name + u".pdf";
+    return pdfExport::safeFileName(m_quotation.title()) + u".pdf";
 }
 
 bool QuotationReport::print(QWidget* parent) {
@@ -128,21 +97,14 @@ bool QuotationReport::exportPdf(const QString& fileName, QString* error) const {
 }
 
 bool QuotationReport::exportPdfAsked(QWidget* parent) {
-    QString fileName = pdfFileChooser()(parent, suggestedFileName());
-    if (fileName.isEmpty())
-        return false;
-    if (!fileName.endsWith(u".pdf", Qt::CaseInsensitive))
-        fileName += u".pdf";
-    return exportPdfReported(fileName);
+    return pdfExport::exportAsked(
+        parent, pdfFileChooser(), suggestedFileName(),
+        [this](const QString& fileName, QString* error) { return exportPdf(fileName, error); });
 }
 
 bool QuotationReport::exportPdfReported(const QString& fileName) const {
-    QString error;
-    if (exportPdf(fileName, &error))
-        return true;
-    showMessage(u"The PDF file " + QDir::toNativeSeparators(fileName) + u" could not be written: " +
-                error + u'.');
-    return false;
+    return pdfExport::writeReported(
+        fileName, [this](const QString& name, QString* error) { return exportPdf(name, error); });
 }
 
 void QuotationReport::showPreview(QWidget* parent) {
@@ -158,15 +120,9 @@ void QuotationReport::showPreview(QWidget* parent) {
                          QPainter painter(target);
                          paintQuotation(painter, *target, m_quotation, m_locale);
                      });
-    auto* action = new QAction(QStringLiteral("Export PDF..."), &dialog);
-    action->setObjectName(QStringLiteral("ExportPdf"));
-    QObject::connect(action, &QAction::triggered, &dialog,
-                     [this, &dialog] { exportPdfAsked(&dialog); });
-    if (auto* toolBar = dialog.findChild<QToolBar*>()) {
-        toolBar->addSeparator();
-        toolBar->addAction(action);
-    }
-    placePreview(dialog, parent);
+    pdfExport::addExportAction(dialog, [this, &dialog] { exportPdfAsked(&dialog); });
+    // Wide enough for the cover's columns.
+    pdfExport::placePreview(dialog, parent, 900);
     dialog.exec();
 }
 

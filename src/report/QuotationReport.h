@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PdfExport.h"
 #include "Quotation.h"
 
 #include <QLocale>
@@ -25,8 +26,7 @@ public:
     // Runs the print dialog on the printer; false when the user cancels. Replaced in tests.
     using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
     // Asks where to write the PDF; an empty answer cancels. Replaced in tests.
-    using PdfFileChooser =
-        std::function<QString(QWidget* parent, const QString& suggestedFileName)>;
+    using PdfFileChooser = pdfExport::FileChooser;
 
     explicit QuotationReport(Quotation quotation, const QLocale& locale = QLocale());
 

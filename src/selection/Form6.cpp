@@ -1,5 +1,6 @@
 #include "Form6.h"
 
+#include "ActivePath.h"
 #include "CondenserInputs.h"
 #include "CondenserQuery.h"
 #include "DatabaseSettings.h"
@@ -36,7 +37,6 @@ const QString kForm2 = QStringLiteral("Form2");
 const QString kForm3 = QStringLiteral("Form3");
 const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
-const QString kFlag = QStringLiteral("F2");
 const QString kInputs = QStringLiteral("Inputs");
 
 // Lines a grid heading has room for at least: "Price(USD) with Heater" takes three in its column.
@@ -59,21 +59,6 @@ PublishedValues& published() {
 
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();
-}
-
-// The path flags, read the way every screen reads them: touching the input screen loads it.
-bool evaporatorFlag() {
-    return registry().value(kForm2, kFlag).toInt() == 1;
-}
-
-bool condenserFlag() {
-    return registry().value(kForm3, kFlag).toInt() == 2;
-}
-
-SelectionPath activePath() {
-    if (condenserFlag())
-        return SelectionPath::Condenser;
-    return evaporatorFlag() ? SelectionPath::Evaporator : SelectionPath::None;
 }
 
 Currency currencyValue(const Screen& screen, const QString& name) {
@@ -121,17 +106,15 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 
 void Form6::load() {
     std::optional<SelectionQuery> query;
-    m_path = SelectionPath::None;
+    m_path = activePath();
     published().drainTrayMissing = false;
-    if (condenserFlag()) {
+    if (m_path == SelectionPath::Condenser) {
         const Screen& form3 = *registry().screen(kForm3);
-        m_path = SelectionPath::Condenser;
         query = condenserQuery(form3);
         fillCondenserSummary(form3);
     }
-    if (evaporatorFlag()) {
+    if (m_path == SelectionPath::Evaporator) {
         const Screen& form2 = *registry().screen(kForm2);
-        m_path = SelectionPath::Evaporator;
         query = evaporatorQuery(form2);
         if (query)
             published().doubletray = query->drainTrayTerm;
@@ -155,14 +138,7 @@ void Form6::load() {
 }
 
 void Form6::unload() {
-    if (evaporatorFlag()) {
-        registry().show(kForm2);
-        registry().setValue(kForm2, kFlag, 0);
-    }
-    if (condenserFlag()) {
-        registry().show(kForm3);
-        registry().setValue(kForm3, kFlag, 0);
-    }
+    backToInputScreen(activePath());
 }
 
 std::optional<SelectionQuery> Form6::condenserQuery(const Screen& form3) const {
@@ -298,9 +274,10 @@ void Form6::fitHeadingHeight() {
 // No unit: the input screen of the path comes forward; the caller's own show and hide steps
 // decide what stays on screen.
 void Form6::revealInputScreen() {
-    if (evaporatorFlag())
+    const SelectionPath path = activePath();
+    if (path == SelectionPath::Evaporator)
         registry().show(kForm2);
-    if (condenserFlag())
+    if (path == SelectionPath::Condenser)
         registry().show(kForm3);
 }
 
@@ -338,7 +315,7 @@ void Form6::onCurrentRowChanged(const QModelIndex& current) {
     const RowValues values = m_model->list().currentValues();
     published().pdf = values.model;
     selectpic(values.model);
-    if (evaporatorFlag())
+    if (activePath() == SelectionPath::Evaporator)
         published().doubletray = values.doubletray;
     published().capacityget = values.capacity;
 }
@@ -347,14 +324,10 @@ void Form6::openDataSheet() {
     if (m_model->list().isEmpty())
         return;
     // The sheet reads the input screen and this list's values itself when it loads.
-    const auto showSheet = [] {
+    if (activePath() != SelectionPath::None) {
         registry().show(kForm5);
         registry().hide(kForm6);
-    };
-    if (evaporatorFlag())
-        showSheet();
-    if (condenserFlag())
-        showSheet();
+    }
 }
 
 void Form6::selectpic(const QString& modelCode) {

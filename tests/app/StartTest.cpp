@@ -1,5 +1,6 @@
 // A product database that cannot be read ends the desktop program before any window opens, with
-// the reason on standard error, exit status 3, and only that on standard error.
+// the reason on standard error, exit status 3, and only that on standard error. A window system
+// that no installed plugin serves ends it as a bad option does, with exit status 1.
 
 #include "DatabaseWriter.h"
 #include "TestSupport.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,8 +28,16 @@ struct Start {
     QByteArray err;
 };
 
-Start startProgram(const QStringList& arguments) {
+// windowSystem: QT_QPA_PLATFORM for the program, "" to remove it; null to leave it as it is.
+Start startProgram(const QStringList& arguments, const char* windowSystem = nullptr) {
     QProcess process;
+    if (windowSystem != nullptr) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (*windowSystem != '\0')
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromUtf8(windowSystem));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(TAV_APP_PATH), arguments);
     EXPECT_TRUE(process.waitForStarted(60000));
     // A program that opened its main menu would not end by itself.
@@ -100,6 +110,62 @@ TEST_P(DesktopStart, EndsBeforeAnyWindowWithTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, DesktopStart, ::testing::ValuesIn(kRefused),
+                         tav::test::CaseName());
+
+struct WindowSystem {
+    const char* name;
+    QStringList arguments;
+    const char* environment;  // QT_QPA_PLATFORM ("": not set)
+    const char* unavailable;  // the window system named in the refusal; null when it starts
+};
+
+void PrintTo(const WindowSystem& windowSystem, std::ostream* out) {
+    *out << windowSystem.name;
+}
+
+// The program that starts ends right away on the unexpected argument "extra".
+const WindowSystem kWindowSystems[] = {
+    {"MissingByOption", {str("-platform"), str("nonexistent")}, "", "nonexistent"},
+    {"MissingByTwoDashOption", {str("--platform"), str("nonexistent")}, "", "nonexistent"},
+    {"MissingByEnvironment", {}, "nonexistent", "nonexistent"},
+    {"EveryChoiceMissing",
+     {str("-platform"), str("nonexistent;alsomissing:x=1")},
+     "offscreen",
+     "nonexistent;alsomissing:x=1"},
+    {"OptionOverInstalledEnvironment",
+     {str("-platform"), str("nonexistent")},
+     "offscreen",
+     "nonexistent"},
+    {"InstalledWithOptions",
+     {str("-platform"), str("offscreen:fontengine=freetype"), str("extra")},
+     "nonexistent",
+     nullptr},
+    {"InstalledAsLaterChoice",
+     {str("-platform"), str("nonexistent;offscreen"), str("extra")},
+     "nonexistent",
+     nullptr},
+    {"InstalledByEnvironment", {str("extra")}, "offscreen", nullptr},
+};
+
+class DesktopWindowSystem : public ::testing::TestWithParam<WindowSystem> {};
+
+TEST_P(DesktopWindowSystem, MissingEndsAsABadOptionDoes) {
+    const WindowSystem& row = GetParam();
+    const Start start = startProgram(row.arguments, row.environment);
+    EXPECT_EQ(start.exitCode, 1);
+    const QString err = QString::fromLocal8Bit(start.err);
+    if (row.unavailable == nullptr) {
+        EXPECT_EQ(err, str("tav: unexpected argument \"extra\"; --help lists the options\n"));
+        return;
+    }
+    const QString refusal = u"tav: the window system \"" + QString::fromUtf8(row.unavailable) +
+                            u"\" is not available (installed: ";
+    EXPECT_TRUE(err.startsWith(refusal)) << err.toStdString();
+    EXPECT_TRUE(err.endsWith(u")\n") && err.count(u'\n') == 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"offscreen")) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DesktopWindowSystem, ::testing::ValuesIn(kWindowSystems),
                          tav::test::CaseName());
 
 }  // namespace

@@ -302,6 +302,11 @@ const HostileCase kHostileCases[] = {
      {str("condenser"), str("--model"), str("X"), str("--database"), str("<empty-db>")},
      2,
      "--model \"X\" is not offered: the product database lists no models"},
+    // Qt itself would abort on a window system it cannot load.
+    {"PdfOnAMissingWindowSystem",
+     {str("evaporator"), str("--pdf"), str("<folder>"), str("-platform"), str("nonexistent")},
+     2,
+     "tav-cli: the window system \"nonexistent\" is not available (installed: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, HostileInputTest, ::testing::ValuesIn(kHostileCases),

@@ -276,34 +276,6 @@ CondenserOptions CondenserOptions::defaults() {
     return options;
 }
 
-QStringList evaporatorRefrigerants() {
-    return evaporator::refrigerants();
-}
-
-QStringList evaporatorFins() {
-    return evaporator::finMaterials();
-}
-
-QStringList condenserRefrigerants() {
-    return condenser::refrigerants();
-}
-
-QStringList condenserFins() {
-    return condenser::finMaterials();
-}
-
-QStringList powerSupplies() {
-    return tav::powerSupplies();
-}
-
-QStringList ambientTemperatures() {
-    return condenser::ambientTemperatures();
-}
-
-QStringList altitudes() {
-    return condenser::altitudes();
-}
-
 SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& session) {
     requireTypedTexts({{QStringLiteral("--capacity"), o.capacity},
                        {QStringLiteral("--fin"), o.fin},
@@ -312,7 +284,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
                        {QStringLiteral("--condensing"), o.condensing},
                        {QStringLiteral("--model"), o.model.value_or(QString())},
                        {QStringLiteral("--supply"), o.supply.value_or(QString())}});
-    requireItem(QStringLiteral("--refrigerant"), o.refrigerant, evaporatorRefrigerants());
+    requireItem(QStringLiteral("--refrigerant"), o.refrigerant, evaporator::refrigerants());
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
     if (o.klixon && o.defrost != Defrost::Electric)
         throw UsageError(QStringLiteral("--klixon is offered with --defrost electric only"));
@@ -429,10 +401,10 @@ SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session
                        {QStringLiteral("--condensing"), o.condensing},
                        {QStringLiteral("--model"), o.model.value_or(QString())},
                        {QStringLiteral("--supply"), o.supply.value_or(QString())}});
-    requireItem(QStringLiteral("--ambient"), o.ambient, ambientTemperatures());
-    requireItem(QStringLiteral("--altitude"), o.altitude, altitudes());
-    requireItem(QStringLiteral("--refrigerant"), o.refrigerant, condenserRefrigerants());
-    requireItem(QStringLiteral("--fin"), o.fin, condenserFins());
+    requireItem(QStringLiteral("--ambient"), o.ambient, condenser::ambientTemperatures());
+    requireItem(QStringLiteral("--altitude"), o.altitude, condenser::altitudes());
+    requireItem(QStringLiteral("--refrigerant"), o.refrigerant, condenser::refrigerants());
+    requireItem(QStringLiteral("--fin"), o.fin, condenser::finMaterials());
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
     if (o.supply && !o.model)
         throw UsageError(

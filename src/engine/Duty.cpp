@@ -113,8 +113,10 @@ SelectionReport runCondenserDuty(const Duty& duty, DatabaseSession& database) {
     CondenserOptions o = CondenserOptions::defaults();
     o.capacity = numberValueOr(duty, QStringLiteral("capacity"), o.capacity);
     o.condensing = numberValueOr(duty, QStringLiteral("condensing"), o.condensing);
-    o.ambient = listedNumberOr(duty, QStringLiteral("ambient"), o.ambient, ambientTemperatures());
-    o.altitude = listedNumberOr(duty, QStringLiteral("altitude"), o.altitude, altitudes());
+    o.ambient = listedNumberOr(duty, QStringLiteral("ambient"), o.ambient,
+                               condenser::ambientTemperatures());
+    o.altitude =
+        listedNumberOr(duty, QStringLiteral("altitude"), o.altitude, condenser::altitudes());
     o.refrigerant = valueOr(duty, QStringLiteral("refrigerant"), o.refrigerant);
     o.fin = valueOr(duty, QStringLiteral("fin"), o.fin);
     o.power = valueOr(duty, QStringLiteral("power"), o.power);

@@ -80,13 +80,4 @@ struct CondenserOptions : condenser::InputDefaults {
 SelectionReport runEvaporator(const EvaporatorOptions& options, DatabaseSession& database);
 SelectionReport runCondenser(const CondenserOptions& options, DatabaseSession& database);
 
-// The items the screens' drop-down lists offer.
-QStringList evaporatorRefrigerants();
-QStringList evaporatorFins();
-QStringList condenserRefrigerants();
-QStringList condenserFins();
-QStringList powerSupplies();
-QStringList ambientTemperatures();
-QStringList altitudes();
-
 }  // namespace tav::cli

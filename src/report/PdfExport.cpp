@@ -1,0 +1,77 @@
+#include "PdfExport.h"
+
+#include "Messages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace tav::pdfExport {
+
+QString askForFile(QWidget* parent, const QString& suggestedFileName) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export PDF"),
+                                        QDir(folder).filePath(suggestedFileName),
+                                        QStringLiteral("PDF files (*.pdf)"));
+}
+
+QString safeFileName(QString name) {
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (unsafe.contains(c) || c.unicode() < 0x20)
+            c = u'_';
+    return name;
+}
+
+bool exportAsked(QWidget* parent, const FileChooser& chooser, const QString& suggestedFileName,
+                 const Writer& write) {
+    QString fileName = chooser(parent, suggestedFileName);
+    if (fileName.isEmpty())
+        return false;
+    if (!fileName.endsWith(u".pdf", Qt::CaseInsensitive))
+        fileName += u".pdf";
+    return writeReported(fileName, write);
+}
+
+bool writeReported(const QString& fileName, const Writer& write) {
+    QString error;
+    if (write(fileName, &error))
+        return true;
+    showMessage(u"The PDF file " + QDir::toNativeSeparators(fileName) + u" could not be written: " +
+                error + u'.');
+    return false;
+}
+
+QAction* addExportAction(QPrintPreviewDialog& dialog, std::function<void()> exportNow) {
+    auto* action = new QAction(QStringLiteral("Export PDF..."), &dialog);
+    action->setObjectName(QStringLiteral("ExportPdf"));
+    QObject::connect(action, &QAction::triggered, &dialog, std::move(exportNow));
+    if (auto* toolBar = dialog.findChild<QToolBar*>()) {
+        toolBar->addSeparator();
+        toolBar->addAction(action);
+        if (auto* button = toolBar->widgetForAction(action))
+            button->setObjectName(QStringLiteral("ExportPdfButton"));
+    } else {
+        dialog.addAction(action);
+    }
+    return action;
+}
+
+void placePreview(QWidget& dialog, QWidget* parent, int minimumWidth) {
+    QScreen* screen = parent != nullptr ? parent->screen() : dialog.screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int height = area.height() * 9 / 10;
+    const int width = std::min(area.width() * 9 / 10, std::max(height * 5 / 6, minimumWidth));
+    dialog.resize(width, height);
+    dialog.move(area.center() - QPoint(width / 2, height / 2));
+}
+
+}  // namespace tav::pdfExport
