@@ -405,8 +405,10 @@ Project readProject(const QString& path) {
     if (!info.isFile())
         reader.fail(QStringLiteral("it is no regular file"));
     if (info.size() > kMaxFileSize)
-        reader.fail(QStringLiteral("it holds %1 MB; a project file holds at most %2 MB")
-                        .arg(info.size() / (1024 * 1024))
+        reader.fail(QStringLiteral("it holds %1 bytes; a project file holds at most %2 bytes "
+                                   "(%3 MiB)")
+                        .arg(info.size())
+                        .arg(kMaxFileSize)
                         .arg(kMaxFileSize / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
