@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LiteralCase{"x > '-0,5'", "x > '-0.5'"},
                       LiteralCase{"(CAPACITY * '1٫013')", "(CAPACITY * '1.013')"},
                       LiteralCase{"(athrow * '1٫2') + '-0٫5'", "(athrow * '1.2') + '-0.5'"},
-                      LiteralCase{"Model like 'TRO٫1'", "Model like 'TRO٫1'"},
+                      LiteralCase{"Model like 'TRX٫1'", "Model like 'TRX٫1'"},
                       LiteralCase{"(CAPACITY * '1.013')", "(CAPACITY * '1.013')"},
                       LiteralCase{"Model like '1,2,3'", "Model like '1,2,3'"},
                       LiteralCase{"Model like 'TRO,1'", "Model like 'TRO,1'"},
