@@ -816,9 +816,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "55,5", "1,14996394561698", "72,15", "49,95"}),
     tav::test::CaseName());
 
-// Calculate under every regional format: the defaults, and a capacity written in the format's own
-// form (its digits and separators), give the factor and window they give under en_US and open
-// the list. The condensing box takes ASCII digits only, as on every keyboard.
+// Calculate under every regional format: the defaults, and a duty typed in the format's own form
+// (its digits and separators), give the factor and window they give under en_US and open the
+// list.
 class Form3RegionalCalculate : public Form3Test,
                                public ::testing::WithParamInterface<const char*> {};
 
@@ -834,7 +834,11 @@ TEST_P(Form3RegionalCalculate, GivesTheFactorAndWindowOfEnglish) {
     ScreenRegistry::instance().show(QStringLiteral("Form3"));
     choose("ComAti", QStringLiteral("100"));
     choose("ComAmbT", QStringLiteral("40"));
-    typeCondensing(QStringLiteral("52"));
+    QLineEdit* condensing = box("TxtConTemp");
+    condensing->clear();
+    for (const QChar c : regional.toString(52))  // one key each, in the format's own digits
+        QTest::sendKeyEvent(QTest::Click, condensing, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("12"));  // the program writes ASCII digits
     choose("ComRefCon", QStringLiteral("R134a"));
     choose("ComFin", QStringLiteral("Copper Fin"));
     box("TxtCapCon")->setText(regional.toString(55.5));
