@@ -65,9 +65,9 @@ QString dotForm(const QString& text);
 QString dotNumberText(double value);
 QString dotNumberText(Currency value);
 
-// The text with the regional format's digits as ASCII digits and its
-// leading sign as a plain "-" or "+", which the format's own reading accepts alike: "\u061C-\u0665"
-// reads back as -5 under ar_EG only in this form.
+// The text with the regional format's digits as ASCII digits and its leading sign as a plain "-"
+// or "+", which the format's own reading accepts alike: "\u061C-\u0665" reads back as -5 under
+// ar_EG only in this form.
 QString withAsciiDigitsAndSigns(const QString& text, const QLocale& locale = QLocale());
 
 // Ordinal (code unit by code unit), case-sensitive ordering of texts.
