@@ -2,6 +2,7 @@
 
 #include "DatabaseSettings.h"
 #include "PowerSupplies.h"
+#include "Quantity.h"
 #include "SelectionRun.h"
 
 #include <QCommandLineOption>
@@ -225,7 +226,8 @@ void addBatchOptions(QCommandLineParser& parser) {
                described(QStringLiteral("With --select, also write a project file with every "
                                         "duty whose data sheet opened as an item, named by its "
                                         "id (else \"Line N\"), of the quantity in the optional "
-                                        "quantity column"),
+                                        "quantity column; none when no data sheet opened, "
+                                        "leaving an existing file as it was"),
                          QStringLiteral("a file name"), QStringLiteral("none"))});
     addProjectTextOptions(parser, QStringLiteral(", with --project-out or --pdf-dir"));
 }
@@ -282,14 +284,14 @@ QString commandDescription(const QString& command) {
     return QStringLiteral(
                "Runs one duty per row of a CSV file (\"-\" reads standard input) and prints one "
                "JSON object per row. The header row names the columns: path (evaporator or "
-               "condenser), an optional id, an optional quantity (a whole number of at least 1, "
-               "for --project-out), and any of the options of the two paths without dashes: %1. An "
+               "condenser), an optional id, an optional quantity (%2, for --project-out), and "
+               "any of the options of the two paths without dashes: %1. An "
                "empty cell keeps the default; a switch takes 1 or 0 (yes or no). "
                "Cells are separated by \",\" or \";\". Exit status: 0 when every duty was handed "
                "over, 1 when some stayed on the input screen, 2 when some rows had usage errors, "
                "3 for a database error, 4 (before 1) when some duty's data sheet PDF or the "
                "project file was not written.")
-        .arg(listed(allDutyOptionNames()));
+        .arg(listed(allDutyOptionNames()), quantityRule());
 }
 
 }  // namespace

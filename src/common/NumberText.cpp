@@ -105,20 +105,87 @@ std::string_view withoutLeadingZeros(std::string_view digits) {
     return start == std::string_view::npos ? std::string_view() : digits.substr(start);
 }
 
-QString groupDigits(std::string_view digits, const QString& separator) {
+// How a regional format groups the digits of a whole number: the last group, the groups before
+// it, and how many digits the first group needs before any separator is written (hi_IN writes
+// 12,34,567; es_ES and pl_PL write 1234 but 12.345). The format reads grouped numbers only in its
+// own grouping.
+struct Grouping {
+    qsizetype least = 3;
+    qsizetype higher = 3;
+    qsizetype first = 1;
+};
+
+Grouping groupingOf(const QLocale& locale) {
+    QLocale grouped = locale;
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QString separator = grouped.groupSeparator();
+    const QStringList groups =
+        grouped.toString(Q_INT64_C(123456789012345678)).split(separator, Qt::SkipEmptyParts);
+    if (separator.isEmpty() || groups.size() < 3)
+        return {};
+    // The digits may lie outside the basic plane (two code units each): count code points.
+    const auto length = [](const QString& group) { return group.toUcs4().size(); };
+    Grouping out;
+    out.least = length(groups.last());
+    out.higher = std::max<qsizetype>(length(groups[groups.size() - 2]), 1);
+    qint64 power = 1;
+    for (qsizetype i = 0; i < out.least; ++i) power *= 10;
+    out.first = 1;
+    while (out.first < 4 && !grouped.toString(power).contains(separator)) {
+        power *= 10;
+        ++out.first;
+    }
+    return out;
+}
+
+QString groupDigits(std::string_view digits, const QString& separator, const Grouping& grouping) {
+    const auto size = static_cast<qsizetype>(digits.size());
+    if (size < grouping.least + grouping.first)
+        return QLatin1String(digits.data(), size);
+    // Whether a separator stands before the digit that has this many digits from it to the end.
+    const auto startsGroup = [&grouping](qsizetype fromRight) {
+        return fromRight == grouping.least ||
+               (fromRight > grouping.least && (fromRight - grouping.least) % grouping.higher == 0);
+    };
     QString out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
+    for (qsizetype i = 0; i < size; ++i) {
+        if (i > 0 && startsGroup(size - i))
             out += separator;
-        out += QLatin1Char(digits[i]);
+        out += QLatin1Char(digits[static_cast<size_t>(i)]);
     }
     return out;
 }
 
 }  // namespace
 
-double lenientNumber(const QString& text, const QLocale& locale) {
+QString withAsciiDigitsAndSigns(const QString& text, const QLocale& locale) {
+    QString out = text;
+    // Some formats write bidirectional marks around the sign ("\u061C-" in ar_EG), which the
+    // format's own reading refuses; the plain sign means the same.
+    const QString negative = locale.negativeSign();
+    const QString positive = locale.positiveSign();
+    if (negative != u"-" && out.startsWith(negative))
+        out.replace(0, negative.size(), u'-');
+    else if (positive != u"+" && out.startsWith(positive))
+        out.replace(0, positive.size(), u'+');
+    const QString zero = locale.zeroDigit();
+    if (zero == u"0")
+        return out;
+    const char32_t zeroCode = zero.toUcs4().value(0);
+    QString ascii;
+    ascii.reserve(out.size());
+    for (const char32_t c : out.toUcs4()) {
+        if (c >= zeroCode && c <= zeroCode + 9)
+            ascii += QChar(u'0' + static_cast<char16_t>(c - zeroCode));
+        else
+            ascii += QString::fromUcs4(&c, 1);
+    }
+    return ascii;
+}
+
+double lenientNumber(const QString& typed, const QLocale& locale) {
     const QString regionalPoint = locale.decimalPoint();
+    const QString text = withAsciiDigitsAndSigns(typed, locale);
     QString number;
     bool seenSign = false;
     bool seenDigitOrPoint = false;
@@ -144,10 +211,49 @@ double lenientNumber(const QString& text, const QLocale& locale) {
     return ok ? value : 0.0;
 }
 
-std::optional<double> tryStrictNumber(const QString& text, const QLocale& locale) {
+namespace {
+
+// Qt refuses numbers grouped as the format groups them when the first group is shorter than the
+// format's minimum for grouping: es_ES writes 1234 and 12.345, and reads neither "1.234" nor its
+// own "1.234.567". A whole part grouped at the format's places reads as the digits alone.
+std::optional<double> regroupedNumber(const QString& ascii, const QLocale& locale) {
+    const QString separator = locale.groupSeparator();
+    if (locale.numberOptions().testFlag(QLocale::RejectGroupSeparator) || separator.isEmpty() ||
+        !ascii.contains(separator))
+        return std::nullopt;
+    const qsizetype start = ascii.startsWith(u'-') || ascii.startsWith(u'+') ? 1 : 0;
+    qsizetype end = ascii.indexOf(locale.decimalPoint(), start);
+    if (end < 0)
+        end = ascii.size();
+    const QString whole = ascii.mid(start, end - start);
+    const QByteArray digits = QString(whole).remove(separator).toLatin1();
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    Grouping grouping = groupingOf(locale);
+    grouping.first = 1;
+    if (groupDigits(std::string_view(digits.constData(), static_cast<size_t>(digits.size())),
+                    separator, grouping) != whole)
+        return std::nullopt;
     bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    const double value =
+        locale.toDouble(ascii.left(start) + QLatin1String(digits) + ascii.mid(end), &ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> tryStrictNumber(const QString& text, const QLocale& locale) {
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    std::optional<double> value = locale.toDouble(trimmed, &ok);
+    if (!ok) {  // the format's own signs with their marks, digits of another script, grouping
+        const QString ascii = withAsciiDigitsAndSigns(trimmed, locale);
+        value = locale.toDouble(ascii, &ok);
+        if (!ok)
+            value = regroupedNumber(ascii, locale);
+    }
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 double strictNumber(const QString& text, const QLocale& locale) {
@@ -268,7 +374,7 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
                         d.fraction.find_first_not_of('0') == std::string::npos;
     QString text = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
     if (grouped)
-        text += groupDigits(whole, locale.groupSeparator());
+        text += groupDigits(whole, locale.groupSeparator(), groupingOf(locale));
     else
         text += QLatin1String(whole.data(), static_cast<qsizetype>(whole.size()));
     if (!d.fraction.empty()) {
@@ -280,7 +386,15 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
 QString dotForm(const QString& text) {
     QString out = text;
-    return out.replace(u',', u'.');
+    return out.replace(u',', u'.').replace(kArabicDecimalSeparator, u'.');
+}
+
+QString dotNumberText(double value) {
+    return numberToText(value, QLocale::c());
+}
+
+QString dotNumberText(Currency value) {
+    return numberToText(value, QLocale::c());
 }
 
 bool sortsBefore(const QString& a, const QString& b) {

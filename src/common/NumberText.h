@@ -13,11 +13,14 @@ namespace tav {
 
 // Lenient reading: the longest leading part of the text that forms a decimal number (blanks
 // ignored, an optional sign). "." is always a decimal separator, and so is the locale's own,
-// so that "12,5" reads as 12.5 under a comma-decimal locale. Never fails; no number reads as 0.
+// so that "12,5" reads as 12.5 under a comma-decimal locale; the locale's digits and signs read
+// as ASCII ones. Never fails; no number reads as 0.
 double lenientNumber(const QString& text, const QLocale& locale = QLocale());
 
 // Strict reading: the whole text (surrounding blanks aside) must be a number in the regional
-// format, digit grouping allowed. Throws ConversionError otherwise.
+// format, digit grouping allowed; the format's own digits and ASCII digits read alike, and so do
+// its own signs (bidirectional marks included) and the plain "-" and "+". Throws ConversionError
+// otherwise.
 double strictNumber(const QString& text, const QLocale& locale = QLocale());
 
 // The strict reading where a text that is no number is an answer, not an error: the number, or
@@ -50,8 +53,22 @@ QString numberToText(Currency value, const QLocale& locale = QLocale());
 // A value that is not a finite number (after a division by zero) shows as "inf", "-inf" or "nan".
 QString formatNumber(double value, const QString& pattern, const QLocale& locale = QLocale());
 
-// The dot form of a text: every "," replaced by ".".
+// The decimal separator of the Arabic-script formats (ar_EG, fa_IR, ps_AF, ...).
+inline constexpr char16_t kArabicDecimalSeparator = u'\u066B';
+
+// The dot form of a text written by numberToText or formatNumber: every decimal separator that a
+// regional format may put there ("," or U+066B) replaced by ".".
 QString dotForm(const QString& text);
+
+// A number as a query text or a file read back by a program needs it, whatever the user's
+// regional format: numberToText in the "." form.
+QString dotNumberText(double value);
+QString dotNumberText(Currency value);
+
+// The text with the regional format's digits as ASCII digits and its leading sign as a plain "-"
+// or "+", which the format's own reading accepts alike: "\u061C-\u0665" reads back as -5 under
+// ar_EG only in this form.
+QString withAsciiDigitsAndSigns(const QString& text, const QLocale& locale = QLocale());
 
 // Ordinal (code unit by code unit), case-sensitive ordering of texts.
 bool sortsBefore(const QString& a, const QString& b);

@@ -1,6 +1,7 @@
 #include "DigitsOnlyLineEdit.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 
 namespace tav {
 
@@ -17,6 +18,15 @@ bool isCommand(const QKeyEvent* event) {
     return held == Qt::ControlModifier;
 }
 
+// An ASCII digit, or a digit of the user's regional format where it has its own (ar_EG, fa_IR),
+// which the number readings take alike.
+bool isDigit(char16_t typed) {
+    if (typed >= u'0' && typed <= u'9')
+        return true;
+    const QString zero = QLocale().zeroDigit();
+    return zero.size() == 1 && typed >= zero[0].unicode() && typed <= zero[0].unicode() + 9;
+}
+
 // Whether the key types a character other than a digit, Enter or Backspace. Keys that type
 // nothing (arrows, modifiers), the Delete key and commands do not count: a paste must not cost
 // the text its last character.
@@ -24,7 +34,7 @@ bool typesNonDigit(const QKeyEvent* event) {
     if (event->text().isEmpty() || event->key() == Qt::Key_Delete || isCommand(event))
         return false;
     const char16_t typed = event->text().front().unicode();
-    return typed != kEnter && typed != kBackspace && !(typed >= u'0' && typed <= u'9');
+    return typed != kEnter && typed != kBackspace && !isDigit(typed);
 }
 
 // The text without its last character; a character beyond the basic plane (a pair of UTF-16

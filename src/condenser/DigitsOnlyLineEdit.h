@@ -4,9 +4,10 @@
 
 namespace tav {
 
-// A text box in which only typed digits remain: a key that types any other character (Enter
-// and Backspace aside) is let through, and the last character of the text is removed when the
-// key is released, with the caret put at the end. Text pasted into the box is not filtered.
+// A text box in which only typed digits (ASCII ones, or the regional format's own) remain: a
+// key that types any other character (Enter and Backspace aside) is let through, and the last
+// character of the text is removed when the key is released, with the caret put at the end.
+// Text pasted into the box is not filtered.
 class DigitsOnlyLineEdit final : public QLineEdit {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "Duty.h"
 #include "NumberText.h"
 #include "OutputTargets.h"
+#include "Quantity.h"
 #include "ReportRun.h"
 #include "SafeFileWriter.h"
 #include "SelectionRun.h"
@@ -154,7 +155,8 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
     return duty;
 }
 
-// The quantity cell: a whole number of at least 1; empty (or no such column) is 1.
+// The quantity cell: a whole number from 1 to 99,999, as on the desktop; empty (or no such
+// column) is 1.
 int quantityOf(const CsvRecord& record, const Columns& columns) {
     const QString text =
         columns.quantity >= 0 ? record.cells.value(columns.quantity).trimmed() : QString();
@@ -162,9 +164,9 @@ int quantityOf(const CsvRecord& record, const Columns& columns) {
         return 1;
     bool ok = false;
     const int quantity = text.toInt(&ok);
-    if (!ok || quantity < 1)
-        throw UsageError(QStringLiteral("the quantity %1 is not a whole number of at least 1")
-                             .arg(quotedValue(text)));
+    if (!ok || !isQuantity(quantity))
+        throw UsageError(
+            QStringLiteral("the quantity %1 is not %2").arg(quotedValue(text), quantityRule()));
     return quantity;
 }
 

@@ -72,8 +72,10 @@ Currency TdNumber(Currency Dt, const QString& te, MessageSink& sink, const QLoca
 
 Currency EvapNumber(QString& te, MessageSink& sink, const QLocale& locale) {
     te = formatNumber(strictNumber(te, locale), QStringLiteral("0.0"), locale);
+    // The key in the "." form, whatever the regional separator ("," or U+066B) of te
+    const QString key = dotForm(te);
     for (const tables::EvaporatingFactor& entry : tables::kEvaporatingFactors) {
-        if (te == QLatin1StringView(entry.dotKey) || te == QLatin1StringView(entry.commaKey))
+        if (key == QLatin1StringView(entry.dotKey))
             return entry.factor;
     }
     sink.show(text::evaporatingMessage());

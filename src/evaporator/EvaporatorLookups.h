@@ -25,7 +25,7 @@ Currency TdNumber(Currency Dt, const QString& te, MessageSink& sink,
                   const QLocale& locale = QLocale());
 
 // Evaporating-temperature factor. Rewrites te into its one-decimal form (pattern "0.0", regional
-// separator) and looks that text up among the keys "11.0" ... "-40.0" in either decimal form;
+// separator) and looks that text, in its "." form, up among the keys "11.0" ... "-40.0";
 // a missing key shows the limit message and gives 0.
 Currency EvapNumber(QString& te, MessageSink& sink, const QLocale& locale = QLocale());
 

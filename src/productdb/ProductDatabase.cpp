@@ -308,9 +308,11 @@ std::unique_ptr<ProductDatabase> openProductDatabase(const QString& location) {
 }
 
 QString withDotDecimalLiterals(const QString& sql) {
-    static const QRegularExpression commaLiteral(QStringLiteral("'([-+]?\\d+),(\\d+)'"));
+    // "," or the Arabic decimal separator U+066B: the regional separators other than "."
+    static const QRegularExpression regionalLiteral(
+        QStringLiteral("'([-+]?\\d+)[,\\x{066B}](\\d+)'"));
     QString out = sql;
-    return out.replace(commaLiteral, QStringLiteral("'\\1.\\2'"));
+    return out.replace(regionalLiteral, QStringLiteral("'\\1.\\2'"));
 }
 
 }  // namespace tav

@@ -73,8 +73,9 @@ std::unique_ptr<ProductDatabase> openProductDatabase(const QString& location);
 // any window opens, which lets a missing file pass).
 void refuseWhileWritten(const QString& location);
 
-// Rewrites quoted numeric literals written with a decimal comma into dot form, so that the
-// engine reads '1,013' as 1.013 (SQLite would read the leading 1 only).
+// Rewrites quoted numeric literals written with a regional decimal separator ("," or the Arabic
+// U+066B) into dot form, so that the engine reads '1,013' as 1.013 (SQLite would read the leading
+// 1 only, and '1\u066B013' as 1 too).
 QString withDotDecimalLiterals(const QString& sql);
 
 }  // namespace tav

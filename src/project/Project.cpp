@@ -1,6 +1,7 @@
 #include "Project.h"
 
 #include "NeutralText.h"
+#include "Quantity.h"
 #include "ReportRecord.h"
 #include "SafeFileWriter.h"
 
@@ -46,9 +47,6 @@ const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey, kCustomerKey,
                            kExtraKey,  kCatalogueKey, kItemsKey};
 const QStringList kItemKeys{kNameKey,   kQuantityKey, kPathKey,     kInputsKey, kModelKey,
                             kSupplyKey, kDiscountKey, kOwnPriceKey, kShownKey};
-
-// More than any job orders of one model; keeps the quotation's line prices within range.
-constexpr int kMaxQuantity = 99999;
 
 QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -295,13 +293,12 @@ public:
     int quantity(const QJsonObject& object) const {
         const QJsonValue value = field(object, kQuantityKey);
         const double number = value.toDouble(0);
-        if (!value.isDouble() || number < 1 || number != std::floor(number) ||
-            number > kMaxQuantity) {
+        if (!value.isDouble() || !isQuantity(number)) {
             const QString shown = value.isString()   ? quoted(value.toString())
                                   : value.isDouble() ? QString::fromUtf8(scalarJson(value))
                                                      : typeName(value);
-            fail(QStringLiteral("%1 must be a whole number from 1 to %2, not %3")
-                     .arg(place(kQuantityKey), QString::number(kMaxQuantity), shown));
+            fail(QStringLiteral("%1 must be %2, not %3")
+                     .arg(place(kQuantityKey), quantityRule(), shown));
         }
         return static_cast<int>(number);
     }
@@ -645,8 +642,10 @@ Project readProject(const QString& path) {
     if (!info.isFile())
         reader.fail(QStringLiteral("it is no regular file"));
     if (info.size() > kMaxFileSize)
-        reader.fail(QStringLiteral("it holds %1 MB; a project file holds at most %2 MB")
-                        .arg(info.size() / (1024 * 1024))
+        reader.fail(QStringLiteral("it holds %1 bytes; a project file holds at most %2 bytes "
+                                   "(%3 MiB)")
+                        .arg(info.size())
+                        .arg(kMaxFileSize)
                         .arg(kMaxFileSize / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -7,6 +7,7 @@
 #include "QuotationRun.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -153,6 +154,19 @@ void BatchProject::add(const cli::BatchSheet& sheet) {
 }
 
 QString BatchProject::save(const QString& databasePath) {
+    // An empty project would replace the user's file with nothing of the batch's.
+    if (m_project.items.isEmpty()) {
+        const QString shown = QDir::toNativeSeparators(m_file);
+        return QFileInfo::exists(m_file)
+                   ? QStringLiteral(
+                         "no row of the batch printed a data sheet: the project file "
+                         "%1 is left as it was")
+                         .arg(shown)
+                   : QStringLiteral(
+                         "no row of the batch printed a data sheet: the project file "
+                         "%1 is not written")
+                         .arg(shown);
+    }
     m_project.catalogue = catalogueSha256(databasePath);
     try {
         saveProject(m_file, m_project);

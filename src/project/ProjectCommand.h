@@ -36,7 +36,8 @@ public:
 
     // The hook the batch calls for each row whose data sheet was printed.
     void add(const cli::BatchSheet& sheet);
-    // Writes the project file whole. Returns an empty text on success, else the message.
+    // Writes the project file whole. Returns an empty text on success, else the message; with
+    // no item it writes nothing and says so, leaving an existing file as it was.
     QString save(const QString& databasePath);
 
 private:

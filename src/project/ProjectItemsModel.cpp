@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "NeutralText.h"
 #include "NumberText.h"
+#include "Quantity.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -15,9 +16,6 @@
 namespace tav::project {
 
 namespace {
-
-// More than any job orders of one model; keeps the quotation's line prices within range.
-constexpr int kMaxQuantity = 99999;
 
 const QColor kMarkedRow(255, 228, 196);
 
@@ -77,13 +75,12 @@ QString itemDutyText(const ProjectItem& item) {
 QString quantityRefusal(const QString& text, int* quantity) {
     bool whole = false;
     const int value = QLocale().toInt(text.trimmed(), &whole);
-    if (whole && value >= 1 && value <= kMaxQuantity) {
+    if (whole && isQuantity(value)) {
         if (quantity)
             *quantity = value;
         return {};
     }
-    return QStringLiteral("The quantity must be a whole number from 1 to %1; \"%2\" is not.")
-        .arg(QLocale().toString(kMaxQuantity), text);
+    return QStringLiteral("The quantity must be %1; \"%2\" is not.").arg(quantityRule(), text);
 }
 
 ProjectItemsModel::ProjectItemsModel(QObject* parent) : QAbstractTableModel(parent) {}

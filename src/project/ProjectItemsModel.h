@@ -12,7 +12,7 @@ namespace tav::project {
 // The items of the open project as the project window's grid shows them: name, quantity, path,
 // model code with its suffix, duty, capacity, reserve and price, from what each item printed
 // when it was stored. The name and the quantity are edited in place; a quantity that is not a
-// whole number of at least 1 is refused with a message and never stored. An item whose
+// whole number from 1 to 99,999 is refused with a message and never stored. An item whose
 // recomputation on the current product database failed or printed otherwise is marked: a
 // warning icon and a tinted row, and a tooltip that says what changed.
 class ProjectItemsModel final : public QAbstractTableModel {
@@ -60,7 +60,7 @@ private:
 // sheet printed them.
 QString itemDutyText(const ProjectItem& item);
 
-// The refusal of a quantity text; empty when it is a whole number of at least 1.
+// The refusal of a quantity text; empty when it is a whole number from 1 to 99,999 (isQuantity).
 QString quantityRefusal(const QString& text, int* quantity = nullptr);
 
 }  // namespace tav::project

@@ -17,9 +17,9 @@ std::optional<SelectionQuery> CondenserQuery::build(const QLocale& locale) const
     const QString speedColumn = condenser::fanSpeedColumn(frequency);
     const QString frequencyPattern = fanCurrentPattern(frequency);
     const QString factor = numberToText(heatResult, locale);
-    const QString capacityTerm = dotForm(QStringLiteral("CAPACITY * ") % factor);
-    const QString upperBound = dotForm(numberToText(heatMax, locale));
-    const QString lowerBound = dotForm(numberToText(heatMin, locale));
+    const QString capacityTerm = QStringLiteral("CAPACITY * ") % dotNumberText(heatResult);
+    const QString upperBound = dotNumberText(heatMax);
+    const QString lowerBound = dotNumberText(heatMin);
 
     SelectionQuery query;
     query.path = SelectionPath::Condenser;

@@ -35,8 +35,8 @@ std::optional<SelectionQuery> EvaporatorQuery::build(const QLocale& locale) cons
     const QString drainTrayTerm = drainTray ? QStringLiteral("DTPRICE") : QStringLiteral("0");
     const QString factor = numberToText(chooseFactor, locale);
     const QString quotedFactor = u'\'' + factor + u'\'';
-    const QString upperBound = dotForm(numberToText(reMax, locale));
-    const QString lowerBound = dotForm(numberToText(reMin, locale));
+    const QString upperBound = dotNumberText(reMax);
+    const QString lowerBound = dotNumberText(reMin);
 
     SelectionQuery query;
     query.path = SelectionPath::Evaporator;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 using tav::test::runTool;
@@ -128,6 +130,81 @@ TEST_F(BatchTest, StandardInputAndExitStatusOfStayingDuties) {
     const ToolRun allHandedOver = runTool(withDatabase({str("batch"), str("-")}),
                                           str("en_US.UTF-8"), "path\nevaporator\ncondenser\n");
     EXPECT_EQ(allHandedOver.exitCode, 0) << allHandedOver.err.constData();
+}
+
+// The quantity column takes the desktop's rule, a whole number from 1 to 99,999; any other cell
+// is a usage error of its row, and the other rows run.
+TEST_F(BatchTest, TheQuantityIsAWholeNumberFromOneTo99999) {
+    const struct {
+        const char* cell;
+        bool accepted;
+    } cells[] = {{"", true},        {"1", true},           {"99999", true},
+                 {"0", false},      {"-1", false},         {"1.5", false},
+                 {"100000", false}, {"2147483647", false}, {"2147483648", false},
+                 {"ten", false}};
+    QByteArray csv = "path,quantity\n";
+    for (const auto& c : cells) csv += QByteArray("condenser,") + c.cell + "\n";
+    const ToolRun batch = runTool(withDatabase({str("batch"), write("quantities.csv", csv)}));
+    EXPECT_EQ(batch.exitCode, 2) << batch.err.constData();
+    const QList<QJsonObject> objects = batch.jsonLines();
+    ASSERT_EQ(objects.size(), static_cast<qsizetype>(std::size(cells)));
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const QString cell = str(cells[i].cell);
+        if (cells[i].accepted) {
+            EXPECT_FALSE(objects[i].contains(str("error"))) << cells[i].cell;
+            EXPECT_EQ(objects[i][str("handover")].toString(), str("Form6")) << cells[i].cell;
+        } else {
+            EXPECT_EQ(objects[i][str("error")].toString(),
+                      str("the quantity \"%1\" is not a whole number from 1 to 99,999").arg(cell));
+        }
+    }
+}
+
+// A batch in which no row prints a data sheet has no item for the project file: an existing file
+// stays as it was and a missing one is not made, and the tool says so.
+TEST_F(BatchTest, NoPrintedRowLeavesTheProjectFileAsItWas) {
+    const struct {
+        const char* name;
+        const char* csv;
+        bool fileExists;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {"every row a usage error, file there", "path,refrigerant\nevaporator,R12\ncondenser,R12\n",
+         true, 2, "is left as it was"},
+        {"every row stays, file there", "path,condensing\nevaporator,60\n", true, 4,
+         "is left as it was"},
+        {"every row a usage error, no file", "path,refrigerant\nevaporator,R12\n", false, 2,
+         "is not written"},
+        {"no row at all, file there", "path\n", true, 4, "is left as it was"},
+    };
+    const QByteArray earlier = "{\"format\": \"an earlier project of the user\"}\n";
+    for (const auto& c : cases) {
+        const QString project = m_folder.filePath(str("rooms.tavproj"));
+        QFile::remove(project);
+        if (c.fileExists)
+            write("rooms.tavproj", earlier);
+        const ToolRun batch =
+            runTool(withDatabase({str("batch"), write("failing.csv", c.csv), str("--select"),
+                                  str("--project-out"), project}));
+        EXPECT_EQ(batch.exitCode, c.exitCode) << c.name << ": " << batch.err.constData();
+        const QString said = str("tav-cli: no row of the batch printed a data sheet: the project "
+                                 "file %1 %2\n")
+                                 .arg(project, str(c.said));
+        EXPECT_TRUE(QString::fromUtf8(batch.err).contains(said))
+            << c.name << ": " << batch.err.constData();
+        QFile file(project);
+        if (c.fileExists) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(file.readAll(), earlier) << c.name;
+        } else {
+            EXPECT_FALSE(file.exists()) << c.name;
+        }
+        EXPECT_EQ(
+            QDir(m_folder.path()).entryList(QDir::Hidden | QDir::Files).filter(str(".tavproj")),
+            c.fileExists ? QStringList{str("rooms.tavproj")} : QStringList())
+            << c.name;  // no temporary file left beside it
+    }
 }
 
 TEST_F(BatchTest, DatabaseErrorStopsTheBatch) {

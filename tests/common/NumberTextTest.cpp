@@ -15,6 +15,7 @@
 
 using tav::test::english;
 using tav::test::german;
+using tav::test::str;
 
 namespace {
 
@@ -301,8 +302,116 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{std::numeric_limits<double>::quiet_NaN(), "0.0", "nan", "nan"}),
     tav::test::PrintedName());
 
+// ---- Regional formats beyond "." and ","
+
+// The texts a user of the format types or sees for a number: the format's own form (its digits,
+// its signs with their bidirectional marks) and ASCII digits with its separators.
+struct RegionalCase {
+    const char* locale;
+    const char* ownForm;    // -1234.5 as the format writes it
+    const char* asciiForm;  // -1234.5 in ASCII digits with the format's separators
+    const char* typed;      // -12.5 as a user types it on a keyboard with ASCII digits
+};
+
+void PrintTo(const RegionalCase& c, std::ostream* out) {
+    *out << c.locale;
+}
+
+class RegionalFormat : public ::testing::TestWithParam<RegionalCase> {};
+
+TEST_P(RegionalFormat, ReadsTheOwnFormAndAsciiDigitsAlike) {
+    const RegionalCase& c = GetParam();
+    const QLocale locale(QString::fromLatin1(c.locale));
+    ASSERT_EQ(locale.toString(-1234.5), str(c.ownForm)) << "the format changed";
+    for (const char* text : {c.ownForm, c.asciiForm})
+        EXPECT_EQ(tav::tryStrictNumber(str(text), locale), -1234.5) << text;
+    EXPECT_EQ(tav::tryStrictNumber(str(c.typed), locale), -12.5);
+    EXPECT_DOUBLE_EQ(tav::lenientNumber(str(c.typed), locale), -12.5);
+    // Ungrouped, the own form reads leniently too; grouping ends a lenient reading.
+    QLocale ungrouped = locale;
+    ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_DOUBLE_EQ(tav::lenientNumber(ungrouped.toString(-1234.5), locale), -1234.5);
+    EXPECT_EQ(tav::numberToText(-12.5, locale), str(c.typed));
+    EXPECT_EQ(tav::formatNumber(-1234.5, QStringLiteral("##,##0.0"), locale), str(c.asciiForm));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RegionalFormat,
+    ::testing::Values(
+        RegionalCase{"en_US", "-1,234.5", "-1,234.5", "-12.5"},
+        RegionalCase{"de_DE", "-1.234,5", "-1.234,5", "-12,5"},
+        RegionalCase{"de_CH", "-1\u2019234.5", "-1\u2019234.5", "-12.5"},
+        RegionalCase{"fr_FR", "-1\u202F234,5", "-1\u202F234,5", "-12,5"},
+        RegionalCase{"hi_IN", "-1,234.5", "-1,234.5", "-12.5"},
+        RegionalCase{"ar_EG", "\u061C-\u0661\u066C\u0662\u0663\u0664\u066B\u0665",
+                     "-1\u066C234\u066B5", "-12\u066B5"},
+        RegionalCase{"fa_IR", "\u200E\u2212\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5",
+                     "-1\u066C234\u066B5", "-12\u066B5"},
+        RegionalCase{"ps_AF", "\u200E-\u200E\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5",
+                     "-1\u066C234\u066B5", "-12\u066B5"},
+        RegionalCase{"sv_SE", "\u22121\u00A0234,5", "-1\u00A0234,5", "-12,5"},
+        RegionalCase{"bn_BD", "-\u09E7,\u09E8\u09E9\u09EA.\u09EB", "-1,234.5", "-12.5"}),
+    tav::test::PrintedName());
+
+// Grouped numbers are grouped as the format groups them, or the format does not read them back.
+TEST(RegionalGrouping, FollowsTheFormatsOwnGrouping) {
+    const struct {
+        const char* locale;
+        double value;
+        const char* grouped;
+    } cases[] = {
+        {"en_US", 1234567.5, "1,234,567.50"}, {"de_DE", 1234.5, "1.234,50"},
+        {"hi_IN", 1234567.5, "12,34,567.50"}, {"hi_IN", 12345.5, "12,345.50"},
+        {"es_ES", 1234.5, "1234,50"},         {"es_ES", 12345.5, "12.345,50"},
+        {"pl_PL", 1234.5, "1234,50"},         {"ar_EG", 1234567.5, "1\u066C234\u066C567\u066B50"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.locale));
+        const QString text = tav::formatNumber(c.value, QStringLiteral("##,##0.00"), locale);
+        EXPECT_EQ(text, str(c.grouped)) << c.locale;
+        EXPECT_EQ(tav::tryStrictNumber(text, locale), c.value) << c.locale;
+    }
+}
+
+// Every regional format Qt knows reads back the numbers it writes itself and those the program
+// writes (the screens show both and read them again). The names of the formats that fail are
+// listed.
+TEST(EveryRegionalFormat, ReadsBackItsOwnNumbersAndTheProgramsNumbers) {
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    QStringList failing;
+    for (const QLocale& locale : locales) {
+        for (const double value : {-5.5, -40.0, 1234.5, 0.0125, 99999.0, -1234567.5}) {
+            const QString texts[] = {
+                locale.toString(value, 'f', QLocale::FloatingPointShortest),
+                tav::numberToText(value, locale),
+                tav::formatNumber(value, QStringLiteral("#,##0.0###"), locale)};
+            for (const QString& text : texts) {
+                if (tav::tryStrictNumber(text, locale) != value)
+                    failing.append(locale.name() + u' ' + text);
+            }
+            if (tav::lenientNumber(tav::numberToText(value, locale), locale) != value)
+                failing.append(locale.name() + QStringLiteral(" lenient ") +
+                               tav::numberToText(value, locale));
+        }
+    }
+    EXPECT_TRUE(failing.isEmpty()) << failing.size() << " failing, among them "
+                                   << failing.mid(0, 40).join(u" | ").toStdString();
+}
+
+TEST(EveryRegionalFormat, WritesQueryNumbersInTheDotForm) {
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "ar_EG", "fa_IR", "bn_BD"}) {
+        const tav::test::ScopedLocale locale{QLocale(QString::fromLatin1(name))};
+        EXPECT_EQ(tav::dotNumberText(-8.4), str("-8.4")) << name;
+        EXPECT_EQ(tav::dotNumberText(tav::Currency::fromRaw(10125)), str("1.0125")) << name;
+        EXPECT_EQ(tav::dotForm(tav::numberToText(-1234.5)), str("-1234.5")) << name;
+    }
+}
+
 TEST(TextHelpers, DotFormAndOrdinalOrder) {
     EXPECT_EQ(tav::dotForm(QStringLiteral("1,5 and 2,25")), QStringLiteral("1.5 and 2.25"));
+    EXPECT_EQ(tav::dotForm(str("1\u066B5")), QStringLiteral("1.5"));
     EXPECT_TRUE(tav::sortsBefore(QStringLiteral("-8"), QStringLiteral("0")));
     EXPECT_FALSE(tav::sortsBefore(QStringLiteral("0"), QStringLiteral("0")));
     EXPECT_FALSE(tav::sortsBefore(QStringLiteral("N/A"), QStringLiteral("0")));

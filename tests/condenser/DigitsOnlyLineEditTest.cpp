@@ -54,4 +54,38 @@ INSTANTIATE_TEST_SUITE_P(Keys, DigitsOnlyTyping,
                                            TypedCase{"OnlyNonDigits", "ab", ""}),
                          tav::test::CaseName());
 
+// Under a regional format with digits of its own, those digits are digits too; other scripts'
+// digits are not (the format reads only its own and ASCII ones).
+struct RegionalTypedCase {
+    const char* name;
+    const char* locale;
+    const char* typed;  // UTF-8
+    const char* expected;
+};
+
+void PrintTo(const RegionalTypedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RegionalDigitsTyping : public ::testing::TestWithParam<RegionalTypedCase> {};
+
+TEST_P(RegionalDigitsTyping, KeepsTheFormatsOwnDigits) {
+    const tav::test::ScopedLocale locale{QLocale(QString::fromLatin1(GetParam().locale))};
+    tav::DigitsOnlyLineEdit box;
+    type(box, QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(box.text(), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RegionalDigitsTyping,
+    ::testing::Values(
+        RegionalTypedCase{"ArabicDigitsUnderArEg", "ar_EG", "\u0664\u0665", "\u0664\u0665"},
+        RegionalTypedCase{"ArabicAndAsciiDigitsUnderArEg", "ar_EG", "4\u0665", "4\u0665"},
+        RegionalTypedCase{"LetterUnderArEg", "ar_EG", "\u0664a\u0665", "\u0664\u0665"},
+        RegionalTypedCase{"DecimalSeparatorUnderArEg", "ar_EG", "4\u066B5", "45"},
+        RegionalTypedCase{"PersianDigitsUnderFaIr", "fa_IR", "\u06F4\u06F5", "\u06F4\u06F5"},
+        RegionalTypedCase{"ArabicDigitsUnderFaIr", "fa_IR", "\u0664\u0665", ""},
+        RegionalTypedCase{"ArabicDigitsUnderEnUs", "en_US", "\u0664\u06655", "5"}),
+    tav::test::CaseName());
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "FormLayout.h"
 #include "NumberText.h"
 #include "ProductDatabase.h"
+#include "RegionalFormats.h"
 #include "ScreenRegistry.h"
 #include "StandInScreen.h"
 #include "TestSupport.h"
@@ -815,6 +816,45 @@ INSTANTIATE_TEST_SUITE_P(
                       ExampleCase{"copper_r134a_de", true, "100", "52", "40", "R134a", "Copper Fin",
                                   "55,5", "1,14996394561698", "72,15", "49,95"}),
     tav::test::CaseName());
+
+// Calculate under every regional format: the defaults, and a duty typed in the format's own form
+// (its digits and separators), give the factor and window they give under en_US and open the
+// list.
+class Form3RegionalCalculate : public Form3Test,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Form3RegionalCalculate, GivesTheFactorAndWindowOfEnglish) {
+    const QLocale regional(QString::fromLatin1(GetParam()));
+    const tav::test::ScopedLocale locale(regional);
+    shownForm();
+    calculate();
+    ASSERT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(published("HeatMax"), QVariant(91.0));
+    EXPECT_EQ(published("HeatMin"), QVariant(63.0));
+
+    ScreenRegistry::instance().show(QStringLiteral("Form3"));
+    choose("ComAti", QStringLiteral("100"));
+    choose("ComAmbT", QStringLiteral("40"));
+    QLineEdit* condensing = box("TxtConTemp");
+    condensing->clear();
+    for (const QChar c : regional.toString(52))  // one key each, in the format's own digits
+        QTest::sendKeyEvent(QTest::Click, condensing, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(box("TxtTD")->text(), QStringLiteral("12"));  // the program writes ASCII digits
+    choose("ComRefCon", QStringLiteral("R134a"));
+    choose("ComFin", QStringLiteral("Copper Fin"));
+    box("TxtCapCon")->setText(regional.toString(55.5));
+    calculate();
+    ASSERT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'|').toStdString();
+    const tav::test::ScopedLocale english(tav::test::english());
+    EXPECT_EQ(tav::numberToText(published("HeatResult").toDouble()),
+              QStringLiteral("1.14996394561698"));
+    EXPECT_EQ(tav::numberToText(published("HeatMax").toDouble()), QStringLiteral("72.15"));
+    EXPECT_EQ(tav::numberToText(published("HeatMin").toDouble()), QStringLiteral("49.95"));
+    EXPECT_EQ(ScreenRegistry::instance().state(QStringLiteral("Form6")), State::Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Form3RegionalCalculate,
+                         ::testing::ValuesIn(tav::test::kRegionalFormats), tav::test::FormatName());
 
 TEST_F(Form3Test, UnreadableCapacityKeepsTheLastWindow) {
     shownForm();

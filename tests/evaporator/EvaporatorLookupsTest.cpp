@@ -1,6 +1,7 @@
 #include "Errors.h"
 #include "EvaporatorLookups.h"
 #include "NumberText.h"
+#include "RegionalFormats.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,28 @@ TEST(EvapNumberTable, HoldsEveryTenthInBothFormsAndFallsWithinEachSegment) {
         previous = dotFactor;
     }
 }
+
+// Under every regional format each tenth from 11.0 to -40.0, typed in the format's own form,
+// finds the factor it finds under en_US, and te becomes its one-decimal text in that format.
+class RegionalEvapNumber : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RegionalEvapNumber, FindsTheFactorOfEnglish) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    for (int tenths = 110; tenths >= -400; --tenths) {
+        const double t = tenths / 10.0;
+        MessageLog log;
+        QString english = tav::formatNumber(t, QStringLiteral("0.0"), tav::test::english());
+        QString regional = locale.toString(t);
+        const Currency expected = tav::evaporator::EvapNumber(english, log, tav::test::english());
+        SCOPED_TRACE(regional.toStdString());
+        EXPECT_EQ(tav::evaporator::EvapNumber(regional, log, locale), expected);
+        EXPECT_EQ(regional, tav::formatNumber(t, QStringLiteral("0.0"), locale));
+        EXPECT_TRUE(log.texts().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RegionalEvapNumber,
+                         ::testing::ValuesIn(tav::test::kRegionalFormats), tav::test::FormatName());
 
 // ---- TdNumber
 

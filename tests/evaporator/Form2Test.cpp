@@ -5,7 +5,9 @@
 #include "EvaporatorScreens.h"
 #include "Form2.h"
 #include "FormLayout.h"
+#include "NumberText.h"
 #include "ProductDatabase.h"
+#include "RegionalFormats.h"
 #include "ScreenRegistry.h"
 #include "StandInScreen.h"
 #include "TestSupport.h"
@@ -95,6 +97,14 @@ protected:
         auto* edit = ctl<QLineEdit>(box);
         edit->clear();
         QTest::keyClicks(edit, str(text));
+    }
+
+    // Types any characters, one key each (keyClicks knows the keys of ASCII characters only).
+    static void typeCharacters(const char* box, const QString& text) {
+        auto* edit = ctl<QLineEdit>(box);
+        edit->clear();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     static QStringList items(const char* list) {
@@ -711,6 +721,49 @@ TEST_F(Form2Screen, CalculateOnTheDefaultsOpensTheSelectionList) {
     EXPECT_EQ(registry().state(str("Form5")), State::NotLoaded);
     EXPECT_EQ(ctl<QLineEdit>("TxtCapacity")->text(), str("20.0"));  // kept while hidden
 }
+
+// Calculate under every regional format: the defaults as the screen wrote them, and a duty typed
+// in the format's own form (its digits and signs), give the values they give under en_US.
+class Form2RegionalCalculate : public Form2Screen,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Form2RegionalCalculate, TheDefaultsOpenTheSelectionList) {
+    const QLocale regional(QString::fromLatin1(GetParam()));
+    const tav::test::ScopedLocale locale(regional);
+    CollectedMessages messages;
+    registry().show(str("Form2"));
+    ctl<QPushButton>("Command3")->click();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(registry().value(str("Form2"), str("te")).toString(),
+              tav::formatNumber(-5, str("0.0"), regional));
+    EXPECT_EQ(published("ChooseFactor"), Currency::fromDouble(0.993));
+    EXPECT_EQ(published("ReMax"), Currency::fromInt(24));
+    EXPECT_EQ(published("ReMin"), Currency::fromInt(17));
+    EXPECT_EQ(registry().state(str("Form6")), State::Visible);
+}
+
+TEST_P(Form2RegionalCalculate, ADutyTypedInTheFormatsOwnFormOpensTheSelectionList) {
+    const QLocale regional(QString::fromLatin1(GetParam()));
+    const tav::test::ScopedLocale locale(regional);
+    CollectedMessages messages;
+    registry().show(str("Form2"));
+    typeCharacters("TxtCapacity", regional.toString(25.5));
+    typeCharacters("TxtEvpTemp", regional.toString(-6));
+    typeCharacters("TxtRTemp", regional.toString(2));
+    EXPECT_EQ(ctl<QLineEdit>("TxtTDE")->text(), str("8"));
+    ctl<QPushButton>("Command3")->click();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(registry().value(str("Form2"), str("te")).toString(),
+              tav::formatNumber(-6, str("0.0"), regional));
+    EXPECT_EQ(published("Dt"), Currency::fromInt(8));
+    EXPECT_EQ(published("Result"), Currency::fromDouble(25.5));
+    EXPECT_EQ(published("ReMax"), Currency::fromDouble(30.6));
+    EXPECT_EQ(published("ReMin"), Currency::fromDouble(21.675));
+    EXPECT_EQ(registry().state(str("Form6")), State::Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Form2RegionalCalculate,
+                         ::testing::ValuesIn(tav::test::kRegionalFormats), tav::test::FormatName());
 
 TEST_F(Form2Screen, AFailedLookupKeepsTheScreenAndTheFlags) {
     const tav::test::ScopedLocale locale(tav::test::english());

@@ -439,7 +439,15 @@ const UnreadableCase kUnreadable[] = {
          EXPECT_TRUE(file.resize(100LL * 1024 * 1024));
          return file.fileName();
      },
-     "it holds 100 MB; a project file holds at most 16 MB"},
+     "it holds 104857600 bytes; a project file holds at most 16777216 bytes (16 MiB)"},
+    {"OneByteOverTheLimit",
+     [](const QTemporaryDir& d) {
+         QFile file(d.filePath(str("over.tavproj")));
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         EXPECT_TRUE(file.resize(16LL * 1024 * 1024 + 1));
+         return file.fileName();
+     },
+     "it holds 16777217 bytes; a project file holds at most 16777216 bytes (16 MiB)"},
     {"NoReadPermission",
      [](const QTemporaryDir& d) {
          const QString path = d.filePath(str("secret.tavproj"));

@@ -264,9 +264,7 @@ TEST_F(ProjectToolTest, AQuantityThatIsNoWholeNumberIsAnErrorOfItsRow) {
                             "C,condenser,85,4\n"),
                       str("--select"), str("--project-out"), project}));
     EXPECT_EQ(batch.exitCode, 2);
-    EXPECT_TRUE(
-        batch.err.contains("line 2: the quantity \"1.5\" is not a whole number of at "
-                           "least 1"))
+    EXPECT_TRUE(batch.err.contains("line 2: the quantity \"1.5\" is not a whole number from 1 to "))
         << batch.err.constData();
     EXPECT_TRUE(batch.err.contains("line 3: the quantity \"0\""));
     QFile file(project);

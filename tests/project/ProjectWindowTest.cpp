@@ -264,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
                       QuantityCase{"Fraction", "1.5", false, 1},
                       QuantityCase{"Empty", "", false, 1}, QuantityCase{"Four", " 4 ", false, 4},
                       QuantityCase{"GermanFraction", "2,5", true, 1},
-                      QuantityCase{"GermanGroupedThousand", "1.000", true, 1000}),
+                      QuantityCase{"GermanGroupedThousand", "1.000", true, 1000},
+                      QuantityCase{"Largest", "99999", false, 99999},
+                      QuantityCase{"OneAboveTheLargest", "100000", false, 1},
+                      QuantityCase{"LargestInt", "2147483647", false, 1}),
     test::CaseName());
 
 TEST_F(ProjectWindow, MoveUpMoveDownAndRemoveKeepTheChosenItemCurrent) {

@@ -1,9 +1,16 @@
 #include "CondenserQuery.h"
 
 #include "ListOnFixture.h"
+#include "ProductDatabase.h"
+#include "RegionalFormats.h"
 #include "TestSupport.h"
 
+#include <QStringBuilder>
+
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
 
 namespace tav {
 namespace {
@@ -148,6 +155,51 @@ TEST(CondenserQuery, SingleUnitBindsModelAndSupplyInsteadOfTheWindow) {
 TEST(CondenserQuery, UnknownFinBuildsNoQuery) {
     EXPECT_FALSE(condenser(1, 91, 63, "aluminum fin", "50 Hz").build(test::english()));
 }
+
+// Under every regional format the engine receives the text it receives under en_US (numbers in
+// the "." form, also where the capacity term is written unquoted), the published text keeps the
+// format's decimal separator in its quoted factor, and the list finds the same rows.
+struct RegionalCondenserCase {
+    const char* locale;
+    const char* fin;  // the standard fin writes the capacity term unquoted, the others quoted
+};
+
+void PrintTo(const RegionalCondenserCase& c, std::ostream* os) {
+    *os << c.locale << ' ' << c.fin;
+}
+
+class RegionalCondenserQuery : public ::testing::TestWithParam<RegionalCondenserCase> {};
+
+TEST_P(RegionalCondenserQuery, GivesTheEngineTheDotFormAndTheSameList) {
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    const CondenserQuery input = condenser(kDefaultFactor, 81.5, 49.95, GetParam().fin, "60 Hz");
+    const std::optional<SelectionQuery> query = input.build(locale);
+    const std::optional<SelectionQuery> expected = input.build(test::english());
+    ASSERT_TRUE(query);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(withDotDecimalLiterals(query->sql), expected->sql);
+    EXPECT_TRUE(query->sql.contains(QStringLiteral("(CAPACITY * '1") % locale.decimalPoint() %
+                                    QStringLiteral("01300001144409') as Capacity")))
+        << query->sql.toStdString();
+    const test::ListedRows rows = test::listOnFixture(*query);
+    const test::ListedRows expectedRows = test::listOnFixture(*expected);
+    ASSERT_FALSE(expectedRows.models.isEmpty());
+    EXPECT_EQ(rows.models, expectedRows.models);
+    EXPECT_EQ(rows.capacities, expectedRows.capacities);
+    EXPECT_EQ(rows.prices, expectedRows.prices);
+}
+
+std::vector<RegionalCondenserCase> regionalCondenserCases() {
+    std::vector<RegionalCondenserCase> cases;
+    for (const char* locale : test::kRegionalFormats) {
+        cases.push_back({locale, "Aluminum Fin"});
+        cases.push_back({locale, "Blue Coated Fin"});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RegionalCondenserQuery,
+                         ::testing::ValuesIn(regionalCondenserCases()), tav::test::PrintedName());
 
 }  // namespace
 }  // namespace tav

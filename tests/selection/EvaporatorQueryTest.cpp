@@ -1,7 +1,12 @@
 #include "EvaporatorQuery.h"
 
 #include "ListOnFixture.h"
+#include "NumberText.h"
+#include "ProductDatabase.h"
+#include "RegionalFormats.h"
 #include "TestSupport.h"
+
+#include <QStringBuilder>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +229,36 @@ TEST(EvaporatorQuery, SingleUnitBindsTheModelInsteadOfTheWindow) {
             "Model like ? and fanmin > 0 AND not MODEL = '' ORDER BY LISTPRICE"));
     EXPECT_EQ(query->parameters, QVariantList({QStringLiteral("x' OR '1'='1")}));
 }
+
+// Under every regional format the engine receives the text it receives under en_US (numbers in
+// the "." form), the published text keeps the format's decimal separator in its quoted factors,
+// and the list finds the same rows.
+class RegionalEvaporatorQuery : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RegionalEvaporatorQuery, GivesTheEngineTheDotFormAndTheSameList) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    EvaporatorQuery regional = regionalAirConCopperSixtyHertz();
+    regional.evaporatingTemperature = numberToText(0.1, locale);
+    EvaporatorQuery reference = regional;
+    reference.evaporatingTemperature = QStringLiteral("0.1");
+    const std::optional<SelectionQuery> query = regional.build(locale);
+    const std::optional<SelectionQuery> expected = reference.build(test::english());
+    ASSERT_TRUE(query);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(withDotDecimalLiterals(query->sql), expected->sql);
+    EXPECT_TRUE(query->sql.contains(QStringLiteral("(AirCon * '0") % locale.decimalPoint() %
+                                    QStringLiteral("8043') < 24.6")))
+        << query->sql.toStdString();
+    const test::ListedRows rows = test::listOnFixture(*query);
+    const test::ListedRows expectedRows = test::listOnFixture(*expected);
+    ASSERT_FALSE(expectedRows.models.isEmpty());
+    EXPECT_EQ(rows.models, expectedRows.models);
+    EXPECT_EQ(rows.capacities, expectedRows.capacities);
+    EXPECT_EQ(rows.prices, expectedRows.prices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RegionalEvaporatorQuery,
+                         ::testing::ValuesIn(test::kRegionalFormats), test::FormatName());
 
 }  // namespace
 }  // namespace tav
