@@ -6,6 +6,7 @@
 #include "ReportPainter.h"
 
 #include <QAction>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -51,6 +52,24 @@ bool DataReport1::exportPdf(const QString& fileName, QString* error) const {
                           error);
 }
 
+void DataReport1::printPage(QPrinter& printer) const {
+    // The preview paints through a picture engine; a printer printing to a file through the PDF
+    // engine, which would write the file itself, unchecked and in place.
+    const bool printToFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                             !printer.outputFileName().isEmpty() && printer.paintEngine() &&
+                             printer.paintEngine()->type() != QPaintEngine::Picture;
+    if (printToFile) {
+        const QString fileName = printer.outputFileName();
+        printer.setOutputFileName(QString());  // the preview keeps painting on screen only
+        pdfExport::writeReported(fileName, [this](const QString& name, QString* error) {
+            return exportPdf(name, error);
+        });
+        return;
+    }
+    QPainter painter(&printer);
+    paintReport(painter, m_report.layout, m_report.record, m_locale);
+}
+
 void DataReport1::addExportAction(QPrintPreviewDialog& dialog) const {
     QAction* action = pdfExport::addExportAction(dialog, [this, &dialog] {
         pdfExport::exportAsked(
@@ -70,10 +89,7 @@ void DataReport1::showModal(QWidget* parent) {
     dialog.setObjectName(QStringLiteral("DataReport1"));
     dialog.setWindowTitle(m_report.layout.previewCaption);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) {
-                         QPainter painter(target);
-                         paintReport(painter, m_report.layout, m_report.record, m_locale);
-                     });
+                     [this](QPrinter* target) { printPage(*target); });
     addExportAction(dialog);
     pdfExport::placePreview(dialog, parent, toolsWidth(dialog));
     dialog.exec();

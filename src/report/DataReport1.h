@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPrintPreviewDialog;
+class QPrinter;
 class QWidget;
 
 namespace tav {
@@ -30,6 +31,11 @@ public:
     // it cannot be written (the reason in error when given) or the file is one the program never
     // writes (the product database, a file of the program folder).
     bool exportPdf(const QString& fileName, QString* error = nullptr) const;
+
+    // Paints the page for the preview or a printer. Print to File (a printer writing a PDF file)
+    // is written as Export PDF writes it: the target checked, whole or not at all, a failure
+    // shown as a message.
+    void printPage(QPrinter& printer) const;
 
     // The default file name of the export: the model code, made safe for a file name, + ".pdf".
     QString suggestedFileName() const;

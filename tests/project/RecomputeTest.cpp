@@ -411,4 +411,32 @@ INSTANTIATE_TEST_SUITE_P(
         Crossing{"FrenchOpenedInEnglish", french(), ",", tav::test::english()}),
     tav::test::CaseName());
 
+// An own price goes back to the sheet as it is typed there: a number in the current regional
+// format without grouping, any other text as it is; a discount likewise.
+TEST(RecomputeTest, AnItemsOwnPriceAndDiscountReachTheSheetAsTyped) {
+    tav::project::Project project;
+    tav::project::ProjectItem item;
+    const struct {
+        const char* stored;
+        QLocale locale;
+        const char* typed;
+    } cases[] = {
+        {"2475", tav::test::english(), "2475"},
+        {"2475.50", tav::test::english(), "2475.50"},
+        {"2475.50", tav::test::german(), "2475,50"},
+        {"on request", tav::test::german(), "on request"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        item.ownPrice = QString::fromLatin1(c.stored);
+        const tav::ProjectDetails details = tav::project::detailsOf(item, project, c.locale);
+        EXPECT_TRUE(details.OptNotShowPrice);
+        EXPECT_EQ(details.TxtPrice, QString::fromLatin1(c.typed));
+    }
+    item.ownPrice.reset();
+    item.discount = QStringLiteral("12.5");
+    EXPECT_EQ(tav::project::detailsOf(item, project, tav::test::german()).txtDiscount,
+              QStringLiteral("12,5"));
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// The desktop's Export PDF (the data sheet's preview and the project's quotation) and the
-// quotation's Print to File refuse the same targets as the tools, judged by the file the system
+// The desktop's Export PDF (the data sheet's preview and the project's quotation) and Print to
+// File (of both) refuse the same targets as the tools, judged by the file the system
 // reaches: a link to a folder followed by "..", the database's journal before it exists, a new
 // name in the program folder. A refused target and everything beside it stay as they were; an
 // ordinary target is written.
@@ -81,6 +81,18 @@ const std::pair<const char*, Exporter> kExporters[] = {
     {"quotation",
      [](const QString& file, QString* error) {
          return QuotationReport(quotation(), test::english()).exportPdf(file, error);
+     }},
+    {"data sheet printed to a file",
+     [](const QString& file, QString* error) {
+         test::CollectedMessages messages;
+         QPrinter printer(QPrinter::HighResolution);
+         printer.setOutputFormat(QPrinter::PdfFormat);
+         printer.setOutputFileName(file);
+         DataReport1(sheet(), test::english()).printPage(printer);
+         const QString said = messages.texts().value(0);
+         const QString because = str(" could not be written: ");
+         *error = said.mid(said.indexOf(because) + because.size()).chopped(1);
+         return messages.texts().isEmpty();
      }},
     {"quotation printed to a file",
      [](const QString& file, QString* error) {
