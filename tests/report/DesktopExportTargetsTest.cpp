@@ -71,6 +71,15 @@ Quotation quotation() {
     return quotation;
 }
 
+// The reason in the message "The PDF file ... could not be written: <reason>."; empty when no
+// message was shown.
+QString reasonShown(const test::CollectedMessages& messages) {
+    const QString said = messages.texts().value(0);
+    const QString because = str(" could not be written: ");
+    const qsizetype at = said.indexOf(because);
+    return at < 0 ? QString() : said.mid(at + because.size()).chopped(1);
+}
+
 using Exporter = std::function<bool(const QString& file, QString* error)>;
 
 const std::pair<const char*, Exporter> kExporters[] = {
@@ -89,9 +98,7 @@ const std::pair<const char*, Exporter> kExporters[] = {
          printer.setOutputFormat(QPrinter::PdfFormat);
          printer.setOutputFileName(file);
          DataReport1(sheet(), test::english()).printPage(printer);
-         const QString said = messages.texts().value(0);
-         const QString because = str(" could not be written: ");
-         *error = said.mid(said.indexOf(because) + because.size()).chopped(1);
+         *error = reasonShown(messages);
          return messages.texts().isEmpty();
      }},
     {"quotation printed to a file",
@@ -104,9 +111,7 @@ const std::pair<const char*, Exporter> kExporters[] = {
          });
          const bool printed = QuotationReport(quotation(), test::english()).print(nullptr);
          QuotationReport::setPrintDialogRunner({});
-         const QString said = messages.texts().value(0);
-         const QString because = str(" could not be written: ");
-         *error = said.mid(said.indexOf(because) + because.size()).chopped(1);
+         *error = reasonShown(messages);
          return printed;
      }},
 };
