@@ -3,6 +3,7 @@
 // sheet opened from the project, a changed product database marked, Save / Discard / Cancel and
 // the recent files.
 
+#include "DatabaseSettings.h"
 #include "DatabaseWriter.h"
 #include "Form5.h"
 #include "FrmProject.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +294,32 @@ TEST_F(ProjectWindow, MoveUpMoveDownAndRemoveKeepTheChosenItemCurrent) {
     EXPECT_EQ(items().items().at(1).model, str("TAV3-035-1-13L"));
     EXPECT_EQ(grid->currentIndex().row(), 1);
     EXPECT_TRUE(window()->isModified());
+}
+
+// Save As refuses the product database reached through a link to a folder followed by "..",
+// judged by the file the system reaches, not by the text of the name; the database stays as it
+// was.
+TEST_F(ProjectWindow, SaveAsRefusesTheDatabaseReachedThroughALinkAndDotDot) {
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(str("PDF")));
+    ASSERT_TRUE(QFile::link(m_folder.filePath(str("PDF")), m_documents.filePath(str("L"))));
+    addSheet("Form2", 0);
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString database = databaseSettings::location();
+    const QByteArray before = contentOf(database);
+    ASSERT_FALSE(before.isEmpty());
+    m_messages.clear();
+
+    m_saveAnswer = m_documents.filePath(str("L/../TAV1.db"));
+    EXPECT_FALSE(window()->saveAs());
+
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().endsWith(
+        str("it is the product database in use, which is never overwritten.")))
+        << m_messages.texts().first().toStdString();
+    EXPECT_EQ(contentOf(database), before);
 }
 
 TEST_F(ProjectWindow, SavedAndReopenedProjectIsIdenticalAndUnmarked) {
