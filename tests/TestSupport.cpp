@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -125,6 +129,21 @@ QString makeDatabase(const QTemporaryDir& folder, const QString& sql, const QStr
 
 QString programFolder() {
     return QStringLiteral(TAV_BUILD_PROGRAM_DIR);
+}
+
+Snapshot snapshotOf(const QString& folder) {
+    Snapshot files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly))
+            digest.addData(&file);
+        files[QDir(folder).relativeFilePath(path)] = digest.result();
+    }
+    return files;
 }
 
 }  // namespace tav::test

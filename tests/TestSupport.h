@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QSet>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -98,5 +100,10 @@ QString makeDatabase(const QTemporaryDir& folder, const QString& sql,
 
 // The program folder of the build (executable, TAV1.db, PICTURE, PDF).
 QString programFolder();
+
+// Every file under a folder (hidden ones included) by its path relative to the folder, with the
+// SHA-256 of its content: compared before and after, it shows that nothing was touched.
+using Snapshot = std::map<QString, QByteArray>;
+Snapshot snapshotOf(const QString& folder);
 
 }  // namespace tav::test

@@ -11,9 +11,7 @@
 #include "TestSupport.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -25,6 +23,8 @@
 namespace {
 
 using tav::catalogue::Table;
+using tav::test::Snapshot;
+using tav::test::snapshotOf;
 using tav::test::str;
 
 // Full: the work folder's "full" is a full file system holding old/Evaporator.csv and
@@ -45,24 +45,6 @@ struct TargetCase {
 
 void PrintTo(const TargetCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-using Snapshot = std::map<QString, QByteArray>;
-
-// Every file under a folder (hidden ones included) with a digest of its content.
-Snapshot snapshotOf(const QString& folder) {
-    Snapshot files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (file.open(QIODevice::ReadOnly))
-            digest.addData(&file);
-        files[QDir(folder).relativeFilePath(path)] = digest.result();
-    }
-    return files;
 }
 
 void put(const QString& path, const QByteArray& bytes) {

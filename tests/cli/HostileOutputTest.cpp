@@ -9,7 +9,6 @@
 #include "TestSupport.h"
 #include "ToolRun.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,6 +27,8 @@
 namespace {
 
 using tav::test::runTool;
+using tav::test::Snapshot;
+using tav::test::snapshotOf;
 using tav::test::str;
 using tav::test::ToolRun;
 using tav::test::ToolStart;
@@ -64,24 +65,6 @@ struct OutputCase {
 
 void PrintTo(const OutputCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-// Every file under a folder by its relative path, with a digest of its content.
-using Snapshot = std::map<QString, QByteArray>;
-
-Snapshot snapshotOf(const QString& folder) {
-    Snapshot files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (file.open(QIODevice::ReadOnly))
-            digest.addData(&file);
-        files[QDir(folder).relativeFilePath(path)] = digest.result();
-    }
-    return files;
 }
 
 void put(const QString& path, const QByteArray& bytes) {

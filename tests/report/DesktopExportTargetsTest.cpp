@@ -11,9 +11,7 @@
 #include "ReportFixtures.h"
 #include "TestSupport.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -26,6 +24,7 @@
 namespace tav {
 namespace {
 
+using test::snapshotOf;
 using test::str;
 
 struct ExportTarget {
@@ -38,20 +37,6 @@ struct ExportTarget {
 
 void PrintTo(const ExportTarget& c, std::ostream* os) {
     *os << c.name;
-}
-
-std::map<QString, QByteArray> snapshotOf(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (file.open(QIODevice::ReadOnly))
-            digest.addData(&file);
-        files[QDir(folder).relativeFilePath(file.fileName())] = digest.result();
-    }
-    return files;
 }
 
 PreparedReport sheet() {
