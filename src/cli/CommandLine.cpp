@@ -3,7 +3,7 @@
 #include "DatabaseSettings.h"
 #include "PowerSupplies.h"
 #include "Quantity.h"
-#include "SelectionRun.h"
+#include "CommandRun.h"
 
 #include <QCommandLineOption>
 #include <QLocale>

@@ -22,7 +22,7 @@
 #include "ProjectCommand.h"
 #include "ReportRun.h"
 #include "SelectionReport.h"
-#include "SelectionRun.h"
+#include "CommandRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -210,11 +210,9 @@ void Form3::Calculate() {
         m_ui->TxtConTemp->selectAll();
         return;
     }
-    const condenser::CondenserEntry entry = Inputs();
-    const condenser::CondenserInput input{
-        entry.altitude, entry.td, entry.ambient, entry.refrigerant, entry.fin, entry.capacity,
-    };
-    const condenser::CondenserResult result = condenser::calculate(input, m_modeltest, messages());
+    m_run = std::make_shared<SelectionRun>(SelectionDuty{Inputs(), m_modeltest == 1});
+    m_run->calculate(messages());
+    const condenser::CondenserResult& result = m_run->condenserResult();
     m_heatResult = result.heatResult;
     if (result.capacityRead) {
         m_heatMax = result.heatMax;

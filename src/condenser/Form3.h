@@ -4,6 +4,7 @@
 #include "CondenserInputs.h"
 #include "ProductDatabase.h"
 #include "Screen.h"
+#include "SelectionRun.h"
 
 #include <memory>
 
@@ -30,6 +31,7 @@ class Form3 final : public Screen {
     Q_PROPERTY(double HeatMax READ HeatMax)
     Q_PROPERTY(double HeatMin READ HeatMin)
     Q_PROPERTY(tav::condenser::CondenserEntry Inputs READ Inputs)
+    Q_PROPERTY(tav::SharedSelectionRun Run READ Run)
 
 public:
     Form3();
@@ -48,6 +50,8 @@ public:
     double HeatMin() const { return m_heatMin; }
     // What the controls hold now.
     condenser::CondenserEntry Inputs() const;
+    // The selection of the last Calculate, whose later steps the list and the data sheet take.
+    SharedSelectionRun Run() const { return m_run; }
 
     // Puts the inputs into the controls as the user would enter them, in the order the screen is
     // filled (single-unit mode last, so that its lists follow the power supply). Returns why an
@@ -87,6 +91,7 @@ private:
     QueryResult m_rsexe;
     QueryResult m_rsexe1;
 
+    SharedSelectionRun m_run;
     std::unique_ptr<Ui::Form3> m_ui;
 };
 

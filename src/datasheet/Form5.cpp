@@ -3,11 +3,8 @@
 #include "DataReport1.h"
 
 #include "ActivePath.h"
-#include "CondenserInputs.h"
 #include "DatabaseSettings.h"
 #include "DiscountFilter.h"
-#include "EvaporatorInputs.h"
-#include "Form6.h"
 #include "FormLayout.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
@@ -33,68 +30,9 @@ const QString kForm2 = QStringLiteral("Form2");
 const QString kForm3 = QStringLiteral("Form3");
 const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
-const QString kModeltest = QStringLiteral("modeltest");
-const QString kInputs = QStringLiteral("Inputs");
-
-// The widest grid: the unit-cooler list with its hidden drain-tray column.
-constexpr int kGridColumns = 12;
 
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();
-}
-
-Currency currencyValue(const Screen& screen, const QString& name) {
-    return screen.publishedValue(name).value<Currency>();
-}
-
-void readEvaporatorScreen(const Screen& form2, sheet::SheetInputs& in) {
-    const auto entry = form2.publishedValue(kInputs).value<evaporator::EvaporatorEntry>();
-    in.path = SelectionPath::Evaporator;
-    in.singleUnit = form2.publishedValue(kModeltest).toInt() == 1;
-    in.capacity = entry.capacity;
-    in.refrigerant = entry.refrigerant;
-    in.fin = entry.fin;
-    in.evaporating = entry.evaporating;
-    in.airInlet = entry.airInlet;
-    in.tdDisplay = entry.td;
-    in.power = entry.power;
-    in.Dt = currencyValue(form2, QStringLiteral("Dt"));
-    in.ChooseFactor = currencyValue(form2, QStringLiteral("ChooseFactor"));
-    in.AirthrowFactor = currencyValue(form2, QStringLiteral("AirthrowFactor"));
-    in.defrost = entry.defrost;
-    in.heaterKlixon = entry.heaterKlixon;
-    in.drainTray = entry.drainTray;
-    in.singleUnitCalc = entry.singleUnitCalc;
-    in.model = entry.model;
-    in.fanCurrent = entry.fanCurrent;
-}
-
-void readCondenserScreen(const Screen& form3, sheet::SheetInputs& in) {
-    const auto entry = form3.publishedValue(kInputs).value<condenser::CondenserEntry>();
-    in.path = SelectionPath::Condenser;
-    in.singleUnit = form3.publishedValue(kModeltest).toInt() == 1;
-    in.capacity = entry.capacity;
-    in.refrigerant = entry.refrigerant;
-    in.fin = entry.fin;
-    in.ambient = entry.ambient;
-    in.condensing = entry.condensing;
-    in.td = entry.td;
-    in.altitude = entry.altitude;
-    in.power = entry.power;
-    in.model = entry.model;
-}
-
-// The list's published values, read by name, and its current row; reading them loads the list
-// hidden when the sheet opens in single-unit mode, which runs its query for the named model.
-void readList(sheet::SheetInputs& in) {
-    in.PDF = registry().value(kForm6, QStringLiteral("PDF")).toString();
-    in.Capacityget = registry().value(kForm6, QStringLiteral("Capacityget")).value<Currency>();
-    in.Doubletray = registry().value(kForm6, QStringLiteral("Doubletray")).toString();
-    const auto* list = registry().get<Form6>(kForm6);
-    if (!list || list->currentRowText(0).isEmpty())
-        return;
-    for (int column = 0; column < kGridColumns; ++column)
-        in.gridRow.append(list->currentRowText(column));
 }
 
 }  // namespace
@@ -116,43 +54,30 @@ Form5::Form5(QWidget* parent) : Screen(kForm5, parent), m_ui(std::make_unique<Ui
 
 Form5::~Form5() = default;
 
-sheet::SheetInputs Form5::sheetInputs() const {
-    sheet::SheetInputs in;
-    const SelectionPath path = activePath();
-    if (path == SelectionPath::Evaporator)
-        readEvaporatorScreen(*registry().screen(kForm2), in);
-    else if (path == SelectionPath::Condenser)
-        readCondenserScreen(*registry().screen(kForm3), in);
-    else
-        return in;
-    // The list shows the sheet after copying the input texts; in single-unit mode it is loaded
-    // here, hidden.
-    in.fromList = registry().state(kForm6) == ScreenRegistry::State::Visible;
-    readList(in);
-    return in;
-}
-
 void Form5::load() {
-    const sheet::SheetInputs inputs = sheetInputs();
-    if (inputs.path == SelectionPath::None) {
+    m_run = activeRun();
+    if (!m_run) {
         abandon(QString());
         return;
     }
+    // Opened by SELECT, the sheet finds the list on display; in single-unit mode the list is
+    // loaded here, hidden, and runs its query for the named model.
+    const bool fromList = registry().state(kForm6) == ScreenRegistry::State::Visible;
+    registry().screen(kForm6);
     try {
         m_cnData = openProductDatabase(databaseSettings::location());
-        sheet::SheetLoad loaded = sheet::loadSheet(inputs, *m_cnData);
-        if (!loaded.sheet) {
-            abandon(loaded.failure);
+        const QString failure = m_run->openSheet(*m_cnData, fromList);
+        if (!failure.isEmpty()) {
+            abandon(failure);
             return;
         }
-        m_rsSheet = std::move(loaded.rsSheet);
-        m_sheet = std::move(*loaded.sheet);
+        m_sheet = *m_run->sheet();
     } catch (const ProductDbError& error) {
         abandon(error.text());
         return;
     }
     showSheet();
-    showPicture(inputs);
+    showPicture(m_run->openedSheetInputs());
 }
 
 void Form5::showSheet() {
@@ -204,7 +129,7 @@ void Form5::returnToInputScreen() {
 
 void Form5::unload() {
     m_report.reset();
-    m_rsSheet = QueryResult();
+    m_run.reset();
     m_cnData.reset();
     if (m_abandoned)
         return;
@@ -230,9 +155,7 @@ void Form5::back() {
         return;
     }
     const SelectionPath path = activePath();
-    const QString input = path == SelectionPath::Evaporator ? kForm2 : kForm3;
-    const bool singleUnit =
-        path != SelectionPath::None && registry().value(input, kModeltest).toInt() == 1;
+    const bool singleUnit = m_run && m_run->duty().singleUnit;
     registry().unload(kForm5);
     if (singleUnit) {
         backToInputScreen(path);
@@ -271,11 +194,14 @@ void Form5::setProjectDetails(const ProjectDetails& details) {
     m_ui->OptNotShowPrice->setChecked(details.OptNotShowPrice);
 }
 
-// Every print reads the input screens and the list afresh and starts from the designed page.
+// Every print starts from the designed page.
 PreparedReport Form5::reportAsPrinted(const QDateTime& now) const {
-    return prepareReport(
-        reportInputs(sheetInputs(), m_sheet, m_rsSheet, m_picture, projectDetails()), now,
-        programFolder::path());
+    if (!m_run) {  // never opened: the page of the designed sheet
+        return prepareReport(reportInputs(sheet::SheetInputs(), m_sheet, QueryResult(), m_picture,
+                                          projectDetails()),
+                             now, programFolder::path());
+    }
+    return m_run->prepareReport(m_picture, projectDetails(), now, programFolder::path());
 }
 
 // A discount that is not a number from 0 to 100 prints nothing and leaves the sheet as it was.

@@ -6,6 +6,7 @@
 #include "ReportFromSheet.h"
 #include "ReportPrintStep.h"
 #include "Screen.h"
+#include "SelectionRun.h"
 
 #include <memory>
 #include <optional>
@@ -17,9 +18,10 @@ class Form5;
 namespace tav {
 
 // The data sheet "TAV Selection Data" of the model chosen on the list, or named on the input
-// screen in single-unit mode. Its load step reads the active input screen and the list, queries
-// the model's row and lays out the sheet (the sheet function of the data sheet library); nothing
-// is recalculated while it is open. It holds the project details and price options the printed
+// screen in single-unit mode. Its load step takes the sheet step of the selection run that the
+// active input screen published and the list moved to its row: the model's row queried and the
+// sheet laid out (the sheet function of the data sheet library); nothing is recalculated while
+// it is open. It holds the project details and price options the printed
 // sheet reads.
 //
 // Published values: AirFactor (Currency, the air temperature drop of the unit-cooler path) and
@@ -62,7 +64,6 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    sheet::SheetInputs sheetInputs() const;
     void showSheet();
     void showPicture(const sheet::SheetInputs& inputs);
     void abandon(const QString& message);
@@ -74,7 +75,7 @@ private:
 
     std::unique_ptr<Ui::Form5> m_ui;
     std::unique_ptr<ProductDatabase> m_cnData;
-    QueryResult m_rsSheet;
+    SharedSelectionRun m_run;  // the active input screen's, taken at load
     sheet::DataSheet m_sheet;
     QString m_picture;  // the picture name of the sheet's model, for the printed sheet
     bool m_abandoned = false;

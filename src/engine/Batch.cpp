@@ -7,7 +7,7 @@
 #include "Quantity.h"
 #include "ReportRun.h"
 #include "SafeFileWriter.h"
-#include "SelectionRun.h"
+#include "CommandRun.h"
 
 #include <QDateTime>
 #include <QDir>

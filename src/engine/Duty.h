@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SelectionReport.h"
-#include "SelectionRun.h"
+#include "CommandRun.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "OutputTargets.h"
 
-#include "SelectionRun.h"
+#include "CommandRun.h"
 
 #include <cerrno>
 

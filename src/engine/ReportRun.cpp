@@ -41,12 +41,11 @@ bool asksForPdf(const QStringList& arguments) {
 PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options,
                             const QDateTime& now) {
     PrintOutcome outcome;
-    if (!report.datasheet || !report.sheetInputs || !report.list)
+    if (!report.datasheet || !report.list || !report.run)
         return outcome;
-    const ReportInputs inputs = reportInputs(*report.sheetInputs, *report.datasheet, report.rsSheet,
-                                             report.list->pic, options.project);
     try {
-        const PreparedReport prepared = prepareReport(inputs, now, programFolder::path());
+        const PreparedReport prepared =
+            report.run->prepareReport(report.list->pic, options.project, now, programFolder::path());
         if (options.pdf) {
             const QString reason =
                 writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale());

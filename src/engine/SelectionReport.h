@@ -3,6 +3,7 @@
 #include "DataSheet.h"
 #include "ProductDatabase.h"
 #include "SelectionList.h"
+#include "SelectionRun.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -69,6 +70,7 @@ struct SelectionReport {
     QueryResult rsSheet;                            // the data sheet's rows of the model
     std::optional<QJsonObject> printed;             // the printed sheet's record and controls
     QString ended;  // why Calculate ended without a message of its own; empty when it did not
+    std::shared_ptr<SelectionRun> run;  // the run the report was made from
 
     // For the human-readable and the batch summaries.
     QString capacity;  // the required capacity as read; empty when it could not be read

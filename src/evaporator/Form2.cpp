@@ -21,6 +21,18 @@ namespace tav {
 using namespace Qt::StringLiterals;
 using evaporator::TemperatureBox;
 
+namespace {
+
+// The two temperature texts, as the check before Calculate reads them.
+evaporator::CalculationInput temperaturesOf(const evaporator::EvaporatorEntry& entry) {
+    evaporator::CalculationInput input;
+    input.evaporating = entry.evaporating;
+    input.airInlet = entry.airInlet;
+    return input;
+}
+
+}  // namespace
+
 Form2::Form2() : Screen(u"Form2"_s), m_ui(std::make_unique<Ui::Form2>()) {
     m_ui->setupUi(this);
     ui::applyClassicSmallFont(this);
@@ -203,14 +215,15 @@ void Form2::powerClick() {
 // ---- Calculate
 
 void Form2::Calculate() {
-    const evaporator::CalculationInput input = calculationInput();
-    if (const auto unreadable = evaporator::unreadableTemperature(input)) {
+    const evaporator::EvaporatorEntry entry = Inputs();
+    if (const auto unreadable = evaporator::unreadableTemperature(temperaturesOf(entry))) {
         refuseTemperature(*unreadable);
         return;
     }
-    const evaporator::CalculationResult result = evaporator::calculate(input, messages());
-    publish(result);
-    switch (result.handOver) {
+    m_run = std::make_shared<SelectionRun>(SelectionDuty{entry, m_modeltest == 1});
+    const HandOver handOver = m_run->calculate(messages());
+    publish(m_run->evaporatorResult());
+    switch (handOver) {
         case HandOver::DataSheet:
             handOverTo(u"Form5"_s);
             break;
@@ -291,21 +304,6 @@ QString Form2::enterInputs(const evaporator::EvaporatorEntry& inputs) {
     if (!inputs.fanCurrent.isEmpty() && !ui::chooseAsUser(*m_ui->ComCurrent, inputs.fanCurrent))
         return ui::notOffered(u"supply"_s, inputs.fanCurrent);
     return {};
-}
-
-evaporator::CalculationInput Form2::calculationInput() const {
-    const evaporator::EvaporatorEntry entry = Inputs();
-    evaporator::CalculationInput input;
-    input.capacity = entry.capacity;
-    input.refrigerant = entry.refrigerant;
-    input.fin = entry.fin;
-    input.evaporating = entry.evaporating;
-    input.airInlet = entry.airInlet;
-    input.condensing = entry.condensing;
-    input.td = entry.td;
-    input.airDefrost = m_ui->AIRDEFROST->isChecked();
-    input.modeltest = m_modeltest;
-    return input;
 }
 
 // Overwrites the published values the calculation reached.

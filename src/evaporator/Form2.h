@@ -6,6 +6,7 @@
 #include "EvaporatorTdDisplay.h"
 #include "ProductDatabase.h"
 #include "Screen.h"
+#include "SelectionRun.h"
 
 #include <memory>
 
@@ -36,6 +37,7 @@ class Form2 final : public Screen {
     Q_PROPERTY(int F2 READ F2 WRITE setF2)
     Q_PROPERTY(int modeltest READ modeltest WRITE setModeltest)
     Q_PROPERTY(tav::evaporator::EvaporatorEntry Inputs READ Inputs)
+    Q_PROPERTY(tav::SharedSelectionRun Run READ Run)
 
 public:
     Form2();
@@ -64,6 +66,8 @@ public:
     void setModeltest(int value) { m_modeltest = static_cast<qint16>(value); }
     // What the controls hold now.
     evaporator::EvaporatorEntry Inputs() const;
+    // The selection of the last Calculate, whose later steps the list and the data sheet take.
+    SharedSelectionRun Run() const { return m_run; }
 
     // Puts the inputs into the controls as the user would enter them, in the order the screen is
     // filled (single-unit mode last, so that its lists follow the power supply). Returns why an
@@ -88,7 +92,6 @@ private:
     void powerClick();
 
     QRadioButton* defrostButton(evaporator::Defrost defrost) const;
-    evaporator::CalculationInput calculationInput() const;
     void refuseTemperature(const evaporator::UnreadableTemperature& unreadable);
     void publish(const evaporator::CalculationResult& result);
     void handOverTo(const QString& screen);
@@ -103,6 +106,8 @@ private:
     Currency m_reMin;
     qint16 m_f2 = 0;
     qint16 m_modeltest = 0;
+
+    SharedSelectionRun m_run;
 
     // The connection of single-unit mode, kept until the next switch-on or the screen closes.
     std::unique_ptr<ProductDatabase> m_cnData;

@@ -6,7 +6,7 @@
 #include "ReportFromSheet.h"
 #include "ReportPrintStep.h"
 #include "SelectionReport.h"
-#include "SelectionRun.h"
+#include "CommandRun.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -16,18 +16,6 @@ namespace {
 const QString kSelect = QStringLiteral("select");
 const QString kRow = QStringLiteral("row");
 
-QString supplyOf(const cli::ListReport& list, qsizetype row) {
-    const int column = supplyColumn(list.columns);
-    return column < 0 ? QString() : list.rows.cell(row, column);
-}
-
-int rowOf(const cli::ListReport& list, const QString& model, const QString& supply) {
-    for (qsizetype row = 0; row < list.rows.size(); ++row)
-        if (isSameUnit(list.rows.cell(row, 0), supplyOf(list, row), model, supply))
-            return static_cast<int>(row);
-    return -1;
-}
-
 QString messagesOf(const cli::SelectionReport& report) {
     QStringList texts = report.messages;
     if (!report.ended.isEmpty())
@@ -73,7 +61,7 @@ QString runOnRow(const ProjectItem& item, cli::DatabaseSession& database,
         return QStringLiteral("The duty no longer reaches a selection list") +
                (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
     }
-    const qsizetype row = rowOf(*report.list, item.model, item.supply);
+    const int row = report.run->list().rowOf(item.model, item.supply);
     if (row < 0) {
         return QStringLiteral("The duty no longer lists %1 with the supply %2.")
             .arg(cli::quotedValue(item.model), cli::quotedValue(item.supply));
@@ -149,7 +137,7 @@ ProjectItem itemFromRun(const QString& name, int quantity, const cli::Duty& duty
     storeAsPrinted(item, typed, details, record, locale);
     if (report.list && report.list->current >= 0) {
         item.model = report.list->pdf;
-        item.supply = supplyOf(*report.list, report.list->current);
+        item.supply = report.run->list().supplyOf(report.list->current);
     }
     // The supply the sheet printed: in single-unit mode the input screen's, whichever list row
     // is current.
@@ -170,10 +158,8 @@ RecomputedItem recomputeItem(const ProjectItem& item, const Project& project,
         if (!result.error.isEmpty())
             return result;
         cli::SelectionReport& report = result.report;
-        const ReportInputs inputs =
-            reportInputs(*report.sheetInputs, *report.datasheet, report.rsSheet, report.list->pic,
-                         detailsOf(item, project, locale));
-        result.prepared = prepareReport(inputs, now, programFolder::path(), locale);
+        result.prepared = report.run->prepareReport(
+            report.list->pic, detailsOf(item, project, locale), now, programFolder::path(), locale);
         report.printed = reportJson(*result.prepared, locale);
         result.changed = compare(
             item.shown,

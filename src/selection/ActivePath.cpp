@@ -23,6 +23,14 @@ SelectionPath activePath() {
     return condenser ? SelectionPath::Condenser : SelectionPath::None;
 }
 
+SharedSelectionRun activeRun() {
+    const SelectionPath path = activePath();
+    if (path == SelectionPath::None)
+        return nullptr;
+    const QString& input = path == SelectionPath::Evaporator ? kForm2 : kForm3;
+    return ScreenRegistry::instance().value(input, QStringLiteral("Run")).value<SharedSelectionRun>();
+}
+
 void backToInputScreen(SelectionPath path) {
     if (path == SelectionPath::None)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SelectionPath.h"
+#include "SelectionRun.h"
 
 namespace tav {
 
@@ -8,6 +9,10 @@ namespace tav {
 // F2 is 2; Calculate on one input screen clears the other's). Reading a flag loads its input
 // screen hidden, as every screen reads them, so both are read.
 SelectionPath activePath();
+
+// The selection run the input screen of the active path published with its last Calculate; none
+// without an active path.
+SharedSelectionRun activeRun();
 
 // Shows the input screen of the path again and clears its flag: the hand-over is over. Nothing
 // for no path.

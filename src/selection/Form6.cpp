@@ -1,11 +1,7 @@
 #include "Form6.h"
 
 #include "ActivePath.h"
-#include "CondenserInputs.h"
-#include "CondenserQuery.h"
 #include "DatabaseSettings.h"
-#include "EvaporatorInputs.h"
-#include "EvaporatorQuery.h"
 #include "FormLayout.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
@@ -37,7 +33,6 @@ const QString kForm2 = QStringLiteral("Form2");
 const QString kForm3 = QStringLiteral("Form3");
 const QString kForm5 = QStringLiteral("Form5");
 const QString kForm6 = QStringLiteral("Form6");
-const QString kInputs = QStringLiteral("Inputs");
 
 // Lines a grid heading has room for at least: "Price(USD) with Heater" takes three in its column.
 constexpr int kHeadingLines = 3;
@@ -59,10 +54,6 @@ PublishedValues& published() {
 
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();
-}
-
-Currency currencyValue(const Screen& screen, const QString& name) {
-    return screen.publishedValue(name).value<Currency>();
 }
 
 }  // namespace
@@ -105,26 +96,22 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form6::load() {
-    std::optional<SelectionQuery> query;
-    m_path = activePath();
     published().drainTrayMissing = false;
-    if (m_path == SelectionPath::Condenser) {
-        const Screen& form3 = *registry().screen(kForm3);
-        query = condenserQuery(form3);
-        fillCondenserSummary(form3);
-    }
+    m_run = activeRun();
+    m_path = m_run ? m_run->path() : SelectionPath::None;
+    const std::optional<SelectionQuery> query = m_run ? m_run->listQuery() : std::nullopt;
+    if (m_path == SelectionPath::Condenser)
+        fillCondenserSummary(m_run->condenserEntry());
     if (m_path == SelectionPath::Evaporator) {
-        const Screen& form2 = *registry().screen(kForm2);
-        query = evaporatorQuery(form2);
         if (query)
             published().doubletray = query->drainTrayTerm;
-        fillEvaporatorSummary(form2);
+        fillEvaporatorSummary(m_run->evaporatorEntry(), m_run->evaporatorResult());
     }
     // A load that builds no query leaves no query text behind to be run or read.
     published().sqlcom = query ? query->sql : QString();
 
-    bool failed = false;
-    m_model->setList(runQuery(query, failed));
+    const bool failed = query && !loadList();
+    m_model->setList(m_run && !failed ? m_run->sharedList() : nullptr);
     layOutColumns();
     if (m_model->list().isEmpty()) {
         if (!failed)
@@ -141,40 +128,7 @@ void Form6::unload() {
     backToInputScreen(activePath());
 }
 
-std::optional<SelectionQuery> Form6::condenserQuery(const Screen& form3) const {
-    const auto entry = form3.publishedValue(kInputs).value<condenser::CondenserEntry>();
-    CondenserQuery input;
-    input.heatResult = form3.publishedValue(QStringLiteral("HeatResult")).toDouble();
-    input.heatMax = form3.publishedValue(QStringLiteral("HeatMax")).toDouble();
-    input.heatMin = form3.publishedValue(QStringLiteral("HeatMin")).toDouble();
-    input.power = entry.power;
-    input.fin = entry.fin;
-    input.singleUnit = form3.publishedValue(QStringLiteral("modeltest")).toInt() == 1;
-    input.model = entry.model;
-    input.current = entry.fanCurrent;
-    return input.build();
-}
-
-std::optional<SelectionQuery> Form6::evaporatorQuery(const Screen& form2) const {
-    const auto entry = form2.publishedValue(kInputs).value<evaporator::EvaporatorEntry>();
-    EvaporatorQuery input;
-    input.evaporatingTemperature = entry.evaporating;
-    input.chooseFactor = currencyValue(form2, QStringLiteral("ChooseFactor"));
-    input.airthrowFactor = currencyValue(form2, QStringLiteral("AirthrowFactor"));
-    input.reMax = currencyValue(form2, QStringLiteral("ReMax"));
-    input.reMin = currencyValue(form2, QStringLiteral("ReMin"));
-    input.power = entry.power;
-    input.fin = entry.fin;
-    input.airDefrost = entry.defrost == evaporator::Defrost::Air;
-    input.drainTray = entry.drainTray;
-    input.heaterKlixon = entry.heaterKlixon;
-    input.singleUnit = form2.publishedValue(QStringLiteral("modeltest")).toInt() == 1;
-    input.model = entry.model;
-    return input.build();
-}
-
-void Form6::fillCondenserSummary(const Screen& form3) {
-    const auto entry = form3.publishedValue(kInputs).value<condenser::CondenserEntry>();
+void Form6::fillCondenserSummary(const condenser::CondenserEntry& entry) {
     setCaption(QStringLiteral("lblcap"), entry.capacity);
     setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
     setCaption(QStringLiteral("Label7"), QStringLiteral("Fin Material"));
@@ -199,8 +153,8 @@ void Form6::fillCondenserSummary(const Screen& form3) {
     setShown(QStringLiteral("Label19"), true);
 }
 
-void Form6::fillEvaporatorSummary(const Screen& form2) {
-    const auto entry = form2.publishedValue(kInputs).value<evaporator::EvaporatorEntry>();
+void Form6::fillEvaporatorSummary(const evaporator::EvaporatorEntry& entry,
+                                  const evaporator::CalculationResult& calculated) {
     setCaption(QStringLiteral("lblcap"), entry.capacity);
     setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
     setCaption(QStringLiteral("Label13"), QStringLiteral("Fin Material"));
@@ -222,22 +176,21 @@ void Form6::fillEvaporatorSummary(const Screen& form2) {
     setShown(QStringLiteral("Label10"), false);
     setShown(QStringLiteral("Label8"), false);
     setShown(QStringLiteral("Label16"), false);
-    setCaption(QStringLiteral("Label6"), numberToText(currencyValue(form2, QStringLiteral("Dt"))));
+    setCaption(QStringLiteral("Label6"), numberToText(calculated.Dt.value_or(Currency())));
     setShown(QStringLiteral("Label19"), false);
 }
 
-SelectionList Form6::runQuery(const std::optional<SelectionQuery>& query, bool& failed) {
-    SelectionList list;
-    if (!query)
-        return list;
+// Runs the run's list on a fresh connection; false, with the reason shown, when the database
+// cannot be opened or read.
+bool Form6::loadList() {
     try {
         m_connection = openProductDatabase(databaseSettings::location());
-        list.run(*m_connection, *query);
+        m_run->loadList(*m_connection);
     } catch (const ProductDbError& error) {
         showMessage(error.text());
-        failed = true;
+        return false;
     }
-    return list;
+    return true;
 }
 
 void Form6::layOutColumns() {
@@ -310,7 +263,7 @@ void Form6::showFirstRow() {
 void Form6::onCurrentRowChanged(const QModelIndex& current) {
     if (!current.isValid())
         return;
-    m_model->list().setCurrentRow(current.row());
+    m_run->setCurrentRow(current.row());
     selectRow(current.row());
     const RowValues values = m_model->list().currentValues();
     published().pdf = values.model;

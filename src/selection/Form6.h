@@ -4,6 +4,7 @@
 #include "Screen.h"
 #include "SelectionList.h"
 #include "SelectionPath.h"
+#include "SelectionRun.h"
 
 #include <memory>
 #include <optional>
@@ -19,10 +20,10 @@ namespace tav {
 class ProductDatabase;
 class SelectionTableModel;
 
-// The unit selection list "TAV Unit Selection": runs the selection query of the active input
-// screen (Form2 or Form3, read by name through the registry), shows the models in DataGrid1
-// with the picture of the current model, repeats the duty in the "INPUT" frame and opens the data
-// sheet Form5 for the chosen row.
+// The unit selection list "TAV Unit Selection": takes the list step of the selection run that the
+// active input screen (Form2 or Form3) published with its Calculate, read through the registry;
+// shows the models in DataGrid1 with the picture of the current model, repeats the duty in the
+// "INPUT" frame and opens the data sheet Form5 for the chosen row.
 //
 // Published values: SQLCOM, PDF, pic, Doubletray (QString), Capacityget (Currency) and
 // DrainTrayMissing (bool: the drain tray was asked for and the first row's series has none). They
@@ -77,12 +78,11 @@ protected:
 private:
     void setUpGrid();
 
-    std::optional<SelectionQuery> condenserQuery(const Screen& form3) const;
-    std::optional<SelectionQuery> evaporatorQuery(const Screen& form2) const;
-    void fillCondenserSummary(const Screen& form3);
-    void fillEvaporatorSummary(const Screen& form2);
+    void fillCondenserSummary(const condenser::CondenserEntry& entry);
+    void fillEvaporatorSummary(const evaporator::EvaporatorEntry& entry,
+                               const evaporator::CalculationResult& calculated);
 
-    SelectionList runQuery(const std::optional<SelectionQuery>& query, bool& failed);
+    bool loadList();
     void layOutColumns();
     void fitHeadingHeight();
     void revealInputScreen();
@@ -95,6 +95,7 @@ private:
     void setShown(const QString& label, bool shown);
 
     SelectionPath m_path = SelectionPath::None;
+    SharedSelectionRun m_run;  // the active input screen's, taken at load
     std::unique_ptr<ProductDatabase> m_connection;
     SelectionTableModel* m_model = nullptr;
     std::unique_ptr<Ui::Form6> m_ui;

@@ -4,19 +4,22 @@
 
 #include <QAbstractTableModel>
 
+#include <memory>
+
 namespace tav {
 
 // The selection grid's data: the list's displayed texts, its headings and each column's
-// alignment. The model owns the list so that the grid and the published values read one result.
+// alignment. The model shares the list of the selection run, so that the grid and the published
+// values read one result.
 class SelectionTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     explicit SelectionTableModel(QObject* parent = nullptr);
 
-    void setList(SelectionList list);
-    const SelectionList& list() const { return m_list; }
-    SelectionList& list() { return m_list; }
+    // Shows the list; none shows an empty grid.
+    void setList(std::shared_ptr<const SelectionList> list);
+    const SelectionList& list() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,7 +28,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    SelectionList m_list;
+    std::shared_ptr<const SelectionList> m_list;
 };
 
 }  // namespace tav

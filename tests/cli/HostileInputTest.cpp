@@ -5,7 +5,7 @@
 
 #include "CsvReader.h"
 #include "ProductDatabase.h"
-#include "SelectionRun.h"
+#include "CommandRun.h"
 #include "SingleUnitQueries.h"
 #include "TestSupport.h"
 #include "ToolRun.h"

@@ -7,7 +7,7 @@
 #include "EvaporatorScreens.h"
 #include "PowerSupplies.h"
 #include "ScreenRegistry.h"
-#include "SelectionRun.h"
+#include "CommandRun.h"
 #include "StandInScreen.h"
 #include "TestSupport.h"
 

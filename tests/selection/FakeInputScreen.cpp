@@ -6,6 +6,7 @@
 #include "NumberText.h"
 
 #include <QCheckBox>
+#include <QWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -79,6 +80,53 @@ QVariant FakeInputScreen::Inputs() const {
     entry.model = text("ComModel");
     entry.fanCurrent = text("ComCurrent");
     return QVariant::fromValue(entry);
+}
+
+SharedSelectionRun FakeInputScreen::Run() const {
+    const bool singleUnit = m_modeltest == 1;
+    SelectionDuty duty;
+    duty.singleUnit = singleUnit;
+    const QVariant inputs = Inputs();
+    QString key = QString::number(m_modeltest);
+    if (screenName() == u"Form2") {
+        duty.entry = inputs.value<evaporator::EvaporatorEntry>();
+        key += QStringList{numberToText(m_chooseFactor), numberToText(m_airthrowFactor),
+                           numberToText(m_reMax), numberToText(m_reMin), numberToText(m_dt)}
+                   .join(u'|');
+    } else {
+        duty.entry = inputs.value<condenser::CondenserEntry>();
+        key += QStringList{numberToText(m_heatResult), numberToText(m_heatMax),
+                           numberToText(m_heatMin)}
+                   .join(u'|');
+    }
+    for (const QObject* child : children())
+        if (const auto* control = qobject_cast<const QWidget*>(child))
+            key += u'|' + controlText(*this, control->objectName()) +
+                   (isChecked(*this, control->objectName()) ? u"1" : u"0");
+    if (m_run && key == m_runKey)
+        return m_run;
+    auto run = std::make_shared<SelectionRun>(duty);
+    if (screenName() == u"Form2") {
+        evaporator::CalculationResult calculated;
+        calculated.ChooseFactor = m_chooseFactor;
+        calculated.AirthrowFactor = m_airthrowFactor;
+        calculated.ReMax = m_reMax;
+        calculated.ReMin = m_reMin;
+        calculated.Dt = m_dt;
+        calculated.handOver = singleUnit ? HandOver::DataSheet : HandOver::SelectionList;
+        run->setCalculated(calculated);
+    } else {
+        condenser::CondenserResult calculated;
+        calculated.heatResult = m_heatResult;
+        calculated.heatMax = m_heatMax;
+        calculated.heatMin = m_heatMin;
+        calculated.capacityRead = true;
+        calculated.handOver = singleUnit ? HandOver::DataSheet : HandOver::SelectionList;
+        run->setCalculated(calculated);
+    }
+    m_run = run;
+    m_runKey = key;
+    return m_run;
 }
 
 FakeInputScreen* makeEvaporatorScreen() {

@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "Screen.h"
+#include "SelectionRun.h"
 
 namespace tav::test {
 
@@ -21,6 +22,7 @@ class FakeInputScreen final : public Screen {
     Q_PROPERTY(double HeatMax MEMBER m_heatMax)
     Q_PROPERTY(double HeatMin MEMBER m_heatMin)
     Q_PROPERTY(QVariant Inputs READ Inputs)
+    Q_PROPERTY(tav::SharedSelectionRun Run READ Run)
 
 public:
     explicit FakeInputScreen(const QString& name);
@@ -34,6 +36,10 @@ public:
     // What its controls hold, as the screen it stands in for publishes it: the unit cooler's
     // inputs for "Form2", the condenser's otherwise.
     QVariant Inputs() const;
+    // The run of a Calculate that reached the published values on its Inputs; the same run
+    // until the inputs or the values change, as a real screen keeps its run until the next
+    // Calculate.
+    SharedSelectionRun Run() const;
 
 private:
     int m_f2 = 0;
@@ -46,6 +52,8 @@ private:
     double m_heatResult = 0.0;
     double m_heatMax = 0.0;
     double m_heatMin = 0.0;
+    mutable SharedSelectionRun m_run;
+    mutable QString m_runKey;  // what the run was made of
 };
 
 // The unit-cooler screen after a Calculate on its defaults (factor 0.993, window 17 .. 24); its

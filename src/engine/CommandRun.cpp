@@ -1,20 +1,16 @@
-#include "SelectionRun.h"
+#include "CommandRun.h"
 
-#include "CondenserCalculation.h"
 #include "CondenserInputs.h"
-#include "CondenserQuery.h"
-#include "DataSheet.h"
 #include "Errors.h"
-#include "EvaporatorCalculation.h"
 #include "EvaporatorInputs.h"
 #include "EvaporatorMessages.h"
-#include "EvaporatorQuery.h"
 #include "EvaporatorTdDisplay.h"
 #include "Messages.h"
 #include "NumberText.h"
 #include "PowerSupplies.h"
 #include "ProductDatabase.h"
 #include "SelectionList.h"
+#include "SelectionRun.h"
 #include "SingleUnitQueries.h"
 #include "TdDisplay.h"
 
@@ -97,7 +93,7 @@ bool fitsCurrency(double value) {
 
 // Why the unit-cooler Calculate ended without a message: the first value, in the order
 // Calculate reads them, that it could not read or that lies beyond the range of Currency.
-QString quietEndReason(const evaporator::CalculationInput& in) {
+QString quietEndReason(const evaporator::EvaporatorEntry& in) {
     const auto notANumber = [](const QString& what, const QString& text) {
         return QStringLiteral("Calculate ended: %1 %2 is not a number.")
             .arg(what, quotedValue(text));
@@ -107,7 +103,7 @@ QString quietEndReason(const evaporator::CalculationInput& in) {
             .arg(what, quotedValue(text));
     };
     const QString airInlet = QStringLiteral("the air-inlet temperature");
-    if (in.airDefrost && !readable(in.airInlet))
+    if (in.defrost == Defrost::Air && !readable(in.airInlet))
         return notANumber(airInlet, in.airInlet);
     if (in.refrigerant == QStringLiteral("R134a") && !readable(in.td))
         return notANumber(QStringLiteral("the TD"), in.td);
@@ -128,30 +124,27 @@ QString currencyText(const std::optional<Currency>& value) {
     return numberToText(value.value_or(Currency()));
 }
 
-// Runs the list's load step: the query (when one is built), the "No unit in the range."
-// message, the first row's drain-tray message, then the row the user moves to.
-ListReport loadList(const std::optional<SelectionQuery>& query, DatabaseSession& session,
-                    std::optional<int> row, MessageSink& sink) {
+// The list's load on the run: the query (when one is built), its message ("No unit in the
+// range." or the first row's missing drain tray), then the row the user moves to.
+ListReport loadList(SelectionRun& run, DatabaseSession& session, std::optional<int> row,
+                    MessageSink& sink) {
     ListReport report;
-    if (!query) {
-        sink.show(noUnitInRangeMessage());
-        return report;
+    const std::optional<SelectionQuery> query = run.listQuery();
+    if (query) {
+        report.sqlcom = query->sql;
+        report.doubletray = query->drainTrayTerm;
+        run.loadList(session.database());
     }
-    report.sqlcom = query->sql;
-    report.doubletray = query->drainTrayTerm;
-    auto held = std::make_shared<SelectionList>();
-    SelectionList& list = *held;
-    list.run(session.database(), *query);
-    if (list.isEmpty()) {
-        sink.show(noUnitInRangeMessage());
-    } else if (const std::optional<QString> message = list.drainTrayMessage()) {
+    if (const std::optional<QString> message = run.listMessage())
         sink.show(*message);
-    }
+    if (!query)
+        return report;
+    const SelectionList& list = run.list();
     if (row) {
         if (*row >= list.rowCount())
             throw UsageError(
                 QStringLiteral("--row %1: the list has %2 rows").arg(*row).arg(list.rowCount()));
-        list.setCurrentRow(*row);
+        run.setCurrentRow(*row);
     }
     for (int c = 0; c < list.columnCount(); ++c) report.columns.append(list.heading(c));
     report.current = list.currentRow();
@@ -166,34 +159,36 @@ ListReport loadList(const std::optional<SelectionQuery>& query, DatabaseSession&
         report.capacityget = QStringLiteral("0");
     }
     // The rows stay as read; the writers format each cell as they write it.
-    report.rows = ListRows(std::move(held));
+    report.rows = ListRows(run.sharedList());
     return report;
 }
 
 // The data sheet opens from Calculate in single-unit mode, or by SELECT on a list with rows; its
-// failure message goes with the others.
-bool sheetOpens(bool singleUnit, bool select, const ListReport& list) {
-    return singleUnit || (select && !list.rows.isEmpty());
-}
-
-// The list's published values and current row, as the sheet reads them.
-void readList(const ListReport& list, sheet::SheetInputs& in) {
-    in.PDF = list.pdf;
-    in.Capacityget = list.current < 0 ? Currency() : strictCurrency(list.capacityget);
-    in.Doubletray = list.doubletray;
-    if (list.current >= 0)
-        in.gridRow = list.rows.at(list.current);
-}
-
-// The sheet, with what it read and its rows, which the print step reads again.
-void openSheet(const sheet::SheetInputs& inputs, DatabaseSession& session, MessageSink& sink,
+// failure message goes with the others. The report keeps what it read and its rows, which the
+// print step reads again.
+void openSheet(bool select, SelectionRun& run, DatabaseSession& session, MessageSink& sink,
                SelectionReport& report) {
-    sheet::SheetLoad load = sheet::loadSheet(inputs, session.database());
-    if (!load.sheet)
-        sink.show(load.failure);
-    report.datasheet = std::move(load.sheet);
-    report.sheetInputs = inputs;
-    report.rsSheet = std::move(load.rsSheet);
+    const bool singleUnit = run.duty().singleUnit;
+    if (!singleUnit && !(select && !report.list->rows.isEmpty()))
+        return;
+    const QString failure = run.openSheet(session.database(), !singleUnit);
+    if (!failure.isEmpty())
+        sink.show(failure);
+    report.datasheet = run.sheet();
+    report.sheetInputs = run.openedSheetInputs();
+    report.rsSheet = run.sheetRows();
+}
+
+QString handOverName(HandOver handOver) {
+    switch (handOver) {
+        case HandOver::DataSheet:
+            return QStringLiteral("Form5");
+        case HandOver::SelectionList:
+            return QStringLiteral("Form6");
+        case HandOver::None:
+            break;
+    }
+    return QStringLiteral("none");
 }
 
 // The TD display and the drain-tray advice as the user enters the temperatures over the
@@ -313,22 +308,27 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
         }
     }
 
-    evaporator::CalculationInput input;
-    input.capacity = o.capacity;
-    input.refrigerant = o.refrigerant;
-    input.fin = o.fin;
-    input.evaporating = typed.evaporating;
-    input.airInlet = typed.airInlet;
-    input.condensing = o.condensing;
-    input.td = typed.td;
-    input.airDefrost = o.defrost == Defrost::Air;
-    input.modeltest = modeltest;
-    const evaporator::CalculationResult r = evaporator::calculate(input, log);
+    evaporator::EvaporatorEntry entry;
+    entry.capacity = o.capacity;
+    entry.refrigerant = o.refrigerant;
+    entry.fin = o.fin;
+    entry.evaporating = typed.evaporating;
+    entry.airInlet = typed.airInlet;
+    entry.condensing = o.condensing;
+    entry.td = typed.td;
+    entry.power = o.power;
+    entry.defrost = o.defrost;
+    entry.heaterKlixon = o.klixon;
+    entry.drainTray = o.drainTray;
+    entry.singleUnitCalc = modeltest == 1;
+    entry.model = o.model.value_or(QString());
+    entry.fanCurrent = supply;
+    auto run = std::make_shared<SelectionRun>(SelectionDuty{entry, modeltest == 1});
+    run->calculate(log);
+    const evaporator::CalculationResult& r = run->evaporatorResult();
 
     const bool handedOver = r.handOver != evaporator::HandOver::None;
-    report.handover = r.handOver == evaporator::HandOver::DataSheet       ? QStringLiteral("Form5")
-                      : r.handOver == evaporator::HandOver::SelectionList ? QStringLiteral("Form6")
-                                                                          : QStringLiteral("none");
+    report.handover = handOverName(r.handOver);
     report.published = {
         {QStringLiteral("te"), r.te.value_or(QString())},
         {QStringLiteral("Dt"), currencyText(r.Dt)},
@@ -350,48 +350,13 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
     report.windowMax = currencyText(r.ReMax);
     report.capacity = r.Result ? numberToText(*r.Result) : QString();
     if (r.end == evaporator::CalculationEnd::EndedByRuntimeFailure)
-        report.ended = quietEndReason(input);
+        report.ended = quietEndReason(entry);
 
     if (handedOver) {
-        EvaporatorQuery query;
-        query.evaporatingTemperature = typed.evaporating;
-        query.chooseFactor = r.ChooseFactor.value_or(Currency());
-        query.airthrowFactor = r.AirthrowFactor.value_or(Currency());
-        query.reMax = r.ReMax.value_or(Currency());
-        query.reMin = r.ReMin.value_or(Currency());
-        query.power = o.power;
-        query.fin = o.fin;
-        query.airDefrost = o.defrost == Defrost::Air;
-        query.drainTray = o.drainTray;
-        query.heaterKlixon = o.klixon;
-        query.singleUnit = modeltest == 1;
-        query.model = o.model.value_or(QString());
-        report.list = loadList(query.build(), session, o.row, log);
-        if (sheetOpens(modeltest == 1, o.select, *report.list)) {
-            sheet::SheetInputs in;
-            in.path = SelectionPath::Evaporator;
-            in.singleUnit = modeltest == 1;
-            in.fromList = !in.singleUnit;
-            in.capacity = o.capacity;
-            in.refrigerant = o.refrigerant;
-            in.fin = o.fin;
-            in.evaporating = typed.evaporating;
-            in.airInlet = typed.airInlet;
-            in.tdDisplay = typed.td;
-            in.power = o.power;
-            in.Dt = r.Dt.value_or(Currency());
-            in.ChooseFactor = r.ChooseFactor.value_or(Currency());
-            in.AirthrowFactor = r.AirthrowFactor.value_or(Currency());
-            in.defrost = o.defrost;
-            in.heaterKlixon = o.klixon;
-            in.drainTray = o.drainTray;
-            in.singleUnitCalc = in.singleUnit;
-            in.model = o.model.value_or(QString());
-            in.fanCurrent = supply;
-            readList(*report.list, in);
-            openSheet(in, session, log, report);
-        }
+        report.list = loadList(*run, session, o.row, log);
+        openSheet(o.select, *run, session, log, report);
     }
+    report.run = run;
     report.messages = log.texts();
     return report;
 }
@@ -435,19 +400,24 @@ SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session
         }
     }
 
-    condenser::CondenserInput input;
-    input.altitude = o.altitude;
-    input.td = td.TxtTD;
-    input.ambient = o.ambient;
-    input.refrigerant = o.refrigerant;
-    input.finMaterial = o.fin;
-    input.capacity = o.capacity;
-    const condenser::CondenserResult r = condenser::calculate(input, modeltest, log);
+    condenser::CondenserEntry entry;
+    entry.capacity = o.capacity;
+    entry.refrigerant = o.refrigerant;
+    entry.fin = o.fin;
+    entry.ambient = o.ambient;
+    entry.condensing = o.condensing;
+    entry.td = td.TxtTD;
+    entry.altitude = o.altitude;
+    entry.power = o.power;
+    entry.singleUnitCalc = modeltest == 1;
+    entry.model = o.model.value_or(QString());
+    entry.fanCurrent = supply;
+    auto run = std::make_shared<SelectionRun>(SelectionDuty{entry, modeltest == 1});
+    run->calculate(log);
+    const condenser::CondenserResult& r = run->condenserResult();
 
     const bool handedOver = r.handOver != condenser::HandOver::None;
-    report.handover = r.handOver == condenser::HandOver::DataSheet       ? QStringLiteral("Form5")
-                      : r.handOver == condenser::HandOver::SelectionList ? QStringLiteral("Form6")
-                                                                         : QStringLiteral("none");
+    report.handover = handOverName(r.handOver);
     report.published = {
         {QStringLiteral("HeatResult"), numberToText(r.heatResult)},
         {QStringLiteral("HeatMax"), numberToText(r.heatMax)},
@@ -470,34 +440,10 @@ SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session
         report.capacity = numberToText(strictNumber(o.capacity));
 
     if (handedOver) {
-        CondenserQuery query;
-        query.heatResult = r.heatResult;
-        query.heatMax = r.heatMax;
-        query.heatMin = r.heatMin;
-        query.power = o.power;
-        query.fin = o.fin;
-        query.singleUnit = modeltest == 1;
-        query.model = o.model.value_or(QString());
-        query.current = supply;
-        report.list = loadList(query.build(), session, o.row, log);
-        if (sheetOpens(modeltest == 1, o.select, *report.list)) {
-            sheet::SheetInputs in;
-            in.path = SelectionPath::Condenser;
-            in.singleUnit = modeltest == 1;
-            in.fromList = !in.singleUnit;
-            in.capacity = o.capacity;
-            in.refrigerant = o.refrigerant;
-            in.fin = o.fin;
-            in.ambient = o.ambient;
-            in.condensing = o.condensing;
-            in.td = td.TxtTD;
-            in.altitude = o.altitude;
-            in.power = o.power;
-            in.model = o.model.value_or(QString());
-            readList(*report.list, in);
-            openSheet(in, session, log, report);
-        }
+        report.list = loadList(*run, session, o.row, log);
+        openSheet(o.select, *run, session, log, report);
     }
+    report.run = run;
     report.messages = log.texts();
     return report;
 }
