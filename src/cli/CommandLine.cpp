@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
+#include "CommandRun.h"
 #include "DatabaseSettings.h"
 #include "PowerSupplies.h"
 #include "Quantity.h"
-#include "CommandRun.h"
 
 #include <QCommandLineOption>
 #include <QLocale>

@@ -14,6 +14,7 @@
 
 #include "Batch.h"
 #include "CommandLine.h"
+#include "CommandRun.h"
 #include "Duty.h"
 #include "OutputTargets.h"
 #include "PdfModule.h"
@@ -22,7 +23,6 @@
 #include "ProjectCommand.h"
 #include "ReportRun.h"
 #include "SelectionReport.h"
-#include "CommandRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -197,9 +197,9 @@ void Form5::setProjectDetails(const ProjectDetails& details) {
 // Every print starts from the designed page.
 PreparedReport Form5::reportAsPrinted(const QDateTime& now) const {
     if (!m_run) {  // never opened: the page of the designed sheet
-        return prepareReport(reportInputs(sheet::SheetInputs(), m_sheet, QueryResult(), m_picture,
-                                          projectDetails()),
-                             now, programFolder::path());
+        return prepareReport(
+            reportInputs(sheet::SheetInputs(), m_sheet, QueryResult(), m_picture, projectDetails()),
+            now, programFolder::path());
     }
     return m_run->prepareReport(m_picture, projectDetails(), now, programFolder::path());
 }

@@ -1,5 +1,6 @@
 #include "Batch.h"
 
+#include "CommandRun.h"
 #include "CsvReader.h"
 #include "Duty.h"
 #include "NumberText.h"
@@ -7,7 +8,6 @@
 #include "Quantity.h"
 #include "ReportRun.h"
 #include "SafeFileWriter.h"
-#include "CommandRun.h"
 
 #include <QDateTime>
 #include <QDir>

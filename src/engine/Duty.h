@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SelectionReport.h"
 #include "CommandRun.h"
+#include "SelectionReport.h"
 
 #include <QHash>
 #include <QString>

@@ -44,8 +44,8 @@ PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options
     if (!report.datasheet || !report.list || !report.run)
         return outcome;
     try {
-        const PreparedReport prepared =
-            report.run->prepareReport(report.list->pic, options.project, now, programFolder::path());
+        const PreparedReport prepared = report.run->prepareReport(report.list->pic, options.project,
+                                                                  now, programFolder::path());
         if (options.pdf) {
             const QString reason =
                 writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale());

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "CommandRun.h"
 #include "Currency.h"
 #include "Duty.h"
 #include "Quotation.h"
 #include "ReportFromSheet.h"
 #include "ReportPrintStep.h"
 #include "SelectionReport.h"
-#include "CommandRun.h"
 
 #include <QByteArray>
 #include <QDate>

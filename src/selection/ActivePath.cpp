@@ -28,7 +28,9 @@ SharedSelectionRun activeRun() {
     if (path == SelectionPath::None)
         return nullptr;
     const QString& input = path == SelectionPath::Evaporator ? kForm2 : kForm3;
-    return ScreenRegistry::instance().value(input, QStringLiteral("Run")).value<SharedSelectionRun>();
+    return ScreenRegistry::instance()
+        .value(input, QStringLiteral("Run"))
+        .value<SharedSelectionRun>();
 }
 
 void backToInputScreen(SelectionPath path) {

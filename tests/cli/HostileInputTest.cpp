@@ -3,9 +3,9 @@
 // and a message that names the problem. No case may crash, hang or quote a 100,000-character value
 // back in full.
 
+#include "CommandRun.h"
 #include "CsvReader.h"
 #include "ProductDatabase.h"
-#include "CommandRun.h"
 #include "SingleUnitQueries.h"
 #include "TestSupport.h"
 #include "ToolRun.h"

@@ -1,13 +1,13 @@
 // The input screens' lists and default texts are those of the evaporator and condenser
 // libraries, which the command-line tool checks and defaults its options against as well.
 
+#include "CommandRun.h"
 #include "CondenserInputs.h"
 #include "CondenserScreens.h"
 #include "EvaporatorInputs.h"
 #include "EvaporatorScreens.h"
 #include "PowerSupplies.h"
 #include "ScreenRegistry.h"
-#include "CommandRun.h"
 #include "StandInScreen.h"
 #include "TestSupport.h"
 

@@ -6,10 +6,10 @@
 #include "NumberText.h"
 
 #include <QCheckBox>
-#include <QWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWidget>
 
 namespace tav::test {
 
