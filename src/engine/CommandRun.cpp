@@ -234,6 +234,109 @@ TypedTemperatures typeTemperatures(const EvaporatorOptions& options, MessageSink
     return t;
 }
 
+void requireModelForSupply(const std::optional<QString>& model,
+                           const std::optional<QString>& supply) {
+    if (supply && !model)
+        throw UsageError(
+            QStringLiteral("--supply is offered in single-unit mode only, with --model"));
+}
+
+// Single-unit mode: the model must be one of the table's, and without a supply named the
+// screen's supply list shows the model's first one for the power supply.
+QString singleUnitSupply(UnitTable table, const QString& model,
+                         const std::optional<QString>& supply, const QString& power,
+                         DatabaseSession& session) {
+    requireListedModel(session.database(), table, model);
+    if (supply)
+        return *supply;
+    const BoundQuery supplies = supplyQuery(table, model, power);
+    return firstColumn(session.database().query(supplies.sql, supplies.parameters)).value(0);
+}
+
+// The load step shows the TD of the defaults; the typed condensing temperature and the picked
+// ambient temperature then refresh it.
+condenser::TdDisplay typedTd(const CondenserOptions& o) {
+    const CondenserOptions defaults = CondenserOptions::defaults();
+    const condenser::TdDisplay td = condenser::refreshTd({}, defaults.ambient, defaults.condensing);
+    return condenser::refreshTd(td, o.ambient, o.condensing);
+}
+
+// Calculate on the run and, when it hands over, the list and the data sheet as the user
+// reaches them; the report keeps the run and its messages.
+SelectionReport takeSteps(const std::shared_ptr<SelectionRun>& run, std::optional<int> row,
+                          bool select, DatabaseSession& session, MessageLog& log) {
+    SelectionReport report;
+    report.path = run->path() == SelectionPath::Evaporator ? QStringLiteral("evaporator")
+                                                           : QStringLiteral("condenser");
+    report.handover = handOverName(run->calculate(log));
+    if (run->handOver() != HandOver::None) {
+        report.list = loadList(*run, session, row, log);
+        openSheet(select, *run, session, log, report);
+    }
+    report.run = run;
+    report.messages = log.texts();
+    return report;
+}
+
+QString flag(bool handedOver, const char* path) {
+    return handedOver ? QLatin1String(path) : QStringLiteral("0");
+}
+
+// The unit-cooler screen's published values after Calculate, and the summary's figures.
+void publishEvaporator(const SelectionRun& run, SelectionReport& report) {
+    const evaporator::CalculationResult& r = run.evaporatorResult();
+    const QString modeltest = run.duty().singleUnit ? QStringLiteral("1") : QStringLiteral("0");
+    report.published = {
+        {QStringLiteral("te"), r.te.value_or(QString())},
+        {QStringLiteral("Dt"), currencyText(r.Dt)},
+        {QStringLiteral("ChooseFactor"), currencyText(r.ChooseFactor)},
+        {QStringLiteral("AirthrowFactor"), currencyText(r.AirthrowFactor)},
+        {QStringLiteral("Result"), currencyText(r.Result)},
+        {QStringLiteral("ReMin"), currencyText(r.ReMin)},
+        {QStringLiteral("ReMax"), currencyText(r.ReMax)},
+        {QStringLiteral("F2"), flag(r.handOver != HandOver::None, "1")},
+        {QStringLiteral("modeltest"), modeltest},
+        {QStringLiteral("Choosecap"), currencyText(r.factors.Choosecap)},
+        {QStringLiteral("TdNumber"), currencyText(r.factors.TdNumber)},
+        {QStringLiteral("FinType"), currencyText(r.factors.FinType)},
+        {QStringLiteral("ConNumber"), currencyText(r.factors.ConNumber)},
+        {QStringLiteral("EvapNumber"), currencyText(r.factors.EvapNumber)},
+    };
+    report.factor = currencyText(r.ChooseFactor);
+    report.windowMin = currencyText(r.ReMin);
+    report.windowMax = currencyText(r.ReMax);
+    report.capacity = r.Result ? numberToText(*r.Result) : QString();
+    if (r.end == evaporator::CalculationEnd::EndedByRuntimeFailure)
+        report.ended = quietEndReason(run.evaporatorEntry());
+}
+
+// The condenser screen's published values after Calculate, and the summary's figures.
+void publishCondenser(const SelectionRun& run, const condenser::TdDisplay& td,
+                      SelectionReport& report) {
+    const condenser::CondenserResult& r = run.condenserResult();
+    const QString modeltest = run.duty().singleUnit ? QStringLiteral("1") : QStringLiteral("0");
+    report.published = {
+        {QStringLiteral("HeatResult"), numberToText(r.heatResult)},
+        {QStringLiteral("HeatMax"), numberToText(r.heatMax)},
+        {QStringLiteral("HeatMin"), numberToText(r.heatMin)},
+        {QStringLiteral("Amb"), numberToText(double(td.Amb))},
+        {QStringLiteral("C"), numberToText(double(td.C))},
+        {QStringLiteral("TxtTD"), td.TxtTD},
+        {QStringLiteral("F2"), flag(r.handOver != HandOver::None, "2")},
+        {QStringLiteral("modeltest"), modeltest},
+        {QStringLiteral("chooseC1"), numberToText(double(r.c1))},
+        {QStringLiteral("chooseC2"), numberToText(double(r.c2))},
+        {QStringLiteral("chooseC3"), numberToText(double(r.c3))},
+        {QStringLiteral("chooseC4"), numberToText(double(r.c4))},
+        {QStringLiteral("FinType"), numberToText(r.fin)},
+    };
+    report.factor = numberToText(r.heatResult);
+    report.windowMin = numberToText(r.heatMin);
+    report.windowMax = numberToText(r.heatMax);
+    if (r.capacityRead)
+        report.capacity = numberToText(strictNumber(run.condenserEntry().capacity));
+}
+
 }  // namespace
 
 void requireBoxCapacity(const QString& option, const QString& value) {
@@ -271,7 +374,8 @@ CondenserOptions CondenserOptions::defaults() {
     return options;
 }
 
-SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& session) {
+SelectionDuty evaporatorDuty(const EvaporatorOptions& o, DatabaseSession& session,
+                             MessageSink& sink) {
     requireTypedTexts({{QStringLiteral("--capacity"), o.capacity},
                        {QStringLiteral("--fin"), o.fin},
                        {QStringLiteral("--evaporating"), o.evaporating},
@@ -283,32 +387,15 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
     if (o.klixon && o.defrost != Defrost::Electric)
         throw UsageError(QStringLiteral("--klixon is offered with --defrost electric only"));
-    if (o.supply && !o.model)
-        throw UsageError(
-            QStringLiteral("--supply is offered in single-unit mode only, with --model"));
+    requireModelForSupply(o.model, o.supply);
 
-    SelectionReport report;
-    report.path = QStringLiteral("evaporator");
-    MessageLog log;
-    const TypedTemperatures typed = typeTemperatures(o, log);
-
+    const TypedTemperatures typed = typeTemperatures(o, sink);
     if (o.supply)
         requireSupplyPattern(*o.supply);
-    int modeltest = 0;
-    QString supply;
-    if (o.model) {
-        requireListedModel(session.database(), UnitTable::Evaporator, *o.model);
-        modeltest = 1;
-        if (o.supply) {
-            supply = *o.supply;
-        } else {
-            const BoundQuery supplies = supplyQuery(UnitTable::Evaporator, *o.model, o.power);
-            supply =
-                firstColumn(session.database().query(supplies.sql, supplies.parameters)).value(0);
-        }
-    }
-
     evaporator::EvaporatorEntry entry;
+    if (o.model)
+        entry.fanCurrent =
+            singleUnitSupply(UnitTable::Evaporator, *o.model, o.supply, o.power, session);
     entry.capacity = o.capacity;
     entry.refrigerant = o.refrigerant;
     entry.fin = o.fin;
@@ -320,48 +407,12 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
     entry.defrost = o.defrost;
     entry.heaterKlixon = o.klixon;
     entry.drainTray = o.drainTray;
-    entry.singleUnitCalc = modeltest == 1;
+    entry.singleUnitCalc = o.model.has_value();
     entry.model = o.model.value_or(QString());
-    entry.fanCurrent = supply;
-    auto run = std::make_shared<SelectionRun>(SelectionDuty{entry, modeltest == 1});
-    run->calculate(log);
-    const evaporator::CalculationResult& r = run->evaporatorResult();
-
-    const bool handedOver = r.handOver != evaporator::HandOver::None;
-    report.handover = handOverName(r.handOver);
-    report.published = {
-        {QStringLiteral("te"), r.te.value_or(QString())},
-        {QStringLiteral("Dt"), currencyText(r.Dt)},
-        {QStringLiteral("ChooseFactor"), currencyText(r.ChooseFactor)},
-        {QStringLiteral("AirthrowFactor"), currencyText(r.AirthrowFactor)},
-        {QStringLiteral("Result"), currencyText(r.Result)},
-        {QStringLiteral("ReMin"), currencyText(r.ReMin)},
-        {QStringLiteral("ReMax"), currencyText(r.ReMax)},
-        {QStringLiteral("F2"), handedOver ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("modeltest"), QString::number(modeltest)},
-        {QStringLiteral("Choosecap"), currencyText(r.factors.Choosecap)},
-        {QStringLiteral("TdNumber"), currencyText(r.factors.TdNumber)},
-        {QStringLiteral("FinType"), currencyText(r.factors.FinType)},
-        {QStringLiteral("ConNumber"), currencyText(r.factors.ConNumber)},
-        {QStringLiteral("EvapNumber"), currencyText(r.factors.EvapNumber)},
-    };
-    report.factor = currencyText(r.ChooseFactor);
-    report.windowMin = currencyText(r.ReMin);
-    report.windowMax = currencyText(r.ReMax);
-    report.capacity = r.Result ? numberToText(*r.Result) : QString();
-    if (r.end == evaporator::CalculationEnd::EndedByRuntimeFailure)
-        report.ended = quietEndReason(entry);
-
-    if (handedOver) {
-        report.list = loadList(*run, session, o.row, log);
-        openSheet(o.select, *run, session, log, report);
-    }
-    report.run = run;
-    report.messages = log.texts();
-    return report;
+    return {entry, o.model.has_value()};
 }
 
-SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session) {
+SelectionDuty condenserDuty(const CondenserOptions& o, DatabaseSession& session) {
     requireTypedTexts({{QStringLiteral("--capacity"), o.capacity},
                        {QStringLiteral("--condensing"), o.condensing},
                        {QStringLiteral("--model"), o.model.value_or(QString())},
@@ -371,80 +422,41 @@ SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session
     requireItem(QStringLiteral("--refrigerant"), o.refrigerant, condenser::refrigerants());
     requireItem(QStringLiteral("--fin"), o.fin, condenser::finMaterials());
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
-    if (o.supply && !o.model)
-        throw UsageError(
-            QStringLiteral("--supply is offered in single-unit mode only, with --model"));
-
-    SelectionReport report;
-    report.path = QStringLiteral("condenser");
-    MessageLog log;
-
-    // The load step shows the TD of the defaults; the typed condensing temperature and the picked
-    // ambient temperature then refresh it.
-    const CondenserOptions defaults = CondenserOptions::defaults();
-    condenser::TdDisplay td = condenser::refreshTd({}, defaults.ambient, defaults.condensing);
-    td = condenser::refreshTd(td, o.ambient, o.condensing);
-
-    int modeltest = 0;
-    QString supply;
-    if (o.model) {
-        const ProductDatabase& database = session.database();
-        requireListedModel(database, UnitTable::Condenser, *o.model);
-        modeltest = 1;
-        if (o.supply) {
-            requireSupplyPattern(*o.supply);
-            supply = *o.supply;
-        } else {
-            const BoundQuery supplies = supplyQuery(UnitTable::Condenser, *o.model, o.power);
-            supply = firstColumn(database.query(supplies.sql, supplies.parameters)).value(0);
-        }
-    }
+    requireModelForSupply(o.model, o.supply);
 
     condenser::CondenserEntry entry;
+    if (o.model) {
+        entry.fanCurrent =
+            singleUnitSupply(UnitTable::Condenser, *o.model, o.supply, o.power, session);
+        if (o.supply)
+            requireSupplyPattern(*o.supply);
+    }
     entry.capacity = o.capacity;
     entry.refrigerant = o.refrigerant;
     entry.fin = o.fin;
     entry.ambient = o.ambient;
     entry.condensing = o.condensing;
-    entry.td = td.TxtTD;
+    entry.td = typedTd(o).TxtTD;
     entry.altitude = o.altitude;
     entry.power = o.power;
-    entry.singleUnitCalc = modeltest == 1;
+    entry.singleUnitCalc = o.model.has_value();
     entry.model = o.model.value_or(QString());
-    entry.fanCurrent = supply;
-    auto run = std::make_shared<SelectionRun>(SelectionDuty{entry, modeltest == 1});
-    run->calculate(log);
-    const condenser::CondenserResult& r = run->condenserResult();
+    return {entry, o.model.has_value()};
+}
 
-    const bool handedOver = r.handOver != condenser::HandOver::None;
-    report.handover = handOverName(r.handOver);
-    report.published = {
-        {QStringLiteral("HeatResult"), numberToText(r.heatResult)},
-        {QStringLiteral("HeatMax"), numberToText(r.heatMax)},
-        {QStringLiteral("HeatMin"), numberToText(r.heatMin)},
-        {QStringLiteral("Amb"), numberToText(double(td.Amb))},
-        {QStringLiteral("C"), numberToText(double(td.C))},
-        {QStringLiteral("TxtTD"), td.TxtTD},
-        {QStringLiteral("F2"), handedOver ? QStringLiteral("2") : QStringLiteral("0")},
-        {QStringLiteral("modeltest"), QString::number(modeltest)},
-        {QStringLiteral("chooseC1"), numberToText(double(r.c1))},
-        {QStringLiteral("chooseC2"), numberToText(double(r.c2))},
-        {QStringLiteral("chooseC3"), numberToText(double(r.c3))},
-        {QStringLiteral("chooseC4"), numberToText(double(r.c4))},
-        {QStringLiteral("FinType"), numberToText(r.fin)},
-    };
-    report.factor = numberToText(r.heatResult);
-    report.windowMin = numberToText(r.heatMin);
-    report.windowMax = numberToText(r.heatMax);
-    if (r.capacityRead)
-        report.capacity = numberToText(strictNumber(o.capacity));
+SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& session) {
+    MessageLog log;
+    auto run = std::make_shared<SelectionRun>(evaporatorDuty(o, session, log));
+    SelectionReport report = takeSteps(run, o.row, o.select, session, log);
+    publishEvaporator(*run, report);
+    return report;
+}
 
-    if (handedOver) {
-        report.list = loadList(*run, session, o.row, log);
-        openSheet(o.select, *run, session, log, report);
-    }
-    report.run = run;
-    report.messages = log.texts();
+SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session) {
+    MessageLog log;
+    auto run = std::make_shared<SelectionRun>(condenserDuty(o, session));
+    SelectionReport report = takeSteps(run, o.row, o.select, session, log);
+    publishCondenser(*run, typedTd(o), report);
     return report;
 }
 

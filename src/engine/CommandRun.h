@@ -4,6 +4,7 @@
 #include "EvaporatorInputs.h"
 #include "ProductDatabase.h"
 #include "SelectionReport.h"
+#include "SelectionRun.h"
 
 #include <QString>
 
@@ -72,6 +73,15 @@ struct CondenserOptions : condenser::InputDefaults {
 
     static CondenserOptions defaults();
 };
+
+// The duty the options state, as the input screen holds it once the user has entered them: the
+// TD display and the drain-tray advice as typing the temperatures over the defaults leaves them
+// (the advice among the sink's messages), and in single-unit mode the model's first fan supply
+// when none is named. Throws UsageError for a value no drop-down list offers or a text longer
+// than its box holds, ProductDbError when the database cannot be read for the model.
+SelectionDuty evaporatorDuty(const EvaporatorOptions& options, DatabaseSession& database,
+                             MessageSink& sink);
+SelectionDuty condenserDuty(const CondenserOptions& options, DatabaseSession& database);
 
 // Each runs Calculate and, when it hands over, the selection list, and the data sheet when it
 // opens (single-unit mode, or select on a list with rows), on the session's database.
