@@ -1,0 +1,239 @@
+#include "SelectionRun.h"
+
+#include "CondenserCalculation.h"
+#include "CondenserInputs.h"
+#include "EvaporatorInputs.h"
+#include "EvaporatorMessages.h"
+#include "EvaporatorTdDisplay.h"
+#include "NumberText.h"
+#include "ProductDatabase.h"
+#include "ReportRecord.h"
+#include "TestSupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace tav {
+namespace {
+
+using test::str;
+
+// The unit-cooler screen as it loads: its defaults and the TD display beside them.
+evaporator::EvaporatorEntry evaporatorDefaults() {
+    const evaporator::InputDefaults defaults = evaporator::inputDefaults();
+    evaporator::EvaporatorEntry entry;
+    entry.capacity = defaults.capacity;
+    entry.refrigerant = defaults.refrigerant;
+    entry.fin = defaults.fin;
+    entry.evaporating = defaults.evaporating;
+    entry.airInlet = defaults.airInlet;
+    entry.condensing = defaults.condensing;
+    entry.td = evaporator::tdDisplayAtLoad(entry.evaporating, entry.airInlet, str("TD"));
+    entry.power = defaults.power;
+    entry.defrost = defaults.defrost;
+    return entry;
+}
+
+condenser::CondenserEntry condenserDefaults() {
+    const condenser::InputDefaults defaults = condenser::inputDefaults();
+    condenser::CondenserEntry entry;
+    entry.capacity = defaults.capacity;
+    entry.refrigerant = defaults.refrigerant;
+    entry.fin = defaults.fin;
+    entry.ambient = defaults.ambient;
+    entry.condensing = defaults.condensing;
+    entry.td = str("10");
+    entry.altitude = defaults.altitude;
+    entry.power = defaults.power;
+    return entry;
+}
+
+SelectionDuty singleUnit(SelectionDuty duty, const QString& model, const QString& supply) {
+    if (auto* entry = std::get_if<evaporator::EvaporatorEntry>(&duty.entry)) {
+        entry->singleUnitCalc = true;
+        entry->model = model;
+        entry->fanCurrent = supply;
+    } else if (auto* entry = std::get_if<condenser::CondenserEntry>(&duty.entry)) {
+        entry->singleUnitCalc = true;
+        entry->model = model;
+        entry->fanCurrent = supply;
+    }
+    duty.singleUnit = true;
+    return duty;
+}
+
+struct HandOverCase {
+    const char* name;
+    std::function<SelectionDuty()> duty;
+    HandOver expected;
+    QStringList messages;  // the messages Calculate shows, in order
+};
+
+void PrintTo(const HandOverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+SelectionDuty evaporatorWith(const std::function<void(evaporator::EvaporatorEntry&)>& change) {
+    evaporator::EvaporatorEntry entry = evaporatorDefaults();
+    change(entry);
+    return {entry, false};
+}
+
+SelectionDuty condenserWith(const std::function<void(condenser::CondenserEntry&)>& change) {
+    condenser::CondenserEntry entry = condenserDefaults();
+    change(entry);
+    return {entry, false};
+}
+
+const HandOverCase kHandOvers[] = {
+    {"EvaporatorDefaultsGoToTheList",
+     [] { return evaporatorWith([](auto&) {}); },
+     HandOver::SelectionList,
+     {}},
+    {"EvaporatorR134aWithALowTdStays",
+     [] {
+         return evaporatorWith([](auto& e) {
+             e.refrigerant = str("R134a");
+             e.td = str("5");
+         });
+     },
+     HandOver::None,
+     {evaporator::text::r134aWarning()}},
+    {"EvaporatorSingleUnitGoesToTheSheet",
+     [] { return singleUnit(evaporatorWith([](auto&) {}), str("GAF-045-26"), QString()); },
+     HandOver::DataSheet,
+     {}},
+    {"CondenserDefaultsGoToTheList",
+     [] { return condenserWith([](auto&) {}); },
+     HandOver::SelectionList,
+     {}},
+    {"CondenserCapacityNotANumberStays",
+     [] { return condenserWith([](auto& e) { e.capacity = str("abc"); }); },
+     HandOver::None,
+     {condenser::capacityNotANumberMessage()}},
+    {"CondenserSingleUnitGoesToTheSheet",
+     [] {
+         return singleUnit(condenserWith([](auto&) {}), str("TRE-803-80-3"), str("3Ph-400V-50Hz"));
+     },
+     HandOver::DataSheet,
+     {}},
+};
+
+class SelectionRunHandOver : public ::testing::TestWithParam<HandOverCase> {};
+
+TEST_P(SelectionRunHandOver, CalculateSaysWhereTheSelectionGoesWithTheScreensMessages) {
+    const HandOverCase& c = GetParam();
+    SelectionRun run(c.duty());
+    MessageLog log;
+    EXPECT_EQ(run.calculate(log), c.expected);
+    EXPECT_EQ(run.handOver(), c.expected);
+    EXPECT_EQ(log.texts(), c.messages);
+    if (c.expected != HandOver::None)
+        EXPECT_TRUE(run.listQuery().has_value()) << "a duty that hands over has a window to list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Duties, SelectionRunHandOver, ::testing::ValuesIn(kHandOvers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SelectionRunOnSample : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = openProductDatabase(QDir(test::programFolder()).filePath(str("TAV1.db")));
+    }
+
+    const ProductDatabase& database() const { return *m_database; }
+
+    // Calculate and the list of a duty that reaches the list.
+    SelectionRun listed(const SelectionDuty& duty) const {
+        SelectionRun run(duty);
+        MessageLog log;
+        EXPECT_EQ(run.calculate(log),
+                  duty.singleUnit ? HandOver::DataSheet : HandOver::SelectionList);
+        run.loadList(database());
+        return run;
+    }
+
+private:
+    std::unique_ptr<ProductDatabase> m_database;
+};
+
+TEST_F(SelectionRunOnSample, EveryListedCapacityLiesInTheCalculatedWindow) {
+    const SelectionRun evaporator = listed(evaporatorWith([](auto&) {}));
+    ASSERT_GT(evaporator.list().rowCount(), 1);
+    const double reMin = evaporator.evaporatorResult().ReMin->toDouble();
+    const double reMax = evaporator.evaporatorResult().ReMax->toDouble();
+    const SelectionRun condenser = listed(condenserWith([](auto&) {}));
+    ASSERT_GT(condenser.list().rowCount(), 1);
+    for (const SelectionRun* run : {&evaporator, &condenser}) {
+        const bool isEvaporator = run == &evaporator;
+        const double low = isEvaporator ? reMin : run->condenserResult().heatMin;
+        const double high = isEvaporator ? reMax : run->condenserResult().heatMax;
+        for (int row = 0; row < run->list().rowCount(); ++row) {
+            const double capacity =
+                run->list()
+                    .displayText(row, SelectionList::kCapacityColumn, QLocale::c())
+                    .toDouble();
+            EXPECT_GE(capacity, low - 0.005) << qPrintable(run->list().modelOf(row));
+            EXPECT_LE(capacity, high + 0.005) << qPrintable(run->list().modelOf(row));
+        }
+    }
+}
+
+TEST_F(SelectionRunOnSample, TheSheetDescribesTheCurrentRowWithTheListsFigures) {
+    for (const SelectionDuty& duty : {evaporatorWith([](auto&) {}), condenserWith([](auto&) {})}) {
+        SelectionRun run = listed(duty);
+        const int row = run.list().rowCount() - 1;
+        ASSERT_GT(row, 0);
+        run.setCurrentRow(row);
+        ASSERT_EQ(run.openSheet(database(), true), QString());
+        ASSERT_TRUE(run.sheet().has_value());
+        const sheet::DataSheet& shown = *run.sheet();
+        EXPECT_EQ(shown.text(str("Label1")), run.list().modelOf(row));
+        EXPECT_EQ(shown.text(str("Label2")),
+                  run.list().displayText(row, SelectionList::kCapacityColumn));
+        EXPECT_EQ(run.openedSheetInputs().gridRow.value(7), run.list().supplyOf(row));
+    }
+}
+
+TEST_F(SelectionRunOnSample, SingleUnitModeOpensTheSheetOfTheNamedModelAndSupply) {
+    SelectionRun run =
+        listed(singleUnit(condenserWith([](auto&) {}), str("TRE-803-80-3"), str("3Ph-400V-50Hz")));
+    ASSERT_EQ(run.list().rowCount(), 1);
+    EXPECT_EQ(run.listMessage(), std::nullopt);
+    ASSERT_EQ(run.openSheet(database(), false), QString());
+    EXPECT_EQ(run.sheet()->text(str("Label1")), str("TRE-803-80-3"));
+    EXPECT_EQ(run.sheet()->text(str("Label50")), str("3Ph-400V-50Hz"));
+}
+
+TEST_F(SelectionRunOnSample, AnEmptyListSaysSoAndOpensNoSheet) {
+    SelectionRun run = listed(condenserWith([](auto& e) { e.capacity = str("100000"); }));
+    EXPECT_TRUE(run.list().isEmpty());
+    EXPECT_EQ(run.listMessage(), str("No unit in the range."));
+    EXPECT_EQ(run.openSheet(database(), true), str("No data for model  at this duty."));
+    EXPECT_FALSE(run.sheet().has_value());
+}
+
+TEST_F(SelectionRunOnSample, ThePrintedRecordCarriesTheSheetsFiguresAndRefusesABadDiscount) {
+    SelectionRun run = listed(evaporatorWith([](auto&) {}));
+    ASSERT_EQ(run.openSheet(database(), true), QString());
+    const QDateTime now(QDate(2027, 1, 3), QTime(9, 30));
+    ProjectDetails details;
+    details.txtpro = str("Cold store");
+    details.txtDiscount = str("10");
+    const PreparedReport printed =
+        run.prepareReport(str("TAV3F"), details, now, test::programFolder());
+    EXPECT_EQ(printed.title, run.sheet()->text(str("Label1")) + run.sheet()->text(str("lblE")));
+    EXPECT_EQ(printed.record.text(ReportRecord::indexOf(str("Capacity1"))),
+              run.sheet()->text(str("Label2")));
+    details.txtDiscount = str("ten");
+    EXPECT_THROW(run.prepareReport(str("TAV3F"), details, now, test::programFolder()),
+                 DiscountError);
+}
+
+}  // namespace
+}  // namespace tav
