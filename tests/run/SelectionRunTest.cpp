@@ -133,8 +133,9 @@ TEST_P(SelectionRunHandOver, CalculateSaysWhereTheSelectionGoesWithTheScreensMes
     EXPECT_EQ(run.calculate(log), c.expected);
     EXPECT_EQ(run.handOver(), c.expected);
     EXPECT_EQ(log.texts(), c.messages);
-    if (c.expected != HandOver::None)
+    if (c.expected != HandOver::None) {
         EXPECT_TRUE(run.listQuery().has_value()) << "a duty that hands over has a window to list";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Duties, SelectionRunHandOver, ::testing::ValuesIn(kHandOvers),
