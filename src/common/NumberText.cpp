@@ -100,6 +100,19 @@ bool incrementDigits(std::string& digits) {
     return true;
 }
 
+// The magnitude's 15-digit decimal form rounded half away from zero to at most maxFraction
+// decimals.
+DecimalDigits roundedDecimalDigits(double value, size_t maxFraction) {
+    DecimalDigits d = decimalDigits(std::fabs(value));
+    if (d.fraction.size() > maxFraction) {
+        const bool roundUp = d.fraction[maxFraction] >= '5';
+        d.fraction.resize(maxFraction);
+        if (roundUp && incrementDigits(d.fraction) && incrementDigits(d.whole))
+            d.whole.insert(d.whole.begin(), '1');
+    }
+    return d;
+}
+
 std::string_view withoutLeadingZeros(std::string_view digits) {
     const size_t start = digits.find_first_not_of('0');
     return start == std::string_view::npos ? std::string_view() : digits.substr(start);
@@ -341,6 +354,18 @@ QString numberToText(Currency value, const QLocale& locale) {
     return numberToText(value.toDouble(), locale);
 }
 
+std::optional<Currency> shownCurrency(double value, int decimals) {
+    if (!std::isfinite(value) || decimals < 0)
+        return std::nullopt;
+    const DecimalDigits d = roundedDecimalDigits(value, static_cast<size_t>(decimals));
+    std::string text = value < 0 ? "-" : "";
+    text += d.whole;
+    if (!d.fraction.empty())
+        text += '.' + d.fraction;
+    return tryStrictCurrency(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                             QLocale::c());
+}
+
 QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
     if (!std::isfinite(value))
         return locale.toString(value);
@@ -355,13 +380,7 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
         static_cast<size_t>(fractionPattern.count(u'0') + fractionPattern.count(u'#'));
     const auto minFraction = static_cast<size_t>(fractionPattern.lastIndexOf(u'0') + 1);
 
-    DecimalDigits d = decimalDigits(std::fabs(value));
-    if (d.fraction.size() > maxFraction) {
-        const bool roundUp = d.fraction[maxFraction] >= '5';
-        d.fraction.resize(maxFraction);
-        if (roundUp && incrementDigits(d.fraction) && incrementDigits(d.whole))
-            d.whole.insert(d.whole.begin(), '1');
-    }
+    DecimalDigits d = roundedDecimalDigits(value, maxFraction);
     while (d.fraction.size() > minFraction && d.fraction.back() == '0') d.fraction.pop_back();
     d.fraction.resize(std::max(d.fraction.size(), minFraction), '0');
 

@@ -53,6 +53,10 @@ QString numberToText(Currency value, const QLocale& locale = QLocale());
 // A value that is not a finite number (after a division by zero) shows as "inf", "-inf" or "nan".
 QString formatNumber(double value, const QString& pattern, const QLocale& locale = QLocale());
 
+// The value a format with that many decimals shows, as Currency: rounded as formatNumber rounds,
+// whatever the regional format; none beyond the range of Currency or for no finite number.
+std::optional<Currency> shownCurrency(double value, int decimals);
+
 // The decimal separator of the Arabic-script formats (ar_EG, fa_IR, ps_AF, ...).
 inline constexpr char16_t kArabicDecimalSeparator = u'\u066B';
 

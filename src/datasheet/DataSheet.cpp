@@ -492,6 +492,20 @@ bool DataSheet::isVisible(const QString& name) const {
     return control && control->visible;
 }
 
+SheetFigures DataSheet::figures() const {
+    SheetFigures figures;
+    figures.model = text(QStringLiteral("Label1"));
+    figures.capacity = text(QStringLiteral("Label2"));
+    figures.optionSuffix = text(QStringLiteral("lblE"));
+    figures.airOutlet = text(QStringLiteral("Label14"));
+    figures.refrigerant = text(QStringLiteral("Label31"));
+    figures.fin = text(QStringLiteral("Label32"));
+    figures.evaporatingOrAmbient = text(QStringLiteral("Label33"));
+    figures.airInletOrCondensing = text(QStringLiteral("Label34"));
+    figures.heaterKw = text(QStringLiteral("Label63"));
+    return figures;
+}
+
 QStringList DataSheet::textLines() const {
     QStringList lines;
     for (const RowNames& row : kRows) {

@@ -65,6 +65,19 @@ struct SheetControl {
     bool visible = true;
 };
 
+// The figures of the sheet that its printed page repeats, as the sheet shows them.
+struct SheetFigures {
+    QString model;                 // Label1
+    QString capacity;              // Label2: "N/A" when the sheet cannot give it
+    QString optionSuffix;          // lblE: the model's option suffix
+    QString airOutlet;             // Label14: air outlet temperature
+    QString refrigerant;           // Label31
+    QString fin;                   // Label32: fin material
+    QString evaporatingOrAmbient;  // Label33: evaporating (condenser path: ambient) temperature
+    QString airInletOrCondensing;  // Label34: air inlet (condenser path: condensing) temperature
+    QString heaterKw;              // Label63: defrost heater power in kW
+};
+
 // Every label, caption, frame, button and text box of the sheet, by control name, in the order
 // the screen lays them out, with the air temperature drop of the unit-cooler path.
 struct DataSheet {
@@ -74,6 +87,9 @@ struct DataSheet {
     const SheetControl* find(const QString& name) const;
     QString text(const QString& name) const;  // empty for an unknown control
     bool isVisible(const QString& name) const;
+
+    // The figures its printed page repeats.
+    SheetFigures figures() const;
 
     // The shown rows of the input and coil data frames as "caption  value unit", top to bottom,
     // left column before right; headings alone.

@@ -10,6 +10,7 @@
 #include "NeutralPictures.h"
 #include "PictureRules.h"
 #include "ProgramFolder.h"
+#include "ScreenNames.h"
 #include "ScreenRegistry.h"
 #include "ui_Form5.h"
 
@@ -26,18 +27,14 @@ namespace tav {
 
 namespace {
 
-const QString kForm2 = QStringLiteral("Form2");
-const QString kForm3 = QStringLiteral("Form3");
-const QString kForm5 = QStringLiteral("Form5");
-const QString kForm6 = QStringLiteral("Form6");
-
 ScreenRegistry& registry() {
     return ScreenRegistry::instance();
 }
 
 }  // namespace
 
-Form5::Form5(QWidget* parent) : Screen(kForm5, parent), m_ui(std::make_unique<Ui::Form5>()) {
+Form5::Form5(QWidget* parent)
+    : Screen(screens::Form5, parent), m_ui(std::make_unique<Ui::Form5>()) {
     m_ui->setupUi(this);
     // Designer keeps whole points; the screens' font is 8.25 pt.
     setFont(ui::sansSerifFont(8.25));
@@ -62,8 +59,8 @@ void Form5::load() {
     }
     // Opened by SELECT, the sheet finds the list on display; in single-unit mode the list is
     // loaded here, hidden, and runs its query for the named model.
-    const bool fromList = registry().state(kForm6) == ScreenRegistry::State::Visible;
-    registry().screen(kForm6);
+    const bool fromList = registry().state(screens::Form6) == ScreenRegistry::State::Visible;
+    registry().screen(screens::Form6);
     try {
         m_cnData = openProductDatabase(databaseSettings::location());
         const QString failure = m_run->openSheet(*m_cnData, fromList);
@@ -122,9 +119,9 @@ void Form5::setVisible(bool visible) {
 
 void Form5::returnToInputScreen() {
     const SelectionPath path = activePath();
-    registry().unload(kForm5);
+    registry().unload(screens::Form5);
     backToInputScreen(path);
-    registry().unload(kForm6);
+    registry().unload(screens::Form6);
 }
 
 void Form5::unload() {
@@ -136,32 +133,32 @@ void Form5::unload() {
     if (!m_backTo.isEmpty())
         returnTo(m_backTo);
     else
-        registry().show(kForm6);
+        registry().show(screens::Form6);
 }
 
 // A sheet opened for another screen (an item of a project) leaves no list or input screen on
 // display behind it.
 void Form5::returnTo(const QString& screenName) {
-    registry().unload(kForm6);
-    registry().hide(kForm2);
-    registry().hide(kForm3);
+    registry().unload(screens::Form6);
+    registry().hide(screens::Form2);
+    registry().hide(screens::Form3);
     registry().show(screenName);
 }
 
 // Single-unit mode goes back to the input screen of the active path; the list goes with it.
 void Form5::back() {
     if (!m_backTo.isEmpty()) {
-        registry().unload(kForm5);
+        registry().unload(screens::Form5);
         return;
     }
     const SelectionPath path = activePath();
     const bool singleUnit = m_run && m_run->duty().singleUnit;
-    registry().unload(kForm5);
+    registry().unload(screens::Form5);
     if (singleUnit) {
         backToInputScreen(path);
-        registry().unload(kForm6);
+        registry().unload(screens::Form6);
     } else {
-        registry().show(kForm6);
+        registry().show(screens::Form6);
     }
 }
 
@@ -229,7 +226,7 @@ void Form5::printDetails() {
 // The project window reads the sheet, the list and the input screen by name; a new project
 // window opens when none is open.
 void Form5::addToProject() {
-    Screen* project = registry().screen(QStringLiteral("FrmProject"));
+    Screen* project = registry().screen(screens::FrmProject);
     QMetaObject::invokeMethod(project, "addDataSheet");
 }
 

@@ -13,6 +13,7 @@
 #include "Quotation.h"
 #include "QuotationReport.h"
 #include "RecentProjects.h"
+#include "ScreenNames.h"
 #include "ScreenRegistry.h"
 #include "ui_FrmProject.h"
 
@@ -32,10 +33,6 @@ namespace {
 using project::ProjectItem;
 using project::ProjectItemsModel;
 
-const QString kProjectWindow = QStringLiteral("FrmProject");
-const QString kMainMenu = QStringLiteral("Form1");
-const QString kList = QStringLiteral("Form6");
-const QString kSheet = QStringLiteral("Form5");
 const QString kSuffix = QStringLiteral(".tavproj");
 
 ScreenRegistry& registry() {
@@ -47,7 +44,7 @@ QString nativePath(const QString& path) {
 }
 
 Form6* selectionList() {
-    return qobject_cast<Form6*>(registry().loadedScreen(kList));
+    return qobject_cast<Form6*>(registry().loadedScreen(screens::Form6));
 }
 
 QString changeText(const QString& column, const QJsonValue& value) {
@@ -63,7 +60,7 @@ std::optional<QString> protectedRole(const QString& path) {
 }  // namespace
 
 FrmProject::FrmProject()
-    : Screen(kProjectWindow),
+    : Screen(screens::FrmProject),
       m_ui(std::make_unique<Ui::FrmProject>()),
       m_model(new ProjectItemsModel(this)) {
     m_ui->setupUi(this);
@@ -113,8 +110,8 @@ void FrmProject::unload() {
     for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
         if (registry().state(QString::fromLatin1(name)) == ScreenRegistry::State::Visible)
             return;
-    if (registry().knows(kMainMenu))
-        registry().show(kMainMenu);
+    if (registry().knows(screens::Form1))
+        registry().show(screens::Form1);
 }
 
 void FrmProject::closeEvent(QCloseEvent* event) {
@@ -256,7 +253,7 @@ bool FrmProject::openFile(const QString& path) {
     recomputeItems();
     makeCurrent(0);
     // The marks are on screen before the message about them.
-    registry().show(kProjectWindow);
+    registry().show(screens::FrmProject);
     reportMarkedItems();
     return true;
 }
@@ -324,12 +321,11 @@ void FrmProject::reportMarkedItems() {
 // ---- Items
 
 void FrmProject::addDataSheet() {
-    auto* sheet = qobject_cast<Form5*>(registry().loadedScreen(kSheet));
+    auto* sheet = qobject_cast<Form5*>(registry().loadedScreen(screens::Form5));
     const Form6* list = selectionList();
     if (!sheet || !list || list->currentModel().isEmpty())
         return;
-    const bool evaporator =
-        registry().value(QStringLiteral("Form2"), QStringLiteral("F2")).toInt() == 1;
+    const bool evaporator = registry().value(screens::Form2, QStringLiteral("F2")).toInt() == 1;
     ProjectItem item;
     item.path = evaporator ? QStringLiteral("evaporator") : QStringLiteral("condenser");
     PreparedReport printed;
@@ -365,7 +361,7 @@ void FrmProject::addDataSheet() {
     m_model->append(item);
     makeCurrent(m_model->rowCount() - 1);
     setModified(true);
-    registry().show(kProjectWindow);
+    registry().show(screens::FrmProject);
 }
 
 void FrmProject::removeItem() {
@@ -394,9 +390,9 @@ void FrmProject::openItemSheet() {
     const ProjectItem item = m_model->items().at(row);
     if (!driveToSheet(item))
         return;
-    registry().setValue(kSheet, QStringLiteral("BackTo"), kProjectWindow);
-    registry().get<Form5>(kSheet)->setProjectDetails(project::detailsOf(item, project()));
-    registry().hide(kProjectWindow);
+    registry().setValue(screens::Form5, QStringLiteral("BackTo"), screens::FrmProject);
+    registry().get<Form5>(screens::Form5)->setProjectDetails(project::detailsOf(item, project()));
+    registry().hide(screens::FrmProject);
 }
 
 // Calculate on the item's input screen with its inputs, then SELECT on its row. When the sheet
@@ -405,20 +401,20 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
     const QString inputScreen = project::inputScreenOf(item.path);
     if (inputScreen.isEmpty())
         return false;
-    registry().unload(kSheet);
-    registry().unload(kList);
-    registry().hide(QStringLiteral("Form2"));
-    registry().hide(QStringLiteral("Form3"));
+    registry().unload(screens::Form5);
+    registry().unload(screens::Form6);
+    registry().hide(screens::Form2);
+    registry().hide(screens::Form3);
     Screen* input = registry().screen(inputScreen);
     auto fail = [&](const QString& why) {
         if (!why.isEmpty())
             showMessage(QStringLiteral("The data sheet of \"%1\" cannot be opened: %2.")
                             .arg(item.name, why));
-        registry().unload(kSheet);
-        registry().unload(kList);
-        registry().hide(QStringLiteral("Form2"));
-        registry().hide(QStringLiteral("Form3"));
-        registry().show(kProjectWindow);
+        registry().unload(screens::Form5);
+        registry().unload(screens::Form6);
+        registry().hide(screens::Form2);
+        registry().hide(screens::Form3);
+        registry().show(screens::FrmProject);
         return false;
     };
     if (const QString refusal = project::fillInputScreen(
@@ -426,16 +422,16 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
         !refusal.isEmpty())
         return fail(refusal);
     project::calculate(*input);
-    if (registry().state(kSheet) == ScreenRegistry::State::Visible)
+    if (registry().state(screens::Form5) == ScreenRegistry::State::Visible)
         return true;
     Form6* list = selectionList();
-    if (registry().state(kList) != ScreenRegistry::State::Visible || !list)
+    if (registry().state(screens::Form6) != ScreenRegistry::State::Visible || !list)
         return fail(QString());  // Calculate stayed on the input screen and said why
     if (!list->selectUnit(item.model, item.supply))
         return fail(QStringLiteral("the list no longer shows the model %1 with the power "
                                    "supply %2")
                         .arg(item.model, item.supply));
-    if (registry().state(kSheet) != ScreenRegistry::State::Visible)
+    if (registry().state(screens::Form5) != ScreenRegistry::State::Visible)
         return fail(QString());
     return true;
 }

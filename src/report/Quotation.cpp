@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace tav {
@@ -100,16 +101,24 @@ const Column& column(const char* name) {
     throw std::logic_error("no such quotation column");
 }
 
-ReportControl label(const QString& name, int left, int top, int width, int height,
-                    const QString& caption, ReportFont font,
-                    Alignment alignment = Alignment::Left) {
+// A control of the cover at its place; a line keeps the height a control starts with.
+ReportControl placed(const QString& name, ControlKind kind, int left, int top, int width,
+                     std::optional<int> height = std::nullopt) {
     ReportControl control;
     control.name = name;
-    control.kind = ControlKind::Label;
+    control.kind = kind;
     control.left = left;
     control.top = top;
     control.width = width;
-    control.height = height;
+    if (height)
+        control.height = *height;
+    return control;
+}
+
+ReportControl label(const QString& name, int left, int top, int width, int height,
+                    const QString& caption, ReportFont font,
+                    Alignment alignment = Alignment::Left) {
+    ReportControl control = placed(name, ControlKind::Label, left, top, width, height);
     control.font = std::move(font);
     control.alignment = alignment;
     control.caption = caption;
@@ -117,13 +126,7 @@ ReportControl label(const QString& name, int left, int top, int width, int heigh
 }
 
 ReportControl rule(const QString& name, int top) {
-    ReportControl control;
-    control.name = name;
-    control.kind = ControlKind::Line;
-    control.left = kTableLeft;
-    control.top = top;
-    control.width = kTableWidth;
-    return control;
+    return placed(name, ControlKind::Line, kTableLeft, top, kTableWidth);
 }
 
 ReportFont font(double pointSize, bool bold = false) {

@@ -7,15 +7,7 @@ ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& 
                           const ProjectDetails& project) {
     ReportInputs report;
     DataSheetValues& sheet = report.sheet;
-    sheet.model = shown.text(QStringLiteral("Label1"));
-    sheet.capacity = shown.text(QStringLiteral("Label2"));
-    sheet.optionSuffix = shown.text(QStringLiteral("lblE"));
-    sheet.airOutlet = shown.text(QStringLiteral("Label14"));
-    sheet.refrigerant = shown.text(QStringLiteral("Label31"));
-    sheet.fin = shown.text(QStringLiteral("Label32"));
-    sheet.evaporatingOrAmbient = shown.text(QStringLiteral("Label33"));
-    sheet.airInletOrCondensing = shown.text(QStringLiteral("Label34"));
-    sheet.heaterKw = shown.text(QStringLiteral("Label63"));
+    static_cast<sheet::SheetFigures&>(sheet) = shown.figures();
     sheet.rsSheet = rsSheet;
     sheet.txtcus = project.txtcus;
     sheet.txtpro = project.txtpro;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "DataSheet.h"
 #include "EvaporatorInputs.h"
 #include "ProductDatabase.h"
 
@@ -57,17 +58,8 @@ private:
 };
 
 // What the data sheet Form5 shows and holds.
-struct DataSheetValues {
-    QString model;                 // Label1
-    QString capacity;              // Label2: "N/A" when the sheet cannot give it
-    QString optionSuffix;          // lblE: the model's option suffix
-    QString airOutlet;             // Label14: air outlet temperature
-    QString refrigerant;           // Label31
-    QString fin;                   // Label32: fin material
-    QString evaporatingOrAmbient;  // Label33: evaporating (condenser path: ambient) temperature
-    QString airInletOrCondensing;  // Label34: air inlet (condenser path: condensing) temperature
-    QString heaterKw;              // Label63: defrost heater power in kW
-    QueryResult rsSheet;           // the chosen model's row (the first row is the one shown)
+struct DataSheetValues : sheet::SheetFigures {
+    QueryResult rsSheet;  // the chosen model's row (the first row is the one shown)
 
     // Project details.
     QString txtcus;

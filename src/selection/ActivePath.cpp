@@ -1,5 +1,6 @@
 #include "ActivePath.h"
 
+#include "ScreenNames.h"
 #include "ScreenRegistry.h"
 
 #include <QVariant>
@@ -8,16 +9,14 @@ namespace tav {
 
 namespace {
 
-const QString kForm2 = QStringLiteral("Form2");
-const QString kForm3 = QStringLiteral("Form3");
 const QString kFlag = QStringLiteral("F2");
 
 }  // namespace
 
 SelectionPath activePath() {
     ScreenRegistry& registry = ScreenRegistry::instance();
-    const bool evaporator = registry.value(kForm2, kFlag).toInt() == 1;
-    const bool condenser = registry.value(kForm3, kFlag).toInt() == 2;
+    const bool evaporator = registry.value(screens::Form2, kFlag).toInt() == 1;
+    const bool condenser = registry.value(screens::Form3, kFlag).toInt() == 2;
     if (evaporator)
         return SelectionPath::Evaporator;
     return condenser ? SelectionPath::Condenser : SelectionPath::None;
@@ -27,7 +26,7 @@ SharedSelectionRun activeRun() {
     const SelectionPath path = activePath();
     if (path == SelectionPath::None)
         return nullptr;
-    const QString& input = path == SelectionPath::Evaporator ? kForm2 : kForm3;
+    const QString& input = path == SelectionPath::Evaporator ? screens::Form2 : screens::Form3;
     return ScreenRegistry::instance()
         .value(input, QStringLiteral("Run"))
         .value<SharedSelectionRun>();
@@ -36,7 +35,7 @@ SharedSelectionRun activeRun() {
 void backToInputScreen(SelectionPath path) {
     if (path == SelectionPath::None)
         return;
-    const QString& input = path == SelectionPath::Evaporator ? kForm2 : kForm3;
+    const QString& input = path == SelectionPath::Evaporator ? screens::Form2 : screens::Form3;
     ScreenRegistry::instance().show(input);
     ScreenRegistry::instance().setValue(input, kFlag, 0);
 }

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "PictureRules.h"
 #include "ProductDatabase.h"
+#include "ScreenNames.h"
 #include "ScreenRegistry.h"
 #include "SelectionTableModel.h"
 
@@ -28,11 +29,6 @@
 namespace tav {
 
 namespace {
-
-const QString kForm2 = QStringLiteral("Form2");
-const QString kForm3 = QStringLiteral("Form3");
-const QString kForm5 = QStringLiteral("Form5");
-const QString kForm6 = QStringLiteral("Form6");
 
 // Lines a grid heading has room for at least: "Price(USD) with Heater" takes three in its column.
 constexpr int kHeadingLines = 3;
@@ -58,7 +54,8 @@ ScreenRegistry& registry() {
 
 }  // namespace
 
-Form6::Form6(QWidget* parent) : Screen(kForm6, parent), m_ui(std::make_unique<Ui::Form6>()) {
+Form6::Form6(QWidget* parent)
+    : Screen(screens::Form6, parent), m_ui(std::make_unique<Ui::Form6>()) {
     m_ui->setupUi(this);
     ui::applyClassicSmallFont(this);
     // The logo is element 1 of the control array LOGO; a generated member name cannot hold the
@@ -66,7 +63,7 @@ Form6::Form6(QWidget* parent) : Screen(kForm6, parent), m_ui(std::make_unique<Ui
     m_ui->LOGO_1_->setObjectName(QStringLiteral("LOGO(1)"));
     m_ui->LOGO_1_->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->LOGO_1_->size()));
     connect(m_ui->CmdSELECT, &QPushButton::clicked, this, &Form6::openDataSheet);
-    connect(m_ui->Command1, &QPushButton::clicked, this, [] { registry().unload(kForm6); });
+    connect(m_ui->Command1, &QPushButton::clicked, this, [] { registry().unload(screens::Form6); });
     setUpGrid();
     ui::centreOnScreen(this);
 }
@@ -229,9 +226,9 @@ void Form6::fitHeadingHeight() {
 void Form6::revealInputScreen() {
     const SelectionPath path = activePath();
     if (path == SelectionPath::Evaporator)
-        registry().show(kForm2);
+        registry().show(screens::Form2);
     if (path == SelectionPath::Condenser)
-        registry().show(kForm3);
+        registry().show(screens::Form3);
 }
 
 void Form6::selectRow(int row) {
@@ -278,8 +275,8 @@ void Form6::openDataSheet() {
         return;
     // The sheet reads the input screen and this list's values itself when it loads.
     if (activePath() != SelectionPath::None) {
-        registry().show(kForm5);
-        registry().hide(kForm6);
+        registry().show(screens::Form5);
+        registry().hide(screens::Form6);
     }
 }
 

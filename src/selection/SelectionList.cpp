@@ -82,8 +82,7 @@ RowValues SelectionList::currentValues(const QLocale& locale) const {
         values.doubletray =
             drainTrayPrice == 0 ? QStringLiteral("0") : numberToText(drainTrayPrice, locale);
     }
-    values.capacity = tryStrictCurrency(displayText(m_currentRow, kCapacityColumn, locale), locale)
-                          .value_or(Currency());
+    values.capacity = shownCapacity(m_currentRow, locale);
     return values;
 }
 
@@ -124,6 +123,19 @@ QString SelectionList::supplyOf(int row) const {
 
 QString SelectionList::modelOf(int row) const {
     return m_result.value(row, QStringLiteral("Model")).toString();
+}
+
+Currency SelectionList::shownCapacity(int row, const QLocale& locale) const {
+    const DbValue value = m_result.cell(row, kCapacityColumn);
+    const QString format = column(kCapacityColumn).format;
+    const qsizetype point = format.indexOf(u'.');
+    bool numeric = false;
+    const double number = toVariant(value).toDouble(&numeric);
+    if (format.isEmpty() || !numeric || std::holds_alternative<std::monostate>(value))
+        return tryStrictCurrency(displayText(row, kCapacityColumn, locale), locale)
+            .value_or(Currency());
+    const int decimals = point < 0 ? 0 : static_cast<int>(format.size() - point - 1);
+    return shownCurrency(number, decimals).value_or(Currency());
 }
 
 double SelectionList::drainTrayPriceOf(int row) const {

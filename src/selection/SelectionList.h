@@ -21,7 +21,7 @@ struct RowValues {
     QString model;       // PDF: the row's Model text
     QString picture;     // pic: the picture name of that model
     QString doubletray;  // unit-cooler path: the drain-tray surcharge as text, "0" when none
-    Currency capacity;   // Capacityget: the Capacity column as displayed, read back
+    Currency capacity;   // Capacityget: the Capacity column's value as the grid shows it
 };
 
 // Whether a listed row (its model code and power supply) is the unit of that model and supply:
@@ -65,7 +65,8 @@ public:
     void setCurrentRow(int row);
 
     // The published values of the current row. The drain-tray surcharge (unit-cooler path) of a
-    // missing DTPRICE is "0"; a Capacity text that cannot be read back gives 0.
+    // missing DTPRICE is "0"; the capacity is the value rounded as its column shows it (a text
+    // that is no number as the regional format reads it, 0 when it reads as none).
     RowValues currentValues(const QLocale& locale = QLocale()) const;
 
     // The message due when the drain tray was asked for and the first row's series has none
@@ -82,6 +83,7 @@ public:
 
 private:
     double drainTrayPriceOf(int row) const;
+    Currency shownCapacity(int row, const QLocale& locale) const;
 
     SelectionPath m_path = SelectionPath::None;
     bool m_drainTrayRequested = false;

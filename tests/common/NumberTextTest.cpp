@@ -420,4 +420,53 @@ TEST(TextHelpers, DotFormAndOrdinalOrder) {
         tav::sortsBefore(QStringLiteral("R134a"), QStringLiteral("r134a")));  // case-sensitive
 }
 
+struct ShownCase {
+    const char* name;
+    double value;
+    int decimals;
+    std::optional<qint64> raw;  // the Currency's value in ten-thousandths; none when none
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ShownCurrency : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownCurrency, RoundsAsTheDisplayRounds) {
+    const ShownCase& c = GetParam();
+    const std::optional<tav::Currency> shown = tav::shownCurrency(c.value, c.decimals);
+    ASSERT_EQ(shown.has_value(), c.raw.has_value());
+    if (c.raw) {
+        EXPECT_EQ(shown->raw(), *c.raw);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShownCurrency,
+    ::testing::Values(ShownCase{"TwoDecimalsKept", 17.48, 2, 174800},
+                      ShownCase{"HalfRoundsUp", 0.125, 2, 1300},
+                      ShownCase{"DecimalFormOfTheDoubleDecides", 2.675, 2, 26800},
+                      ShownCase{"NegativeHalfRoundsAwayFromZero", -1.005, 2, -10100},
+                      ShownCase{"CarryIntoTheWholeNumber", 9.996, 2, 100000},
+                      ShownCase{"NoDecimals", 12.5, 0, 130000},
+                      ShownCase{"BeyondTheRangeOfCurrency", 1e300, 2, std::nullopt},
+                      ShownCase{"NotANumber", std::nan(""), 2, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the regional format, the value is the one its display reads back as.
+TEST(ShownCurrencyOfADisplay, EqualsTheDisplayedTextReadBackInEveryRegionalFormat) {
+    std::mt19937 random(20270103);
+    std::uniform_real_distribution<double> capacity(-500.0, 5000.0);
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "ar_EG", "hi_IN"}) {
+        const QLocale locale{QString::fromLatin1(name)};
+        for (int i = 0; i < 2000; ++i) {
+            const double value = i < 1000 ? capacity(random) : std::round(capacity(random)) / 200;
+            const QString shown = tav::formatNumber(value, str("#####0.00"), locale);
+            EXPECT_EQ(tav::shownCurrency(value, 2), tav::tryStrictCurrency(shown, locale))
+                << name << " " << std::setprecision(17) << value;
+        }
+    }
+}
+
 }  // namespace
