@@ -201,6 +201,13 @@ condenser::CondenserEntry Form3::Inputs() const {
     return entry;
 }
 
+QString Form3::calculateDuty(const condenser::CondenserEntry& inputs) {
+    const QString refusal = enterInputs(inputs);
+    if (refusal.isEmpty())
+        Calculate();
+    return refusal;
+}
+
 void Form3::Calculate() {
     if (const auto message = condenser::condensingNotANumber(m_ui->TxtConTemp->text())) {
         // The TD beside an unreadable temperature is stale: show none and put the user there.

@@ -61,6 +61,11 @@ public:
     // The Click of Command3 (CALCULATE).
     void Calculate();
 
+    // A stored duty selected again: the screen shows its inputs as the user would enter them,
+    // then runs Calculate on them. Returns why an input could not be shown (nothing is
+    // calculated then), empty when Calculate ran.
+    QString calculateDuty(const condenser::CondenserEntry& inputs);
+
 private:
     void fillPictures();
     void connectHandlers();

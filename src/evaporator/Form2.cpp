@@ -214,6 +214,13 @@ void Form2::powerClick() {
 
 // ---- Calculate
 
+QString Form2::calculateDuty(const evaporator::EvaporatorEntry& inputs) {
+    const QString refusal = enterInputs(inputs);
+    if (refusal.isEmpty())
+        Calculate();
+    return refusal;
+}
+
 void Form2::Calculate() {
     const evaporator::EvaporatorEntry entry = Inputs();
     if (const auto unreadable = evaporator::unreadableTemperature(temperaturesOf(entry))) {

@@ -77,6 +77,11 @@ public:
     // The Click of Command3.
     void Calculate();
 
+    // A stored duty selected again: the screen shows its inputs as the user would enter them,
+    // then runs Calculate on them. Returns why an input could not be shown (nothing is
+    // calculated then), empty when Calculate ran.
+    QString calculateDuty(const evaporator::EvaporatorEntry& inputs);
+
 private:
     void fillPictures();
     void connectHandlers();

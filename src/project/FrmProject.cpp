@@ -395,7 +395,7 @@ void FrmProject::openItemSheet() {
     registry().hide(screens::FrmProject);
 }
 
-// Calculate on the item's input screen with its inputs, then SELECT on its row. When the sheet
+// The item's inputs calculated on its input screen, then its unit opened from the list. When the sheet
 // does not open, the input screens and the list are put away again and the message says why.
 bool FrmProject::driveToSheet(const ProjectItem& item) {
     const QString inputScreen = project::inputScreenOf(item.path);
@@ -417,11 +417,10 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
         registry().show(screens::FrmProject);
         return false;
     };
-    if (const QString refusal = project::fillInputScreen(
+    if (const QString refusal = project::calculateDuty(
             *input, item.path, project::regionalInputs(item.inputs, QLocale()));
         !refusal.isEmpty())
         return fail(refusal);
-    project::calculate(*input);
     if (registry().state(screens::Form5) == ScreenRegistry::State::Visible)
         return true;
     Form6* list = selectionList();

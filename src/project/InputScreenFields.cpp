@@ -90,7 +90,7 @@ QMap<QString, QString> evaporatorInputs(const EvaporatorEntry& entry) {
     return inputs;
 }
 
-QString fillEvaporator(Form2& screen, const QMap<QString, QString>& inputs) {
+QString calculateEvaporator(Form2& screen, const QMap<QString, QString>& inputs) {
     EvaporatorEntry entry = screen.Inputs();
     takeFields<EvaporatorEntry>(inputs, kEvaporatorFields, entry);
     const QString defrost =
@@ -101,13 +101,13 @@ QString fillEvaporator(Form2& screen, const QMap<QString, QString>& inputs) {
     entry.defrost = *method;
     for (const Switch& field : kEvaporatorSwitches)
         entry.*field.input = inputs.value(latin1(field.option)) == u"1";
-    return screen.enterInputs(entry);
+    return screen.calculateDuty(entry);
 }
 
-QString fillCondenser(Form3& screen, const QMap<QString, QString>& inputs) {
+QString calculateCondenser(Form3& screen, const QMap<QString, QString>& inputs) {
     CondenserEntry entry = screen.Inputs();
     takeFields<CondenserEntry>(inputs, kCondenserFields, entry);
-    return screen.enterInputs(entry);
+    return screen.calculateDuty(entry);
 }
 
 }  // namespace
@@ -130,19 +130,12 @@ QMap<QString, QString> readInputScreen(const Screen& screen, const QString& path
     return inputs;
 }
 
-QString fillInputScreen(Screen& screen, const QString& path, const QMap<QString, QString>& inputs) {
+QString calculateDuty(Screen& screen, const QString& path, const QMap<QString, QString>& inputs) {
     if (auto* form2 = qobject_cast<Form2*>(&screen); form2 && path == kEvaporator)
-        return fillEvaporator(*form2, inputs);
+        return calculateEvaporator(*form2, inputs);
     if (auto* form3 = qobject_cast<Form3*>(&screen); form3 && path == kCondenser)
-        return fillCondenser(*form3, inputs);
+        return calculateCondenser(*form3, inputs);
     return {};
-}
-
-void calculate(Screen& screen) {
-    if (auto* form2 = qobject_cast<Form2*>(&screen))
-        form2->Calculate();
-    else if (auto* form3 = qobject_cast<Form3*>(&screen))
-        form3->Calculate();
 }
 
 }  // namespace tav::project

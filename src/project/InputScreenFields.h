@@ -19,14 +19,11 @@ QString inputScreenOf(const QString& path);
 // "air", "electric" or "hotgas"; model and supply in single-unit mode only.
 QMap<QString, QString> readInputScreen(const Screen& screen, const QString& path);
 
-// Gives the inputs to the input screen, which enters them as the user would (a list box takes
-// the entry of that text, single-unit mode is switched on for a model); an option not given
-// keeps what the screen holds. Returns why an input could not be given, empty when every one
-// was.
-QString fillInputScreen(Screen& screen, const QString& path, const QMap<QString, QString>& inputs);
-
-// Calculate on the input screen, as its button does.
-void calculate(Screen& screen);
+// Gives the inputs to the input screen as its typed inputs, which it shows as the user would
+// enter them (a list box takes the entry of that text, single-unit mode is switched on for a
+// model; an option not given keeps what the screen holds) and calculates. Returns why an input
+// could not be given (nothing is calculated then), empty when Calculate ran.
+QString calculateDuty(Screen& screen, const QString& path, const QMap<QString, QString>& inputs);
 
 }  // namespace project
 }  // namespace tav
