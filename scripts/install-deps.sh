@@ -17,7 +17,7 @@ set -euo pipefail
 # file and line.
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6
+  qt6-base-dev qt6-svg-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
   poppler-utils python3

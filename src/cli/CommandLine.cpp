@@ -182,6 +182,13 @@ void addDutyOptions(QCommandLineParser& parser, const QString& path) {
     for (const QString& option : dutyOptionNames(path))
         addOption(parser, option, dutyOptionHelp(path, option));
     addPrintOptions(parser);
+    addOption(parser, QStringLiteral("chart"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Draw the capacity chart of the list (each row's "
+                                        "capacity against the required capacity and the "
+                                        "window) into a picture: SVG for a name ending in "
+                                        ".svg, PNG otherwise"),
+                         QStringLiteral("a file name"), QStringLiteral("no chart"))});
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("json"),
               {QString(), described(QStringLiteral("Print one JSON object (see the README) in "
@@ -216,6 +223,11 @@ void addBatchOptions(QCommandLineParser& parser) {
                described(QStringLiteral("With --select, print each duty's data sheet into a PDF "
                                         "in this folder, named from its id (or line) and the "
                                         "model code"),
+                         QStringLiteral("a folder, made when missing"), QStringLiteral("none"))});
+    addOption(parser, QStringLiteral("chart-dir"),
+              {QStringLiteral("DIR"),
+               described(QStringLiteral("Draw each listed duty's capacity chart into an SVG "
+                                        "file in this folder, named from its id (or line)"),
                          QStringLiteral("a folder, made when missing"), QStringLiteral("none"))});
     addOption(parser, QStringLiteral("summary"),
               {QStringLiteral("FILE.csv"),

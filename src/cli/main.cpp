@@ -79,6 +79,17 @@ void requirePositionals(const QCommandLineParser& parser, qsizetype count) {
             QStringLiteral("unexpected argument %1").arg(tav::cli::quotedValue(positional[count])));
 }
 
+// The file --chart names, refused when it is one that is never written; none without --chart.
+std::optional<QString> chartOption(const QCommandLineParser& parser, const QString& database) {
+    if (!parser.isSet(QStringLiteral("chart")))
+        return std::nullopt;
+    const QString file = parser.value(QStringLiteral("chart"));
+    if (file.isEmpty())
+        throw UsageError(QStringLiteral("--chart needs a file name"));
+    tav::cli::refuseProtected(tav::cli::protectedFiles(database), QStringLiteral("--chart"), file);
+    return file;
+}
+
 int runSingle(const QCommandLineParser& parser, const QString& path) {
     requirePositionals(parser, 1);
     const tav::cli::PrintOptions printing = tav::cli::printOptions(parser);
@@ -92,12 +103,14 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
         tav::cli::refuseProtected(tav::cli::protectedFiles(databaseFile), QStringLiteral("--pdf"),
                                   *printing.pdf);
     }
+    const std::optional<QString> chart = chartOption(parser, databaseFile);
     tav::cli::DatabaseSession database(databaseFile);
     tav::cli::SelectionReport report =
         tav::cli::runDuty(tav::cli::dutyFromCommandLine(parser, path), database);
     tav::cli::PrintOutcome printed;
     if (printing.requested && report.datasheet)
         printed = tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
+    const bool charted = !chart || tav::cli::writeListChart(report, *chart).isEmpty();
     if (parser.isSet(QStringLiteral("json"))) {
         tav::cli::writeJson(report, stdout);
         tav::cli::flushStandardOutput(stdout, stderr);
@@ -110,7 +123,7 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
     }
     if (report.handover == QLatin1String("none"))
         return kStayed;
-    return printing.requested && !printed.printed ? kNotPrinted : kHandedOver;
+    return (printing.requested && !printed.printed) || !charted ? kNotPrinted : kHandedOver;
 }
 
 int runBatch(const QCommandLineParser& parser) {
@@ -126,6 +139,9 @@ int runBatch(const QCommandLineParser& parser) {
     options.database = tav::cli::databaseOption(parser);
     options.select = parser.isSet(QStringLiteral("select"));
     options.pdfDir = parser.value(QStringLiteral("pdf-dir"));
+    options.chartDir = parser.value(QStringLiteral("chart-dir"));
+    if (parser.isSet(QStringLiteral("chart-dir")) && options.chartDir.isEmpty())
+        throw UsageError(QStringLiteral("--chart-dir needs a folder name"));
     if (parser.isSet(QStringLiteral("pdf-dir")) && (options.pdfDir.isEmpty() || !options.select))
         throw UsageError(QStringLiteral("--pdf-dir needs a folder name and --select"));
     const QString projectOut = parser.value(QStringLiteral("project-out"));

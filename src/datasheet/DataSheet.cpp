@@ -377,17 +377,13 @@ void fillEvaporatorSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in,
         const QString text = formatted(capacity.value_or(0), QStringLiteral("#0.00"), locale);
         const bool zero = text == formatNumber(0, QStringLiteral("#0.00"), locale);
         w.set(QStringLiteral("Label2"), zero ? kNotAvailable : text);
-        w.set(QStringLiteral("Label35"),
-              formatted(
-                  capacityReserve(capacity ? std::optional<double>(100 * *capacity) : std::nullopt,
-                                  in.capacity, locale),
-                  QStringLiteral("##0.##"), locale));
+        sheet.reserve = capacityReserve(
+            capacity ? std::optional<double>(100 * *capacity) : std::nullopt, in.capacity, locale);
     } else {
         w.set(QStringLiteral("Label2"), numberToText(in.Capacityget, locale));
-        w.set(QStringLiteral("Label35"),
-              formatted(capacityReserve(hundredTimes(in.Capacityget), in.capacity, locale),
-                        QStringLiteral("##0.##"), locale));
+        sheet.reserve = capacityReservePercent(in.Capacityget, in.capacity, locale);
     }
+    w.set(QStringLiteral("Label35"), formatted(sheet.reserve, QStringLiteral("##0.##"), locale));
     w.set(QStringLiteral("Label4"), gridText(in, 5));
     w.set(QStringLiteral("Label3"), row.text(QStringLiteral("Surface")));
     w.set(QStringLiteral("Label5"), row.text(QStringLiteral("tubevolume")));
@@ -432,13 +428,12 @@ void fillEvaporatorSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in,
         w.show(QLatin1String(name), heaters);
 }
 
-void fillCondenserSpec(SheetWriter& w, const SheetInputs& in, const SheetRow& row,
+void fillCondenserSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in, const SheetRow& row,
                        const QLocale& locale) {
     w.set(QStringLiteral("Label1"), row.text(QStringLiteral("Model")));
     w.set(QStringLiteral("Label2"), numberToText(in.Capacityget, locale));
-    w.set(QStringLiteral("Label35"),
-          formatted(capacityReserve(hundredTimes(in.Capacityget), in.capacity, locale),
-                    QStringLiteral("##0.##"), locale));
+    sheet.reserve = capacityReservePercent(in.Capacityget, in.capacity, locale);
+    w.set(QStringLiteral("Label35"), formatted(sheet.reserve, QStringLiteral("##0.##"), locale));
     w.set(QStringLiteral("Label4"), row.text(QStringLiteral("airflow")));
     w.set(QStringLiteral("Label3"), row.text(QStringLiteral("Surface")));
     w.set(QStringLiteral("Label5"), row.text(QStringLiteral("TUBE_VOLUME")));
@@ -473,6 +468,11 @@ void fillCondenserSpec(SheetWriter& w, const SheetInputs& in, const SheetRow& ro
 }
 
 }  // namespace
+
+std::optional<double> capacityReservePercent(Currency capacity, const QString& required,
+                                             const QLocale& locale) {
+    return capacityReserve(hundredTimes(capacity), required, locale);
+}
 
 const SheetControl* DataSheet::find(const QString& name) const {
     for (const SheetControl& control : controls) {
@@ -544,7 +544,7 @@ DataSheet buildSheet(const SheetInputs& inputs, const QueryResult& rsSheet, cons
     w.hideRow({"lbldefrost", "Label63", "unitLabel63"});
     if (inputs.path == SelectionPath::Condenser) {
         fillCondenserInput(w, inputs);
-        fillCondenserSpec(w, inputs, row, locale);
+        fillCondenserSpec(w, sheet, inputs, row, locale);
     } else if (inputs.path == SelectionPath::Evaporator) {
         fillEvaporatorInput(w, inputs, locale);
         fillEvaporatorSpec(w, sheet, inputs, row, locale);

@@ -83,6 +83,7 @@ struct SheetFigures {
 struct DataSheet {
     QList<SheetControl> controls;
     Currency AirFactor;
+    std::optional<double> reserve;  // the capacity reserve in percent, as Label35 shows it
 
     const SheetControl* find(const QString& name) const;
     QString text(const QString& name) const;  // empty for an unknown control
@@ -95,6 +96,11 @@ struct DataSheet {
     // left column before right; headings alone.
     QStringList textLines() const;
 };
+
+// The capacity reserve in percent of a corrected capacity against the required capacity as
+// typed: 100 x capacity / required - 100; none when the required capacity is no number or 0.
+std::optional<double> capacityReservePercent(Currency capacity, const QString& required,
+                                             const QLocale& locale = QLocale());
 
 // The sheet as designed, before the load step changes it.
 DataSheet designSheet();

@@ -275,15 +275,21 @@ void reportProblem(std::FILE* err, const QString& file, int line, const QString&
 // The data sheet PDF of a duty: named from its id (or its line) and the model code. Any character
 // but letters, digits, "-", "_" and "." becomes "_", and a leading "." too, so that a cell cannot
 // lead the file out of the folder or hide it.
-QString pdfFileName(const QString& id, int line, const QString& model) {
-    QString name = (id.isEmpty() ? QStringLiteral("line-%1").arg(line) : id) + u'_' + model;
+// A file name of the row (its id, else its line) and what follows, safe in any folder: every
+// character but letters, digits, "-", "_" and "." becomes "_", and so does a leading ".".
+QString rowFileName(const QString& id, int line, const QString& rest) {
+    QString name = (id.isEmpty() ? QStringLiteral("line-%1").arg(line) : id) + rest;
     for (QChar& c : name) {
         if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.'))
             c = u'_';
     }
     if (name.startsWith(u'.'))
         name[0] = u'_';
-    return name + QStringLiteral(".pdf");
+    return name;
+}
+
+QString pdfFileName(const QString& id, int line, const QString& model) {
+    return rowFileName(id, line, u'_' + model) + QStringLiteral(".pdf");
 }
 
 struct FolderPrint {
@@ -314,6 +320,27 @@ FolderPrint printIntoFolder(SelectionReport& report, const BatchOptions& options
     const PrintOutcome outcome = printDataSheet(report, printing, QDateTime::currentDateTime());
     result.printed = outcome.printed;
     result.failure = outcome.writeFailure;
+    return result;
+}
+
+// Draws the capacity chart of a listed duty into the chart folder. Nothing is drawn when the duty
+// reached no list or the file is one that is never written; the messages say why.
+FolderPrint chartIntoFolder(SelectionReport& report, const BatchOptions& options,
+                            const ProtectedFiles& protectedFiles, const QString& id, int line) {
+    FolderPrint result;
+    if (!report.run || !report.run->hasList()) {
+        result.printed = true;  // nothing to draw is nothing missing
+        return result;
+    }
+    const QString file =
+        QDir(options.chartDir).filePath(rowFileName(id, line, QString()) + QStringLiteral(".svg"));
+    result.failure = refusal(protectedFiles, QStringLiteral("--chart-dir"), file);
+    result.refused = !result.failure.isEmpty();
+    if (result.refused)
+        report.messages.append(result.failure);
+    else
+        result.failure = writeListChart(report, file);
+    result.printed = result.failure.isEmpty();
     return result;
 }
 
@@ -352,6 +379,9 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (!options.pdfDir.isEmpty() && !QDir().mkpath(options.pdfDir))
         throw UsageError(QStringLiteral("the PDF folder %1 cannot be made")
                              .arg(QDir::toNativeSeparators(options.pdfDir)));
+    if (!options.chartDir.isEmpty() && !QDir().mkpath(options.chartDir))
+        throw UsageError(QStringLiteral("the chart folder %1 cannot be made")
+                             .arg(QDir::toNativeSeparators(options.chartDir)));
 
     DatabaseSession database(options.database);
     Tally tally;
@@ -371,6 +401,14 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                 tally.usageErrors = tally.usageErrors || pdf.refused;
                 if (!pdf.failure.isEmpty())
                     reportProblem(err, name, record.line, pdf.failure);
+            }
+            if (!options.chartDir.isEmpty()) {
+                const FolderPrint chart =
+                    chartIntoFolder(report, options, protectedFiles, id.toString(), record.line);
+                tally.notPrinted = tally.notPrinted || !chart.printed;
+                tally.usageErrors = tally.usageErrors || chart.refused;
+                if (!chart.failure.isEmpty())
+                    reportProblem(err, name, record.line, chart.failure);
             }
             if (options.onSheet && report.datasheet) {
                 if (!report.printed) {

@@ -26,6 +26,7 @@ struct BatchOptions {
     QString database;        // the product database file
     bool select = false;     // SELECT on every duty's list: open the data sheet of the current row
     QString pdfDir;          // with select: one data sheet PDF per duty in this folder; empty: none
+    QString chartDir;        // one capacity chart (SVG) per listed duty in this folder; empty: none
     ProjectDetails project;  // the project texts printed on each data sheet
     // With select: called for each row whose data sheet opened, once it is printed, in the order
     // of the rows (this is how a project takes the rows of a batch); empty: none.
@@ -36,10 +37,10 @@ struct BatchOptions {
 // (JSON Lines), each row's usage error also on err, and the summary CSV when asked for. An
 // optional quantity column holds a whole number of at least 1 (empty: 1). Returns the exit
 // status: 0 when every duty was handed over, 1 when some stayed on the input screen, 2 when some
-// rows had usage errors (a data sheet PDF onto a file that is never written counts as one), 4
-// (before 1) when some duty's data sheet PDF or the summary was not written. Throws UsageError
-// when the file cannot be read as a batch (the message names the file and the line) or the
-// summary names a file that is never written, ProductDbError when the database fails, which
+// rows had usage errors (a data sheet PDF or chart onto a file that is never written counts as
+// one), 4 (before 1) when some duty's data sheet PDF, chart or the summary was not written. Throws
+// UsageError when the file cannot be read as a batch (the message names the file and the line) or
+// the summary names a file that is never written, ProductDbError when the database fails, which
 // stops the batch and leaves an earlier summary as it was.
 int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
 

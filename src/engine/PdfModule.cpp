@@ -16,6 +16,7 @@ struct LoadedModule {
     MakePdfApplication makeApplication = nullptr;
     PaintReportPdf paint = nullptr;
     PaintQuotationPdf paintQuotation = nullptr;
+    PaintChart paintChart = nullptr;
 };
 
 LoadedModule& module() {
@@ -36,7 +37,7 @@ QString moduleFile() {
 
 bool load() {
     LoadedModule& loaded = module();
-    if (loaded.makeApplication && loaded.paint && loaded.paintQuotation)
+    if (loaded.makeApplication && loaded.paint && loaded.paintQuotation && loaded.paintChart)
         return true;
     loaded.library.setFileName(moduleFile());
     if (!loaded.library.load())
@@ -46,7 +47,8 @@ bool load() {
     loaded.paint = reinterpret_cast<PaintReportPdf>(loaded.library.resolve(kPaintReportPdf));
     loaded.paintQuotation =
         reinterpret_cast<PaintQuotationPdf>(loaded.library.resolve(kPaintQuotationPdf));
-    return loaded.makeApplication && loaded.paint && loaded.paintQuotation;
+    loaded.paintChart = reinterpret_cast<PaintChart>(loaded.library.resolve(kPaintChart));
+    return loaded.makeApplication && loaded.paint && loaded.paintQuotation && loaded.paintChart;
 }
 
 }  // namespace
@@ -79,6 +81,19 @@ QString writeQuotationPdf(const QString& fileName, const QString& title, const Q
     if (!module().paintQuotation(&pdf, &title, &quotation, &locale))
         return QStringLiteral("the quotation could not be painted");
     return writeFileWhole(fileName, pdf);
+}
+
+bool isSvgName(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+QString writeChart(const QString& fileName, const CapacityChart& chart, const QLocale& locale) {
+    if (!load())
+        return QStringLiteral("the chart writer cannot be loaded");
+    QByteArray picture;
+    if (!module().paintChart(&picture, &chart, &locale, isSvgName(fileName)))
+        return QStringLiteral("the chart could not be drawn");
+    return writeFileWhole(fileName, picture);
 }
 
 }  // namespace tav::cli

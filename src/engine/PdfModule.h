@@ -8,6 +8,7 @@ class QCoreApplication;
 class QLocale;
 
 namespace tav {
+struct CapacityChart;
 struct Quotation;
 struct ReportLayout;
 class ReportRecord;
@@ -33,5 +34,13 @@ QString writePdf(const QString& fileName, const QString& title, const ReportLayo
 // Returns an empty text on success, otherwise why the file was not written.
 QString writeQuotationPdf(const QString& fileName, const QString& title, const Quotation& quotation,
                           const QLocale& locale);
+
+// A file name that asks for an SVG document (ending in ".svg", in any case); any other asks for
+// a PNG picture.
+bool isSvgName(const QString& fileName);
+
+// Writes the capacity chart drawn by the module, as SVG or PNG by the file name, whole or not at
+// all. Returns an empty text on success, otherwise why the file was not written.
+QString writeChart(const QString& fileName, const CapacityChart& chart, const QLocale& locale);
 
 }  // namespace tav::cli

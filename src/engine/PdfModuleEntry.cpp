@@ -1,8 +1,9 @@
-// The tool's PDF module: the application object with Qt Gui's fonts, the page painter and the
-// quotation's.
+// The tool's PDF module: the application object with Qt Gui's fonts, the page painter, the
+// quotation's and the capacity chart's.
 
 #include "PdfModuleEntry.h"
 
+#include "CapacityChartPainter.h"
 #include "QtMessages.h"
 #include "QuotationPainter.h"
 #include "ReportPainter.h"
@@ -55,9 +56,19 @@ Q_DECL_EXPORT bool tavPaintQuotationPdf(QByteArray* pdf, const QString* title,
     return !pdf->isEmpty();
 }
 
+// The chart about as wide as the text of a printed page.
+Q_DECL_EXPORT bool tavPaintChart(QByteArray* picture, const tav::CapacityChart* chart,
+                                 const QLocale* locale, bool svg) {
+    constexpr double kWidth = 560;
+    *picture =
+        svg ? tav::chartSvg(*chart, kWidth, *locale) : tav::chartPng(*chart, kWidth, *locale);
+    return !picture->isEmpty();
+}
+
 }  // extern "C"
 
 // The tool calls them through these types.
 static_assert(std::is_same_v<decltype(&tavMakePdfApplication), tav::cli::MakePdfApplication>);
 static_assert(std::is_same_v<decltype(&tavPaintReportPdf), tav::cli::PaintReportPdf>);
 static_assert(std::is_same_v<decltype(&tavPaintQuotationPdf), tav::cli::PaintQuotationPdf>);
+static_assert(std::is_same_v<decltype(&tavPaintChart), tav::cli::PaintChart>);

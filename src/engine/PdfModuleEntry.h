@@ -8,6 +8,7 @@ class QLocale;
 class QString;
 
 namespace tav {
+struct CapacityChart;
 struct Quotation;
 struct ReportLayout;
 class ReportRecord;
@@ -25,8 +26,14 @@ using PaintReportPdf = bool (*)(QByteArray* pdf, const QString* title, const Rep
 using PaintQuotationPdf = bool (*)(QByteArray* pdf, const QString* title,
                                    const Quotation* quotation, const QLocale* locale);
 
+// Draws the capacity chart into *picture, an SVG document when svg, else a PNG picture; false
+// when drawing fails.
+using PaintChart = bool (*)(QByteArray* picture, const CapacityChart* chart, const QLocale* locale,
+                            bool svg);
+
 inline constexpr char kMakePdfApplication[] = "tavMakePdfApplication";
 inline constexpr char kPaintReportPdf[] = "tavPaintReportPdf";
 inline constexpr char kPaintQuotationPdf[] = "tavPaintQuotationPdf";
+inline constexpr char kPaintChart[] = "tavPaintChart";
 
 }  // namespace tav::cli

@@ -3,6 +3,7 @@
 #include "PdfModule.h"
 #include "ProgramFolder.h"
 #include "ReportPrintStep.h"
+#include "RunChart.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -31,10 +32,12 @@ PrintOptions printOptions(const QCommandLineParser& parser) {
 }
 
 bool asksForPdf(const QStringList& arguments) {
-    for (const QString& argument : arguments)
-        if (argument == u"--pdf" || argument.startsWith(u"--pdf=") || argument == u"--pdf-dir" ||
-            argument.startsWith(u"--pdf-dir="))
-            return true;
+    for (const QString& argument : arguments) {
+        for (const QLatin1String option : {QLatin1String("--pdf"), QLatin1String("--pdf-dir"),
+                                           QLatin1String("--chart"), QLatin1String("--chart-dir")})
+            if (argument == option || argument.startsWith(option + u'='))
+                return true;
+    }
     return false;
 }
 
@@ -62,6 +65,20 @@ PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options
         report.messages.append(error.message());
     }
     return outcome;
+}
+
+QString writeListChart(SelectionReport& report, const QString& fileName) {
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QString failure;
+    if (!report.run || !report.run->hasList()) {
+        failure = u"The chart file " + shown + u" is not written: the duty reached no list.";
+    } else if (const QString reason = writeChart(fileName, capacityChartOf(*report.run), QLocale());
+               !reason.isEmpty()) {
+        failure = u"The chart file " + shown + u" could not be written: " + reason + u'.';
+    }
+    if (!failure.isEmpty())
+        report.messages.append(failure);
+    return failure;
 }
 
 }  // namespace tav::cli

@@ -23,7 +23,8 @@ struct PrintOptions {
 // The printing options of a parsed evaporator or condenser command line.
 PrintOptions printOptions(const QCommandLineParser& parser);
 
-// True when the arguments ask for a PDF, which needs the offscreen window system for its fonts.
+// True when the arguments ask for a PDF or a chart, which need the offscreen window system for
+// their fonts.
 bool asksForPdf(const QStringList& arguments);
 
 struct PrintOutcome {
@@ -38,5 +39,10 @@ struct PrintOutcome {
 // discount is no number or the PDF could not be written.
 PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options,
                             const QDateTime& now);
+
+// Writes the capacity chart of the report's list (SVG or PNG by the file name). Returns why it
+// was not written, naming the file (also among the report's messages): no list to chart, or the
+// system's reason; empty when it was written.
+QString writeListChart(SelectionReport& report, const QString& fileName);
 
 }  // namespace tav::cli

@@ -395,8 +395,8 @@ void FrmProject::openItemSheet() {
     registry().hide(screens::FrmProject);
 }
 
-// The item's inputs calculated on its input screen, then its unit opened from the list. When the sheet
-// does not open, the input screens and the list are put away again and the message says why.
+// The item's inputs calculated on its input screen, then its unit opened from the list. When the
+// sheet does not open, the input screens and the list are put away again and the message says why.
 bool FrmProject::driveToSheet(const ProjectItem& item) {
     const QString inputScreen = project::inputScreenOf(item.path);
     if (inputScreen.isEmpty())

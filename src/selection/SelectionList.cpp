@@ -82,7 +82,7 @@ RowValues SelectionList::currentValues(const QLocale& locale) const {
         values.doubletray =
             drainTrayPrice == 0 ? QStringLiteral("0") : numberToText(drainTrayPrice, locale);
     }
-    values.capacity = shownCapacity(m_currentRow, locale);
+    values.capacity = capacityOf(m_currentRow, locale);
     return values;
 }
 
@@ -125,7 +125,7 @@ QString SelectionList::modelOf(int row) const {
     return m_result.value(row, QStringLiteral("Model")).toString();
 }
 
-Currency SelectionList::shownCapacity(int row, const QLocale& locale) const {
+Currency SelectionList::capacityOf(int row, const QLocale& locale) const {
     const DbValue value = m_result.cell(row, kCapacityColumn);
     const QString format = column(kCapacityColumn).format;
     const qsizetype point = format.indexOf(u'.');

@@ -74,6 +74,10 @@ public:
     // characters of the model + " series". Nothing otherwise.
     std::optional<QString> drainTrayMessage() const;
 
+    // A row's capacity as the grid rounds it: its value, whatever the regional format (a text
+    // that is no number as the regional format reads it; 0 when it reads as none).
+    Currency capacityOf(int row, const QLocale& locale = QLocale()) const;
+
     // The row of a unit (model code and power supply, see isSameUnit); -1 when the list does not
     // hold it.
     int rowOf(const QString& model, const QString& supply) const;
@@ -83,7 +87,6 @@ public:
 
 private:
     double drainTrayPriceOf(int row) const;
-    Currency shownCapacity(int row, const QLocale& locale) const;
 
     SelectionPath m_path = SelectionPath::None;
     bool m_drainTrayRequested = false;
