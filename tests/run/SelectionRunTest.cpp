@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ProductDatabase.h"
 #include "ReportRecord.h"
+#include "RunChart.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -234,6 +235,30 @@ TEST_F(SelectionRunOnSample, ThePrintedRecordCarriesTheSheetsFiguresAndRefusesAB
     details.txtDiscount = str("ten");
     EXPECT_THROW(run.prepareReport(str("TAV3F"), details, now, test::programFolder()),
                  DiscountError);
+}
+
+// The chart draws the list's own figures: every bar is a listed row with the capacity the grid
+// shows and the reserve the row's data sheet shows.
+TEST_F(SelectionRunOnSample, TheChartsBarsAreTheListsRowsWithTheSheetsReserve) {
+    for (const SelectionDuty& duty :
+         {evaporatorWith([](auto&) {}), condenserWith([](auto&) {})}) {
+        SelectionRun run = listed(duty);
+        const CapacityChart chart = capacityChartOf(run);
+        const SelectionList& list = run.list();
+        ASSERT_EQ(chart.rows.size(), list.rowCount());
+        EXPECT_EQ(chart.required, 20.0 * (duty.path() == SelectionPath::Evaporator) +
+                                      70.0 * (duty.path() == SelectionPath::Condenser));
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const ChartRow& bar = chart.rows[row];
+            EXPECT_TRUE(bar.label.startsWith(list.modelOf(row)));
+            EXPECT_EQ(chartCapacityText(bar.capacity),
+                      list.displayText(row, SelectionList::kCapacityColumn) + str(" kW"));
+            EXPECT_EQ(bar.current, row == 0);
+            run.setCurrentRow(row);
+            ASSERT_EQ(run.openSheet(database(), true), QString());
+            EXPECT_EQ(run.sheet()->reserve, bar.reserve) << qPrintable(bar.label);
+        }
+    }
 }
 
 }  // namespace
