@@ -110,12 +110,14 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
     tav::cli::PrintOutcome printed;
     if (printing.requested && report.datasheet)
         printed = tav::cli::printDataSheet(report, printing, QDateTime::currentDateTime());
-    const bool charted = !chart || tav::cli::writeListChart(report, *chart).isEmpty();
+    const QString chartFailure = chart ? tav::cli::writeListChart(report, *chart) : QString();
     if (parser.isSet(QStringLiteral("json"))) {
         tav::cli::writeJson(report, stdout);
         tav::cli::flushStandardOutput(stdout, stderr);
-        if (!printed.writeFailure.isEmpty())  // the text output has it among the messages
-            print(stderr, QStringLiteral("tav-cli: %1\n").arg(printed.writeFailure));
+        // The text output has them among the messages.
+        for (const QString& failure : {printed.writeFailure, chartFailure})
+            if (!failure.isEmpty())
+                print(stderr, QStringLiteral("tav-cli: %1\n").arg(failure));
     } else {
         print(stderr, tav::cli::messagesText(report));
         tav::cli::writeText(report, stdout);
@@ -123,7 +125,8 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
     }
     if (report.handover == QLatin1String("none"))
         return kStayed;
-    return (printing.requested && !printed.printed) || !charted ? kNotPrinted : kHandedOver;
+    const bool notPrinted = (printing.requested && !printed.printed) || !chartFailure.isEmpty();
+    return notPrinted ? kNotPrinted : kHandedOver;
 }
 
 int runBatch(const QCommandLineParser& parser) {

@@ -240,8 +240,7 @@ TEST_F(SelectionRunOnSample, ThePrintedRecordCarriesTheSheetsFiguresAndRefusesAB
 // The chart draws the list's own figures: every bar is a listed row with the capacity the grid
 // shows and the reserve the row's data sheet shows.
 TEST_F(SelectionRunOnSample, TheChartsBarsAreTheListsRowsWithTheSheetsReserve) {
-    for (const SelectionDuty& duty :
-         {evaporatorWith([](auto&) {}), condenserWith([](auto&) {})}) {
+    for (const SelectionDuty& duty : {evaporatorWith([](auto&) {}), condenserWith([](auto&) {})}) {
         SelectionRun run = listed(duty);
         const CapacityChart chart = capacityChartOf(run);
         const SelectionList& list = run.list();
