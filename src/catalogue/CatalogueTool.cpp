@@ -5,6 +5,7 @@
 #include "CatalogueDiff.h"
 #include "CatalogueExport.h"
 #include "DatabaseSettings.h"
+#include "FileTarget.h"
 #include "ProtectedFiles.h"
 #include "SafeFileWriter.h"
 
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -160,13 +162,15 @@ bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
     return true;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+// Opened before any file is read, so that a file that cannot be read ends the run before a
+// problem is reported.
+std::unique_ptr<QFile> openedFile(const QString& path) {
+    auto file = std::make_unique<QFile>(path);
+    if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("%1 cannot be read: %2")
                             .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                               : file.errorString()));
-    return file.readAll();
+                                                               : file->errorString()));
+    return file;
 }
 
 // The positional arguments after the command, exactly `count` of them (`what` names them).
@@ -179,45 +183,83 @@ QStringList operands(const QCommandLineParser& parser, qsizetype count, const QS
     return positional;
 }
 
-struct Checked {
-    std::vector<TableData> tables;
-    std::vector<Problem> problems;
-    size_t rows = 0;
+struct CsvSource {
+    Table table;
+    QString path;
+    std::unique_ptr<QFile> file;
 };
 
-void addTable(Checked& checked, ReadTable read, const QString& pictures) {
+// The CSV files the options name, unit coolers first, each opened.
+std::vector<CsvSource> csvSources(const QCommandLineParser& parser) {
+    std::vector<CsvSource> sources;
+    for (const auto& [table, option] :
+         {std::pair{Table::Evaporator, &kEvaporators}, std::pair{Table::Condenser, &kCondensers}}) {
+        if (parser.isSet(*option))
+            sources.push_back({table, parser.value(*option), openedFile(parser.value(*option))});
+    }
+    return sources;
+}
+
+// The problems printed as they are found, table after table, and counted with the rows.
+class ProblemReport final {
+public:
+    explicit ProblemReport(QIODevice& out) : m_out(out) {}
+
+    void add(const std::vector<Problem>& problems) {
+        for (const Problem& problem : problems) write(m_out, problem.text() + u'\n');
+        m_problems += problems.size();
+    }
+    void addRows(size_t rows) { m_rows += rows; }
+    bool clean() const { return m_problems == 0; }
+
+    // The summary on standard error: the exit status kFound after problems, else kClean.
+    int finish(QIODevice& err, const QString& after) const {
+        if (clean())
+            return kClean;
+        write(err,
+              QStringLiteral("%1: %2 %3 in %4 rows%5\n")
+                  .arg(kProgram)
+                  .arg(m_problems)
+                  .arg(m_problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems"))
+                  .arg(m_rows)
+                  .arg(after));
+        return kFound;
+    }
+    size_t rows() const { return m_rows; }
+
+private:
+    QIODevice& m_out;
+    size_t m_problems = 0;
+    size_t m_rows = 0;
+};
+
+// Reads and checks a CSV file row by row; while the run has found no problem, each row also goes
+// to the scratch database.
+void streamCsvTable(const CsvSource& source, const QString& pictures, ProblemReport& report,
+                    DatabaseScratch* scratch) {
+    CsvTableReader reader(source.table, *source.file, source.path);
+    report.add(reader.headerProblems());
+    RowChecks checks(source.table, source.path, reader.present(), pictures);
+    if (scratch)
+        scratch->addTable(source.table);
+    std::vector<Problem> problems;
+    while (const std::optional<CatalogueRow> row = reader.next(problems)) {
+        checks.check(*row, problems);
+        report.add(problems);
+        report.addRows(1);
+        problems.clear();
+        if (scratch && report.clean())
+            scratch->insert(*row);
+    }
+}
+
+void checkDatabaseTable(ReadTable read, const QString& pictures, ProblemReport& report) {
     std::vector<Problem> problems = std::move(read.problems);
     const std::vector<Problem> rowProblems = checkRows(read.data, pictures);
     problems.insert(problems.end(), rowProblems.begin(), rowProblems.end());
     sortProblems(problems);
-    checked.problems.insert(checked.problems.end(), problems.begin(), problems.end());
-    checked.rows += read.data.rows.size();
-    checked.tables.push_back(std::move(read.data));
-}
-
-void addCsvTables(Checked& checked, const QCommandLineParser& parser, const QString& pictures) {
-    const std::pair<Table, const QCommandLineOption*> sources[] = {
-        {Table::Evaporator, &kEvaporators}, {Table::Condenser, &kCondensers}};
-    for (const auto& [table, option] : sources) {
-        if (!parser.isSet(*option))
-            continue;
-        const QString path = parser.value(*option);
-        addTable(checked, readCsvTable(table, readFile(path), path), pictures);
-    }
-}
-
-int reportProblems(const Checked& checked, QIODevice& out, QIODevice& err, const QString& after) {
-    for (const Problem& problem : checked.problems) write(out, problem.text() + u'\n');
-    if (checked.problems.empty())
-        return kClean;
-    write(err, QStringLiteral("%1: %2 %3 in %4 rows%5\n")
-                   .arg(kProgram)
-                   .arg(checked.problems.size())
-                   .arg(checked.problems.size() == 1 ? QStringLiteral("problem")
-                                                     : QStringLiteral("problems"))
-                   .arg(checked.rows)
-                   .arg(after));
-    return kFound;
+    report.add(problems);
+    report.addRows(read.data.rows.size());
 }
 
 int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
@@ -229,17 +271,45 @@ int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
         throw UsageError(
             QStringLiteral("check needs --evaporators, --condensers or a database file"));
     const QString pictures = parser.value(kPictures);
-    Checked checked;
-    addCsvTables(checked, parser, pictures);
-    if (!positional.isEmpty()) {
-        const auto database = openProductDatabase(positional.front());
+    const std::vector<CsvSource> sources = csvSources(parser);
+    const std::unique_ptr<ProductDatabase> database =
+        positional.isEmpty() ? nullptr : openProductDatabase(positional.front());
+    ProblemReport report(out);
+    for (const CsvSource& source : sources) streamCsvTable(source, pictures, report, nullptr);
+    if (database) {
         for (const Table table : allTables())
-            addTable(checked, readDatabaseTable(table, *database, positional.front()), pictures);
+            checkDatabaseTable(readDatabaseTable(table, *database, positional.front()), pictures,
+                               report);
     }
-    const int status = reportProblems(checked, out, err, QString());
+    const int status = report.finish(err, QString());
     if (status == kClean)
-        write(err, QStringLiteral("%1: no problems in %2 rows\n").arg(kProgram).arg(checked.rows));
+        write(err, QStringLiteral("%1: no problems in %2 rows\n").arg(kProgram).arg(report.rows()));
     return status;
+}
+
+// The scratch database goes beside a file the build replaces or makes, on the same disk.
+QString scratchFolder(const QString& output) {
+    const FileTarget target(output);
+    if (target.kind() == FileTarget::Kind::File || target.kind() == FileTarget::Kind::New)
+        return QFileInfo(output).path();
+    return QDir::tempPath();
+}
+
+void writeBuilt(DatabaseScratch& scratch, const QString& output) {
+    const auto failed = [&output](const QString& reason) {
+        return FileError(QStringLiteral("%1 cannot be written: %2").arg(output, reason));
+    };
+    scratch.finish();
+    if (!scratch.failure().isEmpty())
+        throw failed(scratch.failure());
+    SafeFileWriter writer(output);
+    if (!writer.open())
+        throw failed(writer.errorString());
+    if (!scratch.copyTo([&writer](const QByteArray& piece) { return writer.write(piece); }) ||
+        !writer.commit())
+        throw failed(writer.errorString().isEmpty() ? QStringLiteral("the built database cannot be "
+                                                                     "read back")
+                                                    : writer.errorString());
 }
 
 int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
@@ -253,14 +323,14 @@ int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     for (const QCommandLineOption* input : {&kEvaporators, &kCondensers})
         files.add(parser.value(*input), QStringLiteral("an input file of this build"));
     refuseProtected(files, QStringLiteral("-o"), output);
-    Checked checked;
-    addCsvTables(checked, parser, parser.value(kPictures));
-    if (reportProblems(checked, out, err, QStringLiteral("; nothing was written to ") + output) ==
-        kFound)
+    const std::vector<CsvSource> sources = csvSources(parser);
+    DatabaseScratch scratch(scratchFolder(output));
+    ProblemReport report(out);
+    for (const CsvSource& source : sources)
+        streamCsvTable(source, parser.value(kPictures), report, &scratch);
+    if (report.finish(err, QStringLiteral("; nothing was written to ") + output) == kFound)
         return kFound;
-    const QString failure = writeFileWhole(output, databaseBytes(checked.tables));
-    if (!failure.isEmpty())
-        throw FileError(QStringLiteral("%1 cannot be written: %2").arg(output, failure));
+    writeBuilt(scratch, output);
     return kClean;
 }
 
