@@ -65,7 +65,7 @@ CellValue numberValue(const ColumnRule& rule, double number) {
 }
 
 CellValue numberCell(const ColumnRule& rule, const QString& text) {
-    if (text.trimmed().isEmpty())
+    if (QStringView(text).trimmed().isEmpty())
         return {{},
                 QStringLiteral("empty, but ") % meaningOf(rule) % QStringLiteral(" is a number")};
     const std::optional<double> number = cellNumber(text);
