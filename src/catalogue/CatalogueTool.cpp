@@ -355,22 +355,24 @@ QString inFolder(const QString& folder, const QString& name) {
 
 // Both files are written and on the disk before either replaces its target, so that a failure
 // leaves the old pair as it was.
-void writeTogether(const QString& folder,
-                   const std::vector<std::pair<QString, QByteArray>>& files) {
+void writeTogether(const QString& folder, std::vector<std::pair<QString, StoredRows>>& tables) {
     std::list<SafeFileWriter> writers;
     const auto failed = [&folder](const QString& name, const SafeFileWriter& writer) {
         return FileError(QStringLiteral("%1 cannot be written: %2")
                              .arg(inFolder(folder, name), writer.errorString()));
     };
-    for (const auto& [name, bytes] : files) {
+    for (auto& [name, rows] : tables) {
         SafeFileWriter& writer = writers.emplace_back(inFolder(folder, name));
-        if (!writer.open() || !writer.write(bytes) || !writer.finish())
+        if (!writer.open() ||
+            !writeTableCsv(rows,
+                           [&writer](const QByteArray& bytes) { return writer.write(bytes); }) ||
+            !writer.finish())
             throw failed(name, writer);
     }
     auto writer = writers.begin();
-    for (const auto& file : files) {
+    for (const auto& table : tables) {
         if (!writer->commit())
-            throw failed(file.first, *writer);
+            throw failed(table.first, *writer);
         ++writer;
     }
 }
@@ -379,24 +381,24 @@ int runExport(const QCommandLineParser& parser) {
     const QStringList operandList =
         operands(parser, 2, kExport, QStringLiteral("a database file and a folder"));
     const auto database = openProductDatabase(operandList[0]);
-    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<std::pair<QString, StoredRows>> tables;
     for (const Table table : allTables()) {
-        const std::optional<QueryResult> stored = storedTable(*database, table);
-        if (!stored)
+        std::optional<StoredRows> rows = StoredRows::of(*database, table);
+        if (!rows)
             throw FileError(
                 QStringLiteral("%1 has no table %2").arg(operandList[0], tableName(table)));
-        files.emplace_back(csvFileName(table), tableCsv(*stored));
+        tables.emplace_back(csvFileName(table), std::move(*rows));
     }
     const QString folder = operandList[1];
     ProtectedFiles protectedTargets = protectedFiles(databaseSettings::location());
     protectedTargets.add(operandList[0], QStringLiteral("the database being exported"));
-    for (const auto& file : files)
-        refuseProtected(protectedTargets, kExport, inFolder(folder, file.first));
+    for (const auto& table : tables)
+        refuseProtected(protectedTargets, kExport, inFolder(folder, table.first));
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error || !QFileInfo(folder).isDir())
         throw FileError(QStringLiteral("the folder %1 cannot be made").arg(folder));
-    writeTogether(folder, files);
+    writeTogether(folder, tables);
     return kClean;
 }
 

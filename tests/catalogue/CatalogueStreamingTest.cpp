@@ -291,4 +291,37 @@ TEST_F(CatalogueStreaming, TheBuiltFileHasTheBytesOfTheDatabaseMadeInMemory) {
         << std::mismatch(actual.begin(), actual.end(), expected.begin()).first - actual.begin();
 }
 
+// export reads a table a page of rows at a time: every row once, in the stored order, across the
+// pages and the gaps that deleted rows leave in the numbering.
+TEST_F(CatalogueStreaming, ExportGivesEveryStoredRowOnceInItsOrderAcrossPages) {
+    std::vector<QStringList> evaporators = manyRows(E, 3 * 4096 + 2);
+    const std::vector<QStringList> condensers = manyRows(C, 4096);
+    put("E.csv", csvOf(headerOf(E), evaporators));
+    put("C.csv", csvOf(headerOf(C), condensers));
+    ASSERT_EQ(build("TAV1.db").status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path("TAV1.db")).constData(), &db), SQLITE_OK);
+    // The rows numbered 4096 and 4097 (either side of the first page's end) and every 1000th.
+    ASSERT_EQ(
+        sqlite3_exec(db, "DELETE FROM Evaporator WHERE rowid IN (4096, 4097) OR rowid % 1000 = 0",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    std::vector<QStringList> kept;
+    for (size_t i = 0; i < evaporators.size(); ++i) {
+        const size_t rowid = i + 1;
+        if (rowid != 4096 && rowid != 4097 && rowid % 1000 != 0)
+            kept.push_back(evaporators[i]);
+    }
+
+    const ToolOutput exported = run({str("export"), path("TAV1.db"), path("out")});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    QFile evaporatorFile(path("out/Evaporator.csv"));
+    QFile condenserFile(path("out/Condenser.csv"));
+    ASSERT_TRUE(evaporatorFile.open(QIODevice::ReadOnly) &&
+                condenserFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(evaporatorFile.readAll() == csvOf(headerOf(E), kept));
+    EXPECT_TRUE(condenserFile.readAll() == csvOf(headerOf(C), condensers));
+}
+
 }  // namespace
