@@ -311,28 +311,48 @@ ReadTable readCsvTable(Table table, const QByteArray& bytes, const QString& wher
     return read;
 }
 
+DatabaseTableReader::DatabaseTableReader(Table table, const ProductDatabase& database,
+                                         const QString& file)
+    : m_table(table), m_where(file + u':' + tableName(table)) {
+    std::optional<StoredRows> rows = StoredRows::of(database, table);
+    if (!rows) {
+        m_present.assign(columnsOf(table).size(), false);
+        m_headerProblems.push_back(
+            {file, 0, {}, QStringLiteral("the table %1 is missing").arg(tableName(table))});
+        return;
+    }
+    m_rows = std::make_unique<StoredRows>(std::move(*rows));
+    m_mapping = mapHeader(table, m_rows->columns(), m_where, m_present, m_headerProblems);
+    m_cells.resize(static_cast<size_t>(m_rows->columns().size()));
+}
+
+DatabaseTableReader::~DatabaseTableReader() = default;
+
+std::optional<CatalogueRow> DatabaseTableReader::next(std::vector<Problem>& problems) {
+    if (!m_rows)
+        return std::nullopt;
+    if (m_inPage == m_page.rowCount()) {
+        m_page = m_rows->next();
+        m_inPage = 0;
+        if (m_page.isEmpty())
+            return std::nullopt;
+    }
+    for (size_t column = 0; column < m_cells.size(); ++column)
+        m_cells[column] = m_page.cell(m_inPage, static_cast<int>(column));
+    ++m_inPage;
+    return readRow(m_table, ++m_line, m_cells, static_cast<qsizetype>(m_cells.size()), m_mapping,
+                   m_where, problems, databaseCell);
+}
+
 ReadTable readDatabaseTable(Table table, const ProductDatabase& database, const QString& file) {
+    DatabaseTableReader reader(table, database, file);
     ReadTable read;
     read.data.table = table;
-    read.data.where = file + u':' + tableName(table);
-    const std::optional<QueryResult> stored = storedTable(database, table);
-    if (!stored) {
-        read.data.present.assign(columnsOf(table).size(), false);
-        read.problems.push_back(
-            {file, 0, {}, QStringLiteral("the table %1 is missing").arg(tableName(table))});
-        return read;
-    }
-    const QueryResult& result = *stored;
-    const std::vector<int> mapping =
-        mapHeader(table, result.columns(), read.data.where, read.data.present, read.problems);
-    read.data.rows.reserve(static_cast<size_t>(result.rowCount()));
-    std::vector<DbValue> cells(static_cast<size_t>(result.columnCount()));
-    for (int row = 0; row < result.rowCount(); ++row) {
-        for (int column = 0; column < result.columnCount(); ++column)
-            cells[static_cast<size_t>(column)] = result.cell(row, column);
-        read.data.rows.push_back(readRow(table, row + 2, cells, result.columnCount(), mapping,
-                                         read.data.where, read.problems, databaseCell));
-    }
+    read.data.where = reader.where();
+    read.data.present = reader.present();
+    read.problems = reader.headerProblems();
+    while (std::optional<CatalogueRow> row = reader.next(read.problems))
+        read.data.rows.push_back(std::move(*row));
     return read;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueExport.h"
 #include "CatalogueRules.h"
 #include "ProductDatabase.h"
 
@@ -72,6 +73,34 @@ private:
     std::vector<int> m_mapping;  // the column of each cell of the header; -1 for none
     std::vector<bool> m_present;
     std::vector<Problem> m_headerProblems;
+};
+
+// A table of an open database read a page of rows at a time, as CsvTableReader reads a file; the
+// line of a row is its line in the table's export (the header is line 1, rows in their stored
+// order).
+class DatabaseTableReader final {
+public:
+    DatabaseTableReader(Table table, const ProductDatabase& database, const QString& file);
+    ~DatabaseTableReader();
+    Q_DISABLE_COPY_MOVE(DatabaseTableReader)
+
+    // "file:table", as the problems name the place.
+    const QString& where() const { return m_where; }
+    const std::vector<bool>& present() const { return m_present; }
+    const std::vector<Problem>& headerProblems() const { return m_headerProblems; }
+    std::optional<CatalogueRow> next(std::vector<Problem>& problems);
+
+private:
+    Table m_table;
+    QString m_where;
+    std::unique_ptr<StoredRows> m_rows;  // none when the table is missing
+    QueryResult m_page;
+    int m_inPage = 0;  // the next row of the page
+    int m_line = 1;
+    std::vector<int> m_mapping;
+    std::vector<bool> m_present;
+    std::vector<Problem> m_headerProblems;
+    std::vector<DbValue> m_cells;
 };
 
 // The checks of checkRows, made one row at a time in the table's order. Of the rows seen it keeps

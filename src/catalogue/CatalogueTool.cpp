@@ -233,15 +233,15 @@ private:
     size_t m_rows = 0;
 };
 
-// Reads and checks a CSV file row by row; while the run has found no problem, each row also goes
-// to the scratch database.
-void streamCsvTable(const CsvSource& source, const QString& pictures, ProblemReport& report,
-                    DatabaseScratch* scratch) {
-    CsvTableReader reader(source.table, *source.file, source.path);
+// Reads and checks a table row by row; while the run has found no problem, each row also goes to
+// the scratch database.
+template <class Reader>
+void streamTable(Reader& reader, const QString& where, Table table, const QString& pictures,
+                 ProblemReport& report, DatabaseScratch* scratch) {
     report.add(reader.headerProblems());
-    RowChecks checks(source.table, source.path, reader.present(), pictures);
+    RowChecks checks(table, where, reader.present(), pictures);
     if (scratch)
-        scratch->addTable(source.table);
+        scratch->addTable(table);
     std::vector<Problem> problems;
     while (const std::optional<CatalogueRow> row = reader.next(problems)) {
         checks.check(*row, problems);
@@ -253,13 +253,10 @@ void streamCsvTable(const CsvSource& source, const QString& pictures, ProblemRep
     }
 }
 
-void checkDatabaseTable(ReadTable read, const QString& pictures, ProblemReport& report) {
-    std::vector<Problem> problems = std::move(read.problems);
-    const std::vector<Problem> rowProblems = checkRows(read.data, pictures);
-    problems.insert(problems.end(), rowProblems.begin(), rowProblems.end());
-    sortProblems(problems);
-    report.add(problems);
-    report.addRows(read.data.rows.size());
+void streamCsvTable(const CsvSource& source, const QString& pictures, ProblemReport& report,
+                    DatabaseScratch* scratch) {
+    CsvTableReader reader(source.table, *source.file, source.path);
+    streamTable(reader, source.path, source.table, pictures, report, scratch);
 }
 
 int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
@@ -277,9 +274,10 @@ int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     ProblemReport report(out);
     for (const CsvSource& source : sources) streamCsvTable(source, pictures, report, nullptr);
     if (database) {
-        for (const Table table : allTables())
-            checkDatabaseTable(readDatabaseTable(table, *database, positional.front()), pictures,
-                               report);
+        for (const Table table : allTables()) {
+            DatabaseTableReader reader(table, *database, positional.front());
+            streamTable(reader, reader.where(), table, pictures, report, nullptr);
+        }
     }
     const int status = report.finish(err, QString());
     if (status == kClean)

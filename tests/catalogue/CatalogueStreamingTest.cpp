@@ -324,4 +324,30 @@ TEST_F(CatalogueStreaming, ExportGivesEveryStoredRowOnceInItsOrderAcrossPages) {
     EXPECT_TRUE(condenserFile.readAll() == csvOf(headerOf(C), condensers));
 }
 
+// check of a database reads it a page of rows at a time too: a repeat across pages, a late
+// problem, and the rows counted in all pages.
+TEST_F(CatalogueStreaming, CheckOfADatabaseFindsProblemsAcrossItsPages) {
+    put("E.csv", csvOf(headerOf(E), manyRows(E, 5000)));
+    put("C.csv", csvOf(headerOf(C), manyRows(C, 10)));
+    ASSERT_EQ(build("TAV1.db").status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path("TAV1.db")).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE Evaporator SET LISTPRICE = '1,5' WHERE rowid = 4097;"
+                           "UPDATE Evaporator SET MODEL = 'TAV1-030-1-14 V3' WHERE rowid = 4500;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const ToolOutput checked = run({str("check"), path("TAV1.db")});
+    EXPECT_EQ(checked.status, 1);
+    const QString where = path("TAV1.db") + str(":Evaporator:");
+    EXPECT_EQ(checked.out,
+              where + str("4098: LISTPRICE: \"1,5\" is a text, not a number (the list price)\n") +
+                  where +
+                  str("4501: MODEL: TAV1-030-1-14 V3 with the supply \"1Ph-230V-50Hz\" is "
+                      "already on line 4 (the lookups match without regard to case)\n"));
+    EXPECT_EQ(checked.err, str("tav-catalogue: 2 problems in 5010 rows\n"));
+}
+
 }  // namespace
