@@ -18,8 +18,8 @@ namespace tav::catalogue {
 // The product database made row by row in a scratch file, so that a catalogue of any size costs
 // the memory of one row: tables and rows in the order given, then the model indexes the programs
 // read, with a fixed page size. The same rows always give the same bytes, the bytes of the
-// database made whole in memory. The scratch file has no name from the start (it is removed
-// once the engine has opened it), so that nothing is left behind, whatever ends the program.
+// database made whole in memory. The scratch file's name is removed as soon as the engine has
+// opened it, so that a failure or a signal that ends the program leaves nothing behind.
 class DatabaseScratch final {
 public:
     // The scratch file goes into the folder; where it cannot be made there, into the system's

@@ -209,7 +209,7 @@ public:
         for (const Problem& problem : problems) write(m_out, problem.text() + u'\n');
         m_problems += problems.size();
     }
-    void addRows(size_t rows) { m_rows += rows; }
+    void countRow() { ++m_rows; }
     bool clean() const { return m_problems == 0; }
 
     // The summary on standard error: the exit status kFound after problems, else kClean.
@@ -246,7 +246,7 @@ void streamTable(Reader& reader, const QString& where, Table table, const QStrin
     while (const std::optional<CatalogueRow> row = reader.next(problems)) {
         checks.check(*row, problems);
         report.add(problems);
-        report.addRows(1);
+        report.countRow();
         problems.clear();
         if (scratch && report.clean())
             scratch->insert(*row);
