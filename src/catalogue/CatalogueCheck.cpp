@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -64,7 +65,7 @@ CellValue numberValue(const ColumnRule& rule, double number) {
 }
 
 CellValue numberCell(const ColumnRule& rule, const QString& text) {
-    if (text.trimmed().isEmpty())
+    if (QStringView(text).trimmed().isEmpty())
         return {{},
                 QStringLiteral("empty, but ") % meaningOf(rule) % QStringLiteral(" is a number")};
     const std::optional<double> number = cellNumber(text);
@@ -232,38 +233,21 @@ QString textOf(const DbValue& value) {
 
 // A row whose supply is of one frequency needs the motor speed of that frequency: the queries
 // leave out a row whose speed is 0.
-std::optional<Problem> speedProblem(const TableData& data, const CatalogueRow& row) {
-    const QString supply = textOf(row.values[columnOfKind(data.table, Kind::Supply)]);
+std::optional<Problem> speedProblem(Table table, const QString& where, const CatalogueRow& row) {
+    const QString supply = textOf(row.values[columnOfKind(table, Kind::Supply)]);
     const bool fifty = supplyMatches(supply, u"50");
     const bool sixty = supplyMatches(supply, u"60");
     if (fifty == sixty)
         return std::nullopt;  // no frequency, or both: the supply's own problem
-    const int column = columnOfRole(data.table, fifty ? Role::Speed50Hz : Role::Speed60Hz);
+    const int column = columnOfRole(table, fifty ? Role::Speed50Hz : Role::Speed60Hz);
     const std::optional<double> speed = numberOf(row.values[static_cast<size_t>(column)]);
     if (!speed || *speed != 0)
         return std::nullopt;
-    return Problem{data.where, row.line, QLatin1String(columnsOf(data.table)[column]->name),
+    return Problem{where, row.line, QLatin1String(columnsOf(table)[column]->name),
                    QStringLiteral("0, but the supply \"%1\" is a %2 Hz supply: its motor speed "
                                   "is needed, or the row is never listed")
                        .arg(supply, fifty ? QStringLiteral("50") : QStringLiteral("60"))};
 }
-
-class PictureFolder {
-public:
-    explicit PictureFolder(const QString& folder) : m_folder(folder) {}
-    bool has(const QString& picture) {
-        auto found = m_known.constFind(picture);
-        if (found == m_known.constEnd())
-            found =
-                m_known.insert(picture, QFileInfo::exists(m_folder.filePath(picture + u".jpg")));
-        return *found;
-    }
-    QString shown() const { return QDir::toNativeSeparators(m_folder.path()); }
-
-private:
-    QDir m_folder;
-    QHash<QString, bool> m_known;
-};
 
 }  // namespace
 
@@ -281,121 +265,224 @@ std::optional<double> cellNumber(const QString& text) {
     return fileNumberReading(text);
 }
 
-// Every record of the file, in order; the reader stops after a record that ends the file.
-std::vector<cli::CsvRecord> csvRecords(const QByteArray& bytes) {
-    QBuffer input;
-    input.setData(bytes);
-    input.open(QIODevice::ReadOnly);
-    cli::CsvReader reader(input);
-    std::vector<cli::CsvRecord> records;
-    while (std::optional<cli::CsvRecord> record = reader.next())
-        records.push_back(std::move(*record));
-    return records;
-}
-
-ReadTable readCsvTable(Table table, const QByteArray& bytes, const QString& where) {
-    ReadTable read;
-    read.data.table = table;
-    read.data.where = where;
-    const std::vector<cli::CsvRecord> records = csvRecords(bytes);
-    if (records.empty()) {
-        read.data.present.assign(columnsOf(table).size(), false);
-        read.problems.push_back(
+CsvTableReader::CsvTableReader(Table table, QIODevice& input, const QString& where)
+    : m_table(table), m_where(where), m_reader(input) {
+    const std::optional<cli::CsvRecord> header = m_reader.next();
+    if (!header) {
+        m_present.assign(columnsOf(table).size(), false);
+        m_headerProblems.push_back(
             {where,
              1,
              {},
              QStringLiteral("the file is empty: a header of column names is needed")});
-        return read;
+        return;
     }
-    if (!records.front().fault.isEmpty())
-        read.problems.push_back({where, records.front().line, {}, records.front().fault});
-    const std::vector<int> mapping =
-        mapHeader(table, records.front().cells, where, read.data.present, read.problems);
-    read.data.rows.reserve(records.size() - 1);
-    for (size_t i = 1; i < records.size(); ++i) {
-        const cli::CsvRecord& record = records[i];
-        if (!record.fault.isEmpty())
-            read.problems.push_back({where, record.line, {}, record.fault});
-        read.data.rows.push_back(readRow(table, record.line, record.cells, record.cells.size(),
-                                         mapping, where, read.problems, csvCell));
-    }
+    if (!header->fault.isEmpty())
+        m_headerProblems.push_back({where, header->line, {}, header->fault});
+    m_mapping = mapHeader(table, header->cells, where, m_present, m_headerProblems);
+    // The names' problems are on line 1, the record's own on the line it starts on.
+    sortProblems(m_headerProblems);
+}
+
+std::optional<CatalogueRow> CsvTableReader::next(std::vector<Problem>& problems) {
+    if (m_mapping.empty())
+        return std::nullopt;  // an empty file
+    const std::optional<cli::CsvRecord> record = m_reader.next();
+    if (!record)
+        return std::nullopt;
+    if (!record->fault.isEmpty())
+        problems.push_back({m_where, record->line, {}, record->fault});
+    return readRow(m_table, record->line, record->cells, record->cells.size(), m_mapping, m_where,
+                   problems, csvCell);
+}
+
+ReadTable readCsvTable(Table table, const QByteArray& bytes, const QString& where) {
+    QBuffer input;
+    input.setData(bytes);
+    input.open(QIODevice::ReadOnly);
+    CsvTableReader reader(table, input, where);
+    ReadTable read;
+    read.data.table = table;
+    read.data.where = where;
+    read.data.present = reader.present();
+    read.problems = reader.headerProblems();
+    while (std::optional<CatalogueRow> row = reader.next(read.problems))
+        read.data.rows.push_back(std::move(*row));
     return read;
 }
 
+DatabaseTableReader::DatabaseTableReader(Table table, const ProductDatabase& database,
+                                         const QString& file)
+    : m_table(table), m_where(file + u':' + tableName(table)) {
+    std::optional<StoredRows> rows = StoredRows::of(database, table);
+    if (!rows) {
+        m_present.assign(columnsOf(table).size(), false);
+        m_headerProblems.push_back(
+            {file, 0, {}, QStringLiteral("the table %1 is missing").arg(tableName(table))});
+        return;
+    }
+    m_rows = std::make_unique<StoredRows>(std::move(*rows));
+    m_mapping = mapHeader(table, m_rows->columns(), m_where, m_present, m_headerProblems);
+    m_cells.resize(static_cast<size_t>(m_rows->columns().size()));
+}
+
+DatabaseTableReader::~DatabaseTableReader() = default;
+
+std::optional<CatalogueRow> DatabaseTableReader::next(std::vector<Problem>& problems) {
+    if (!m_rows)
+        return std::nullopt;
+    if (m_inPage == m_page.rowCount()) {
+        m_page = m_rows->next();
+        m_inPage = 0;
+        if (m_page.isEmpty())
+            return std::nullopt;
+    }
+    for (size_t column = 0; column < m_cells.size(); ++column)
+        m_cells[column] = m_page.cell(m_inPage, static_cast<int>(column));
+    ++m_inPage;
+    return readRow(m_table, ++m_line, m_cells, static_cast<qsizetype>(m_cells.size()), m_mapping,
+                   m_where, problems, databaseCell);
+}
+
 ReadTable readDatabaseTable(Table table, const ProductDatabase& database, const QString& file) {
+    DatabaseTableReader reader(table, database, file);
     ReadTable read;
     read.data.table = table;
-    read.data.where = file + u':' + tableName(table);
-    const std::optional<QueryResult> stored = storedTable(database, table);
-    if (!stored) {
-        read.data.present.assign(columnsOf(table).size(), false);
-        read.problems.push_back(
-            {file, 0, {}, QStringLiteral("the table %1 is missing").arg(tableName(table))});
-        return read;
-    }
-    const QueryResult& result = *stored;
-    const std::vector<int> mapping =
-        mapHeader(table, result.columns(), read.data.where, read.data.present, read.problems);
-    read.data.rows.reserve(static_cast<size_t>(result.rowCount()));
-    std::vector<DbValue> cells(static_cast<size_t>(result.columnCount()));
-    for (int row = 0; row < result.rowCount(); ++row) {
-        for (int column = 0; column < result.columnCount(); ++column)
-            cells[static_cast<size_t>(column)] = result.cell(row, column);
-        read.data.rows.push_back(readRow(table, row + 2, cells, result.columnCount(), mapping,
-                                         read.data.where, read.problems, databaseCell));
-    }
+    read.data.where = reader.where();
+    read.data.present = reader.present();
+    read.problems = reader.headerProblems();
+    while (std::optional<CatalogueRow> row = reader.next(read.problems))
+        read.data.rows.push_back(std::move(*row));
     return read;
+}
+
+// The folder's pictures, each looked up once.
+class RowChecks::Pictures {
+public:
+    explicit Pictures(const QString& folder) : m_folder(folder) {}
+
+    // Whether the picture chosen for the model is missing, the first time the two are asked
+    // about; a missing picture is reported once for each model that chooses it.
+    bool missingFirstTime(const QString& code, const QString& picture) {
+        auto found = m_known.constFind(picture);
+        if (found == m_known.constEnd())
+            found =
+                m_known.insert(picture, QFileInfo::exists(m_folder.filePath(picture + u".jpg")));
+        if (*found)
+            return false;
+        const QString pair = code % u'\n' % picture;
+        if (m_reported.contains(pair))
+            return false;
+        m_reported.insert(pair);
+        return true;
+    }
+    QString shown() const { return QDir::toNativeSeparators(m_folder.path()); }
+
+private:
+    QDir m_folder;
+    QHash<QString, bool> m_known;
+    QSet<QString> m_reported;
+};
+
+// The first line of each key, kept as a 64-bit fingerprint of the key and the line, twelve bytes
+// a key in an open-addressing table, so that a million rows cost about 24 MB instead of the keys'
+// texts. Two different keys share a fingerprint with a chance of about n² / 2^65 (one in 30
+// million at a million rows), which would report a row as repeated that is not.
+class RowChecks::FirstLines {
+public:
+    // The line the key was first seen on; nothing the first time, when the line is kept.
+    std::optional<int> firstOrKeep(QStringView key, int line) {
+        if ((m_count + 1) * 4 > m_fingerprints.size() * 3)
+            grow();
+        const quint64 fingerprint = std::max<quint64>(qHash(key, 0), 1);  // 0 marks a free slot
+        const size_t slot = place(fingerprint);
+        if (m_fingerprints[slot] == fingerprint)
+            return m_lines[slot];
+        m_fingerprints[slot] = fingerprint;
+        m_lines[slot] = line;
+        ++m_count;
+        return std::nullopt;
+    }
+
+private:
+    // The slot holding the fingerprint, or the free one where it goes.
+    size_t place(quint64 fingerprint) const {
+        const size_t mask = m_fingerprints.size() - 1;
+        size_t slot = fingerprint & mask;
+        while (m_fingerprints[slot] != 0 && m_fingerprints[slot] != fingerprint)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void grow() {
+        std::vector<quint64> fingerprints(std::max<size_t>(1024, m_fingerprints.size() * 2), 0);
+        std::vector<int> lines(fingerprints.size());
+        fingerprints.swap(m_fingerprints);
+        lines.swap(m_lines);
+        for (size_t i = 0; i < fingerprints.size(); ++i) {
+            if (fingerprints[i] == 0)
+                continue;
+            const size_t slot = place(fingerprints[i]);
+            m_fingerprints[slot] = fingerprints[i];
+            m_lines[slot] = lines[i];
+        }
+    }
+
+    std::vector<quint64> m_fingerprints;
+    std::vector<int> m_lines;
+    size_t m_count = 0;
+};
+
+RowChecks::RowChecks(Table table, const QString& where, const std::vector<bool>& present,
+                     const QString& pictureFolder)
+    : m_table(table),
+      m_where(where),
+      m_speedsChecked(present[columnOfKind(table, Kind::Supply)] &&
+                      present[columnOfRole(table, Role::Speed50Hz)] &&
+                      present[columnOfRole(table, Role::Speed60Hz)]),
+      m_firstLines(std::make_unique<FirstLines>()) {
+    if (!pictureFolder.isEmpty())
+        m_pictures = std::make_unique<Pictures>(pictureFolder);
+}
+
+RowChecks::~RowChecks() = default;
+
+void RowChecks::check(const CatalogueRow& row, std::vector<Problem>& problems) {
+    if (m_speedsChecked) {
+        if (std::optional<Problem> problem = speedProblem(m_table, m_where, row))
+            problems.push_back(*problem);
+    }
+    const int model = columnOfKind(m_table, Kind::ModelCode);
+    const QString code = textOf(row.values[model]);
+    if (code.isEmpty())
+        return;
+    const QString modelName = QLatin1String(columnsOf(m_table)[model]->name);
+    const QString supply = textOf(row.values[columnOfKind(m_table, Kind::Supply)]);
+    const QString key = asciiLower(code) % u'\n' % asciiLower(supply);
+    if (const std::optional<int> first = m_firstLines->firstOrKeep(key, row.line)) {
+        problems.push_back({m_where, row.line, modelName,
+                            QStringLiteral("%1 with the supply \"%2\" is already on line %3 "
+                                           "(the lookups match without regard to case)")
+                                .arg(code, supply)
+                                .arg(*first)});
+    }
+    if (!m_pictures)
+        return;
+    const std::optional<double> fans =
+        numberOf(row.values[columnOfRole(m_table, Role::FanQuantity)]);
+    const QString picture = choosePicture(
+        code, pathOf(m_table), fans ? QString::number(static_cast<qint64>(*fans)) : QString());
+    if (m_pictures->missingFirstTime(code, picture)) {
+        problems.push_back({m_where, row.line, modelName,
+                            QStringLiteral("the picture %1.jpg chosen for %2 is not in %3")
+                                .arg(picture, code, m_pictures->shown())});
+    }
 }
 
 std::vector<Problem> checkRows(const TableData& data, const QString& pictureFolder) {
     std::vector<Problem> problems;
-    const std::vector<const ColumnRule*>& columns = columnsOf(data.table);
-    const int model = columnOfKind(data.table, Kind::ModelCode);
-    const int supply = columnOfKind(data.table, Kind::Supply);
-    const int fans = columnOfRole(data.table, Role::FanQuantity);
-    const bool speedsPresent = data.present[columnOfRole(data.table, Role::Speed50Hz)] &&
-                               data.present[columnOfRole(data.table, Role::Speed60Hz)];
-    const QString modelName = QLatin1String(columns[model]->name);
-    QHash<QString, int> firstLineOf;
-    std::optional<PictureFolder> pictures;
-    if (!pictureFolder.isEmpty())
-        pictures.emplace(pictureFolder);
-    QHash<QString, bool> pictureChecked;
-    for (const CatalogueRow& row : data.rows) {
-        if (data.present[supply] && speedsPresent) {
-            if (std::optional<Problem> problem = speedProblem(data, row))
-                problems.push_back(*problem);
-        }
-        const QString code = textOf(row.values[model]);
-        if (code.isEmpty())
-            continue;
-        const QString supplyText = textOf(row.values[supply]);
-        const QString key = asciiLower(code) % u'\n' % asciiLower(supplyText);
-        const auto first = firstLineOf.constFind(key);
-        if (first != firstLineOf.constEnd()) {
-            problems.push_back({data.where, row.line, modelName,
-                                QStringLiteral("%1 with the supply \"%2\" is already on line %3 "
-                                               "(the lookups match without regard to case)")
-                                    .arg(code, supplyText)
-                                    .arg(*first)});
-        } else {
-            firstLineOf.insert(key, row.line);
-        }
-        if (!pictures)
-            continue;
-        const std::optional<double> fanQuantity = numberOf(row.values[fans]);
-        const QString picture = choosePicture(
-            code, pathOf(data.table),
-            fanQuantity ? QString::number(static_cast<qint64>(*fanQuantity)) : QString());
-        if (pictureChecked.contains(code + u'\n' + picture))
-            continue;
-        pictureChecked.insert(code + u'\n' + picture, true);
-        if (!pictures->has(picture)) {
-            problems.push_back({data.where, row.line, modelName,
-                                QStringLiteral("the picture %1.jpg chosen for %2 is not in %3")
-                                    .arg(picture, code, pictures->shown())});
-        }
-    }
+    RowChecks checks(data.table, data.where, data.present, pictureFolder);
+    for (const CatalogueRow& row : data.rows) checks.check(row, problems);
     return problems;
 }
 

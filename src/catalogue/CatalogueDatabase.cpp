@@ -1,33 +1,30 @@
 #include "CatalogueDatabase.h"
 
+#include <QDir>
 #include <QStringBuilder>
+#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
-#include <memory>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace tav::catalogue {
 
 namespace {
 
-struct ConnectionCloser {
-    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+constexpr qint64 kPieceBytes = 1024 * 1024;
 
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-[[noreturn]] void fail(sqlite3* connection) {
-    throw BuildError(QStringLiteral("the database could not be made: ") +
-                     QString::fromUtf8(sqlite3_errmsg(connection)));
-}
-
-void execute(sqlite3* connection, const QString& sql) {
-    if (sqlite3_exec(connection, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(connection);
+// The system's error behind a failure of the engine; 0 for one of the engine's own.
+int systemError(sqlite3* connection) {
+    const int primary = sqlite3_extended_errcode(connection) & 0xff;
+    if (primary == SQLITE_FULL)
+        return ENOSPC;  // the engine keeps no errno for a short write
+    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+        return sqlite3_system_errno(connection);
+    return 0;
 }
 
 int bind(sqlite3_stmt* statement, int index, const DbValue& value) {
@@ -43,59 +40,147 @@ int bind(sqlite3_stmt* statement, int index, const DbValue& value) {
     return sqlite3_bind_null(statement, index);
 }
 
-void insertRows(sqlite3* connection, const TableData& data) {
-    const std::vector<const ColumnRule*>& columns = columnsOf(data.table);
+QByteArray insertSql(Table table) {
     QStringList names;
     QStringList placeholders;
-    for (const ColumnRule* rule : columns) {
+    for (const ColumnRule* rule : columnsOf(table)) {
         names.append(QLatin1String(rule->name));
         placeholders.append(QStringLiteral("?"));
     }
-    const QByteArray sql = (QStringLiteral("INSERT INTO ") % tableName(data.table) %
-                            QStringLiteral(" (") % names.join(QStringLiteral(", ")) %
-                            QStringLiteral(") VALUES (") % placeholders.join(u',') % u')')
-                               .toUtf8();
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(connection, sql.constData(), -1, &prepared, nullptr) != SQLITE_OK)
-        fail(connection);
-    const Statement statement(prepared);
-    for (const CatalogueRow& row : data.rows) {
-        for (size_t column = 0; column < columns.size(); ++column) {
-            if (bind(prepared, static_cast<int>(column) + 1, row.values[column]) != SQLITE_OK)
-                fail(connection);
-        }
-        if (sqlite3_step(prepared) != SQLITE_DONE)
-            fail(connection);
-        sqlite3_reset(prepared);
+    return (QStringLiteral("INSERT INTO ") % tableName(table) % QStringLiteral(" (") %
+            names.join(QStringLiteral(", ")) % QStringLiteral(") VALUES (") %
+            placeholders.join(u',') % u')')
+        .toUtf8();
+}
+
+// A file records how often it was written and by which version of the engine (the change
+// counter, the version it is valid for, the engine's version); a database made in memory leaves
+// them 0, and so does the built file, so that it does not depend on the engine's version.
+void clearWriteCounters(QByteArray& firstPage) {
+    for (const qsizetype offset : {24, 92, 96}) {
+        if (firstPage.size() >= offset + 4)
+            std::memset(firstPage.data() + offset, 0, 4);
     }
 }
 
 }  // namespace
 
-QByteArray databaseBytes(const std::vector<TableData>& tables) {
-    sqlite3* opened = nullptr;
-    const int status =
-        sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const Connection connection(opened);
-    if (status != SQLITE_OK)
-        fail(opened);
-    execute(opened, QStringLiteral("PRAGMA page_size = 4096"));
-    execute(opened, QStringLiteral("BEGIN"));
-    for (const TableData& data : tables) {
-        execute(opened, createTableSql(data.table));
-        insertRows(opened, data);
+DatabaseScratch::DatabaseScratch(const QString& folder) {
+    if (!open(folder) && !open(QDir::tempPath())) {
+        m_failure = m_file.errorString();
+        return;
     }
-    for (const TableData& data : tables)
-        for (const QString& index : createIndexSql(data.table)) execute(opened, index);
-    execute(opened, QStringLiteral("COMMIT"));
+    execute("PRAGMA page_size = 4096");
+    // Nothing to roll back to and nobody else reading: the file is whole once finished or never
+    // used.
+    execute("PRAGMA journal_mode = OFF");
+    execute("PRAGMA synchronous = OFF");
+    execute("PRAGMA locking_mode = EXCLUSIVE");
+    execute("BEGIN");
+}
 
-    sqlite3_int64 size = 0;
-    unsigned char* bytes = sqlite3_serialize(opened, "main", &size, 0);
-    if (!bytes)
-        fail(opened);
-    const QByteArray out(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-    sqlite3_free(bytes);
-    return out;
+DatabaseScratch::~DatabaseScratch() {
+    sqlite3_finalize(m_insert);
+    sqlite3_close(m_connection);
+}
+
+// The engine opens the file by its name, which is removed at once: the engine and m_file keep
+// it open until they close it.
+bool DatabaseScratch::open(const QString& folder) {
+    m_file.setFileTemplate(QDir(folder).filePath(QStringLiteral(".tav-catalogue-XXXXXX")));
+    if (!m_file.open())
+        return false;
+    const QByteArray name = QFile::encodeName(m_file.fileName());
+    if (sqlite3_open_v2(name.constData(), &m_connection, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(m_connection);
+        m_connection = nullptr;
+        m_file.remove();
+        return false;
+    }
+    ::unlink(name.constData());
+    m_file.setAutoRemove(false);
+    return true;
+}
+
+void DatabaseScratch::execute(const char* sql) {
+    if (m_failure.isEmpty() &&
+        sqlite3_exec(m_connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
+}
+
+void DatabaseScratch::fail() {
+    if (const int error = systemError(m_connection); error != 0) {
+        m_failure = qt_error_string(error);
+        return;
+    }
+    throw BuildError(QStringLiteral("the database could not be made: ") +
+                     QString::fromUtf8(sqlite3_errmsg(m_connection)));
+}
+
+void DatabaseScratch::addTable(Table table) {
+    m_tables.push_back(table);
+    execute(createTableSql(table).toUtf8().constData());
+    sqlite3_finalize(m_insert);
+    m_insert = nullptr;
+    if (!m_failure.isEmpty())
+        return;
+    if (sqlite3_prepare_v2(m_connection, insertSql(table).constData(), -1, &m_insert, nullptr) !=
+        SQLITE_OK)
+        fail();
+    m_columns = columnsOf(table).size();
+}
+
+void DatabaseScratch::insert(const CatalogueRow& row) {
+    if (!m_failure.isEmpty() || !m_insert)
+        return;
+    for (size_t column = 0; column < m_columns; ++column) {
+        if (bind(m_insert, static_cast<int>(column) + 1, row.values[column]) != SQLITE_OK)
+            return fail();
+    }
+    const int status = sqlite3_step(m_insert);
+    sqlite3_reset(m_insert);
+    if (status != SQLITE_DONE)
+        fail();
+}
+
+void DatabaseScratch::finish() {
+    for (const Table table : m_tables)
+        for (const QString& index : createIndexSql(table)) execute(index.toUtf8().constData());
+    execute("COMMIT");
+}
+
+bool DatabaseScratch::copyTo(const std::function<bool(const QByteArray&)>& take) {
+    if (!m_failure.isEmpty() || !m_file.seek(0))
+        return false;
+    for (bool first = true;; first = false) {
+        QByteArray piece = m_file.read(kPieceBytes);
+        if (piece.isEmpty())
+            return m_file.error() == QFileDevice::NoError;
+        if (first)
+            clearWriteCounters(piece);
+        if (!take(piece))
+            return false;
+    }
+}
+
+QByteArray databaseBytes(const std::vector<TableData>& tables) {
+    DatabaseScratch scratch(QDir::tempPath());
+    for (const TableData& data : tables) {
+        scratch.addTable(data.table);
+        for (const CatalogueRow& row : data.rows) scratch.insert(row);
+    }
+    scratch.finish();
+    QByteArray bytes;
+    const bool copied = scratch.copyTo([&bytes](const QByteArray& piece) {
+        bytes += piece;
+        return true;
+    });
+    if (!copied)
+        throw BuildError(QStringLiteral("the database could not be made: ") +
+                         (scratch.failure().isEmpty() ? QStringLiteral("its file cannot be read")
+                                                      : scratch.failure()));
+    return bytes;
 }
 
 }  // namespace tav::catalogue

@@ -15,21 +15,30 @@ QString fileNumber(double value) {
 
 std::optional<double> fileNumberReading(const QString& text) {
     const QStringView trimmed = QStringView(text).trimmed();
-    std::string ascii;
-    ascii.reserve(static_cast<size_t>(trimmed.size()));
+    // A number of the files is short: its digits are copied onto the stack, a longer one into
+    // the heap.
+    constexpr qsizetype kShort = 64;
+    char shortBuffer[kShort];
+    std::string longBuffer;
+    char* ascii = shortBuffer;
+    if (trimmed.size() > kShort) {
+        longBuffer.resize(static_cast<size_t>(trimmed.size()));
+        ascii = longBuffer.data();
+    }
+    qsizetype size = 0;
     bool separator = false;
     bool digit = false;
     for (qsizetype i = 0; i < trimmed.size(); ++i) {
         const char16_t c = trimmed[i].unicode();
         if (c >= u'0' && c <= u'9') {
             digit = true;
-            ascii += static_cast<char>(c);
+            ascii[size++] = static_cast<char>(c);
         } else if ((c == u'.' || c == u',') && !separator) {
             separator = true;
-            ascii += '.';
+            ascii[size++] = '.';
         } else if ((c == u'-' || c == u'+') && i == 0) {
             if (c == u'-')
-                ascii += '-';
+                ascii[size++] = '-';
         } else {
             return std::nullopt;
         }
@@ -37,8 +46,8 @@ std::optional<double> fileNumberReading(const QString& text) {
     if (!digit)
         return std::nullopt;
     double value = 0;
-    const char* end = ascii.data() + ascii.size();
-    const auto [stop, error] = std::from_chars(ascii.data(), end, value);
+    const char* end = ascii + size;
+    const auto [stop, error] = std::from_chars(ascii, end, value);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;

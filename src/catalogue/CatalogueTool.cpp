@@ -5,6 +5,7 @@
 #include "CatalogueDiff.h"
 #include "CatalogueExport.h"
 #include "DatabaseSettings.h"
+#include "FileTarget.h"
 #include "ProtectedFiles.h"
 #include "SafeFileWriter.h"
 
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -160,13 +162,15 @@ bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
     return true;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+// Opened before any file is read, so that a file that cannot be read ends the run before a
+// problem is reported.
+std::unique_ptr<QFile> openedFile(const QString& path) {
+    auto file = std::make_unique<QFile>(path);
+    if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("%1 cannot be read: %2")
                             .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                               : file.errorString()));
-    return file.readAll();
+                                                               : file->errorString()));
+    return file;
 }
 
 // The positional arguments after the command, exactly `count` of them (`what` names them).
@@ -179,45 +183,80 @@ QStringList operands(const QCommandLineParser& parser, qsizetype count, const QS
     return positional;
 }
 
-struct Checked {
-    std::vector<TableData> tables;
-    std::vector<Problem> problems;
-    size_t rows = 0;
+struct CsvSource {
+    Table table;
+    QString path;
+    std::unique_ptr<QFile> file;
 };
 
-void addTable(Checked& checked, ReadTable read, const QString& pictures) {
-    std::vector<Problem> problems = std::move(read.problems);
-    const std::vector<Problem> rowProblems = checkRows(read.data, pictures);
-    problems.insert(problems.end(), rowProblems.begin(), rowProblems.end());
-    sortProblems(problems);
-    checked.problems.insert(checked.problems.end(), problems.begin(), problems.end());
-    checked.rows += read.data.rows.size();
-    checked.tables.push_back(std::move(read.data));
+// The CSV files the options name, unit coolers first, each opened.
+std::vector<CsvSource> csvSources(const QCommandLineParser& parser) {
+    std::vector<CsvSource> sources;
+    for (const auto& [table, option] :
+         {std::pair{Table::Evaporator, &kEvaporators}, std::pair{Table::Condenser, &kCondensers}}) {
+        if (parser.isSet(*option))
+            sources.push_back({table, parser.value(*option), openedFile(parser.value(*option))});
+    }
+    return sources;
 }
 
-void addCsvTables(Checked& checked, const QCommandLineParser& parser, const QString& pictures) {
-    const std::pair<Table, const QCommandLineOption*> sources[] = {
-        {Table::Evaporator, &kEvaporators}, {Table::Condenser, &kCondensers}};
-    for (const auto& [table, option] : sources) {
-        if (!parser.isSet(*option))
-            continue;
-        const QString path = parser.value(*option);
-        addTable(checked, readCsvTable(table, readFile(path), path), pictures);
+// The problems printed as they are found, table after table, and counted with the rows.
+class ProblemReport final {
+public:
+    explicit ProblemReport(QIODevice& out) : m_out(out) {}
+
+    void add(const std::vector<Problem>& problems) {
+        for (const Problem& problem : problems) write(m_out, problem.text() + u'\n');
+        m_problems += problems.size();
+    }
+    void countRow() { ++m_rows; }
+    bool clean() const { return m_problems == 0; }
+
+    // The summary on standard error: the exit status kFound after problems, else kClean.
+    int finish(QIODevice& err, const QString& after) const {
+        if (clean())
+            return kClean;
+        write(err,
+              QStringLiteral("%1: %2 %3 in %4 rows%5\n")
+                  .arg(kProgram)
+                  .arg(m_problems)
+                  .arg(m_problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems"))
+                  .arg(m_rows)
+                  .arg(after));
+        return kFound;
+    }
+    size_t rows() const { return m_rows; }
+
+private:
+    QIODevice& m_out;
+    size_t m_problems = 0;
+    size_t m_rows = 0;
+};
+
+// Reads and checks a table row by row; while the run has found no problem, each row also goes to
+// the scratch database.
+template <class Reader>
+void streamTable(Reader& reader, const QString& where, Table table, const QString& pictures,
+                 ProblemReport& report, DatabaseScratch* scratch) {
+    report.add(reader.headerProblems());
+    RowChecks checks(table, where, reader.present(), pictures);
+    if (scratch)
+        scratch->addTable(table);
+    std::vector<Problem> problems;
+    while (const std::optional<CatalogueRow> row = reader.next(problems)) {
+        checks.check(*row, problems);
+        report.add(problems);
+        report.countRow();
+        problems.clear();
+        if (scratch && report.clean())
+            scratch->insert(*row);
     }
 }
 
-int reportProblems(const Checked& checked, QIODevice& out, QIODevice& err, const QString& after) {
-    for (const Problem& problem : checked.problems) write(out, problem.text() + u'\n');
-    if (checked.problems.empty())
-        return kClean;
-    write(err, QStringLiteral("%1: %2 %3 in %4 rows%5\n")
-                   .arg(kProgram)
-                   .arg(checked.problems.size())
-                   .arg(checked.problems.size() == 1 ? QStringLiteral("problem")
-                                                     : QStringLiteral("problems"))
-                   .arg(checked.rows)
-                   .arg(after));
-    return kFound;
+void streamCsvTable(const CsvSource& source, const QString& pictures, ProblemReport& report,
+                    DatabaseScratch* scratch) {
+    CsvTableReader reader(source.table, *source.file, source.path);
+    streamTable(reader, source.path, source.table, pictures, report, scratch);
 }
 
 int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
@@ -229,17 +268,46 @@ int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
         throw UsageError(
             QStringLiteral("check needs --evaporators, --condensers or a database file"));
     const QString pictures = parser.value(kPictures);
-    Checked checked;
-    addCsvTables(checked, parser, pictures);
-    if (!positional.isEmpty()) {
-        const auto database = openProductDatabase(positional.front());
-        for (const Table table : allTables())
-            addTable(checked, readDatabaseTable(table, *database, positional.front()), pictures);
+    const std::vector<CsvSource> sources = csvSources(parser);
+    const std::unique_ptr<ProductDatabase> database =
+        positional.isEmpty() ? nullptr : openProductDatabase(positional.front());
+    ProblemReport report(out);
+    for (const CsvSource& source : sources) streamCsvTable(source, pictures, report, nullptr);
+    if (database) {
+        for (const Table table : allTables()) {
+            DatabaseTableReader reader(table, *database, positional.front());
+            streamTable(reader, reader.where(), table, pictures, report, nullptr);
+        }
     }
-    const int status = reportProblems(checked, out, err, QString());
+    const int status = report.finish(err, QString());
     if (status == kClean)
-        write(err, QStringLiteral("%1: no problems in %2 rows\n").arg(kProgram).arg(checked.rows));
+        write(err, QStringLiteral("%1: no problems in %2 rows\n").arg(kProgram).arg(report.rows()));
     return status;
+}
+
+// The scratch database goes beside a file the build replaces or makes, on the same disk.
+QString scratchFolder(const QString& output) {
+    const FileTarget target(output);
+    if (target.kind() == FileTarget::Kind::File || target.kind() == FileTarget::Kind::New)
+        return QFileInfo(output).path();
+    return QDir::tempPath();
+}
+
+void writeBuilt(DatabaseScratch& scratch, const QString& output) {
+    const auto failed = [&output](const QString& reason) {
+        return FileError(QStringLiteral("%1 cannot be written: %2").arg(output, reason));
+    };
+    scratch.finish();
+    if (!scratch.failure().isEmpty())
+        throw failed(scratch.failure());
+    SafeFileWriter writer(output);
+    if (!writer.open())
+        throw failed(writer.errorString());
+    if (!scratch.copyTo([&writer](const QByteArray& piece) { return writer.write(piece); }) ||
+        !writer.commit())
+        throw failed(writer.errorString().isEmpty() ? QStringLiteral("the built database cannot be "
+                                                                     "read back")
+                                                    : writer.errorString());
 }
 
 int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
@@ -253,14 +321,14 @@ int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     for (const QCommandLineOption* input : {&kEvaporators, &kCondensers})
         files.add(parser.value(*input), QStringLiteral("an input file of this build"));
     refuseProtected(files, QStringLiteral("-o"), output);
-    Checked checked;
-    addCsvTables(checked, parser, parser.value(kPictures));
-    if (reportProblems(checked, out, err, QStringLiteral("; nothing was written to ") + output) ==
-        kFound)
+    const std::vector<CsvSource> sources = csvSources(parser);
+    DatabaseScratch scratch(scratchFolder(output));
+    ProblemReport report(out);
+    for (const CsvSource& source : sources)
+        streamCsvTable(source, parser.value(kPictures), report, &scratch);
+    if (report.finish(err, QStringLiteral("; nothing was written to ") + output) == kFound)
         return kFound;
-    const QString failure = writeFileWhole(output, databaseBytes(checked.tables));
-    if (!failure.isEmpty())
-        throw FileError(QStringLiteral("%1 cannot be written: %2").arg(output, failure));
+    writeBuilt(scratch, output);
     return kClean;
 }
 
@@ -285,22 +353,24 @@ QString inFolder(const QString& folder, const QString& name) {
 
 // Both files are written and on the disk before either replaces its target, so that a failure
 // leaves the old pair as it was.
-void writeTogether(const QString& folder,
-                   const std::vector<std::pair<QString, QByteArray>>& files) {
+void writeTogether(const QString& folder, std::vector<std::pair<QString, StoredRows>>& tables) {
     std::list<SafeFileWriter> writers;
     const auto failed = [&folder](const QString& name, const SafeFileWriter& writer) {
         return FileError(QStringLiteral("%1 cannot be written: %2")
                              .arg(inFolder(folder, name), writer.errorString()));
     };
-    for (const auto& [name, bytes] : files) {
+    for (auto& [name, rows] : tables) {
         SafeFileWriter& writer = writers.emplace_back(inFolder(folder, name));
-        if (!writer.open() || !writer.write(bytes) || !writer.finish())
+        if (!writer.open() ||
+            !writeTableCsv(rows,
+                           [&writer](const QByteArray& bytes) { return writer.write(bytes); }) ||
+            !writer.finish())
             throw failed(name, writer);
     }
     auto writer = writers.begin();
-    for (const auto& file : files) {
+    for (const auto& table : tables) {
         if (!writer->commit())
-            throw failed(file.first, *writer);
+            throw failed(table.first, *writer);
         ++writer;
     }
 }
@@ -309,24 +379,24 @@ int runExport(const QCommandLineParser& parser) {
     const QStringList operandList =
         operands(parser, 2, kExport, QStringLiteral("a database file and a folder"));
     const auto database = openProductDatabase(operandList[0]);
-    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<std::pair<QString, StoredRows>> tables;
     for (const Table table : allTables()) {
-        const std::optional<QueryResult> stored = storedTable(*database, table);
-        if (!stored)
+        std::optional<StoredRows> rows = StoredRows::of(*database, table);
+        if (!rows)
             throw FileError(
                 QStringLiteral("%1 has no table %2").arg(operandList[0], tableName(table)));
-        files.emplace_back(csvFileName(table), tableCsv(*stored));
+        tables.emplace_back(csvFileName(table), std::move(*rows));
     }
     const QString folder = operandList[1];
     ProtectedFiles protectedTargets = protectedFiles(databaseSettings::location());
     protectedTargets.add(operandList[0], QStringLiteral("the database being exported"));
-    for (const auto& file : files)
-        refuseProtected(protectedTargets, kExport, inFolder(folder, file.first));
+    for (const auto& table : tables)
+        refuseProtected(protectedTargets, kExport, inFolder(folder, table.first));
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error || !QFileInfo(folder).isDir())
         throw FileError(QStringLiteral("the folder %1 cannot be made").arg(folder));
-    writeTogether(folder, files);
+    writeTogether(folder, tables);
     return kClean;
 }
 

@@ -12,11 +12,6 @@ namespace {
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 constexpr qsizetype kChunkBytes = 64 * 1024;
 
-bool allEmpty(const std::vector<QByteArray>& cells) {
-    return std::all_of(cells.begin(), cells.end(),
-                       [](const QByteArray& cell) { return cell.isEmpty(); });
-}
-
 // The separator the first record uses more often: "," unless ";" outnumbers it.
 char detectSeparator(const QByteArray& record) {
     qsizetype commas = 0;
@@ -33,49 +28,74 @@ char detectSeparator(const QByteArray& record) {
     return semicolons > commas ? ';' : ',';
 }
 
-// Separators and quotes are ASCII, so the bytes can be split before decoding: no byte of a
-// multi-byte UTF-8 sequence is ASCII.
-std::vector<QByteArray> splitCells(const QByteArray& record, char separator) {
-    std::vector<QByteArray> cells;
-    QByteArray cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < record.size(); ++i) {
-        const char c = record[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == separator) {
-            cells.push_back(cell);
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    cells.push_back(cell);
-    return cells;
+bool isPlainAscii(QByteArrayView bytes) {
+    // Neither NUL nor a byte of a multi-byte sequence.
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 1 && byte <= 0x7f;
+    });
 }
 
-// The cells as text; the first cell that is no text makes the record faulty.
-void decodeCells(const std::vector<QByteArray>& cells, CsvRecord& record) {
-    for (const QByteArray& bytes : cells) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        record.cells.append(decoder.decode(bytes));
-        if (!record.fault.isEmpty())
-            continue;
-        if (bytes.contains('\0'))
-            record.fault = QStringLiteral("cell %1 holds a NUL character").arg(record.cells.size());
-        else if (decoder.hasError())
-            record.fault =
-                QStringLiteral("cell %1 is not valid UTF-8 text").arg(record.cells.size());
+// A cell's text; the first cell that is no text makes the record faulty.
+void appendCell(QByteArrayView bytes, CsvRecord& record) {
+    if (isPlainAscii(bytes)) {  // most cells: nothing to decode or to fault
+        record.cells.append(QString::fromLatin1(bytes));
+        return;
     }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    record.cells.append(decoder.decode(bytes));
+    if (!record.fault.isEmpty())
+        return;
+    if (bytes.contains('\0'))
+        record.fault = QStringLiteral("cell %1 holds a NUL character").arg(record.cells.size());
+    else if (decoder.hasError())
+        record.fault = QStringLiteral("cell %1 is not valid UTF-8 text").arg(record.cells.size());
+}
+
+// Splits the record into its cells and decodes them; returns whether every cell is empty.
+// Separators and quotes are ASCII, so the bytes can be split before decoding: no byte of a
+// multi-byte UTF-8 sequence is ASCII. A cell without quotes is decoded where it lies.
+bool splitCells(const QByteArray& bytes, char separator, CsvRecord& record) {
+    bool allEmpty = true;
+    QByteArray unquoted;
+    qsizetype start = 0;
+    bool quoted = false;
+    bool hadQuote = false;
+    const auto endCell = [&](qsizetype end) {
+        const QByteArrayView cell =
+            hadQuote ? QByteArrayView(unquoted) : QByteArrayView(bytes).sliced(start, end - start);
+        allEmpty = allEmpty && cell.isEmpty();
+        appendCell(cell, record);
+        unquoted.clear();
+        hadQuote = false;
+        start = end + 1;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '"' && !hadQuote) {  // the cell so far, then the rest byte by byte
+            hadQuote = true;
+            unquoted = bytes.sliced(start, i - start);
+        }
+        if (hadQuote) {
+            if (quoted && c == '"' && i + 1 < bytes.size() && bytes[i + 1] == '"') {
+                unquoted += '"';
+                ++i;
+                continue;
+            }
+            if (c == '"') {
+                quoted = !quoted;
+                continue;
+            }
+            if (quoted || c != separator) {
+                unquoted += c;
+                continue;
+            }
+        }
+        if (c == separator)
+            endCell(i);
+    }
+    endCell(bytes.size());
+    return allEmpty;
 }
 
 }  // namespace
@@ -110,33 +130,51 @@ bool CsvReader::fill() {
     return count > 0;
 }
 
+// Counts the bytes of a record that do not end it and keeps them up to kMaxRecordBytes.
+void CsvReader::keep(RawRecord& raw, QByteArrayView bytes) {
+    raw.length += bytes.size();
+    if (raw.length <= kMaxRecordBytes) {
+        raw.bytes += bytes;
+        return;
+    }
+    if (!raw.tooLong) {
+        raw.tooLong = true;
+        raw.bytes = QByteArray();
+    }
+    raw.unended = raw.length > kMaxSkippedBytes;
+}
+
 CsvReader::RawRecord CsvReader::nextRaw() {
     RawRecord raw;
     raw.line = m_line;
     bool quoted = false;
     bool ended = false;
-    while (!ended && fill()) {
-        const char c = take();
-        ++raw.length;
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == '\n') {
-            ++m_line;
-            ended = !quoted;
+    while (!ended && !raw.unended && fill()) {
+        // The bytes up to the next quote or line end, in one piece.
+        const char* data = m_chunk.constData();
+        qsizetype end = m_pos;
+        while (end < m_chunk.size() && data[end] != '"' && data[end] != '\n') ++end;
+        if (end > m_pos) {
+            keep(raw, QByteArrayView(data + m_pos, end - m_pos));
+            m_pos = end;
+            continue;
         }
-        if (ended) {
+        const char c = take();
+        if (c == '"')
+            quoted = !quoted;
+        else
+            ++m_line;
+        if (c == '\n' && !quoted) {
+            ended = true;
+            ++raw.length;
             if (raw.bytes.endsWith('\r'))
                 raw.bytes.chop(1);
-        } else if (raw.length <= kMaxRecordBytes) {
-            raw.bytes += c;
-        } else if (!raw.tooLong) {
-            raw.tooLong = true;
-            raw.bytes = QByteArray();
-        } else if (raw.length > kMaxSkippedBytes) {
-            raw.unended = true;
-            return raw;
+        } else {
+            keep(raw, QByteArrayView(&c, 1));
         }
     }
+    if (raw.unended)
+        return raw;
     raw.unclosedQuote = quoted;
     raw.readError = m_readError;
     return raw;
@@ -155,8 +193,7 @@ std::optional<CsvRecord> CsvReader::next() {
             break;
         CsvRecord record;
         record.line = raw.line;
-        const std::vector<QByteArray> cells = splitCells(raw.bytes, m_separator);
-        decodeCells(cells, record);
+        const bool blank = splitCells(raw.bytes, m_separator, record);
         record.endsFile = raw.unended || raw.unclosedQuote || !raw.readError.isEmpty();
         if (!raw.readError.isEmpty())
             record.fault = QStringLiteral("the file cannot be read further: %1").arg(raw.readError);
@@ -169,7 +206,7 @@ std::optional<CsvRecord> CsvReader::next() {
         else if (raw.tooLong)
             record.fault = QStringLiteral("the row is longer than 1 MiB");
         m_ended = record.endsFile;
-        if (record.fault.isEmpty() && allEmpty(cells))
+        if (record.fault.isEmpty() && blank)
             continue;
         return record;
     }

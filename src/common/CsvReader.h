@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,7 @@ public:
 private:
     struct RawRecord;
     RawRecord nextRaw();
+    static void keep(RawRecord& raw, QByteArrayView bytes);
     bool fill();
     char take() { return m_chunk[m_pos++]; }
 
