@@ -103,10 +103,13 @@ QString reportTime(const QTime& time, const QLocale& locale) {
 
 PreparedReport prepareReport(const ReportInputs& inputs, const QDateTime& now,
                              const QString& programFolder, const QLocale& locale) {
-    PreparedReport report{BuildReportRecord(inputs, locale), ReportLayout::designed(), {}, {}};
+    PreparedReport report{
+        BuildReportRecord(inputs, locale), ReportLayout::designed(), {}, {}, {}, {}};
     report.title = report.record.text(ReportRecord::indexOf(QStringLiteral("Model")), locale);
     if (!inputs.sheet.OptNotShowPrice && (inputs.isEvaporatorPath() || inputs.isCondenserPath()))
         report.price = listPrice(inputs, locale);
+    report.capacity = inputs.sheet.capacityValue;
+    report.reserve = inputs.sheet.reserve;
     ReportLayout& layout = report.layout;
     writeProjectDetails(layout, inputs.sheet, now, locale);
     if (ReportControl* picture = layout.control(QStringLiteral("picture")))

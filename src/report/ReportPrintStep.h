@@ -23,6 +23,10 @@ struct PreparedReport {
     // The price of one unit the sheet prints (the list price less the discount), to the cent;
     // nothing for an own price or a price that cannot be read.
     std::optional<Currency> price;
+    // The sheet's capacity and its reserve in percent against the required capacity, as the
+    // data sheet shows them; none where it shows "N/A".
+    std::optional<Currency> capacity;
+    std::optional<double> reserve;
 };
 
 // The picture file of a picture name: program folder + "/PICTURE/" + name + ".jpg".
