@@ -619,6 +619,8 @@ QString placeOf(const QByteArray& bytes, qsizetype offset) {
 
 Project projectFromJson(const QByteArray& bytes, const QString& fileName) {
     Reader reader(shownName(fileName));
+    if (bytes.trimmed().isEmpty())
+        reader.fail(QStringLiteral("it is empty"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -638,7 +640,7 @@ Project readProject(const QString& path) {
     if (!info.exists())
         reader.fail(QStringLiteral("there is no such file"));
     if (info.isDir())
-        reader.fail(QStringLiteral("it is a folder"));
+        reader.fail(QStringLiteral("it is a folder, not a project file"));
     if (!info.isFile())
         reader.fail(QStringLiteral("it is no regular file"));
     if (info.size() > kMaxFileSize)

@@ -765,5 +765,24 @@ TEST_F(ProjectWindow, OpenRecentOpensTheFileAndDropsAMissingOne) {
     EXPECT_EQ(items().rowCount(), 3);
 }
 
+// A folder in the recent files is no longer "gone": opening it says what it is, from the
+// recent files as from Open Project.
+TEST_F(ProjectWindow, OpenRecentOnAFolderSaysItIsAFolderNotAProjectFile) {
+    const QString folder = m_documents.filePath(str("jobs.tavproj"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    recentProjects::remember(folder);
+    registry().reset();
+    registry().show(str("Form1"));
+    auto* recent = registry().screen(str("Form1"))->control<QMenu>(str("OpenRecent"));
+    auto* file = registry().screen(str("Form1"))->control<QMenu>(str("file"));
+    emit file->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    recent->actions().at(0)->trigger();
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(str("it is a folder, not a project file")))
+        << qPrintable(m_messages.texts().first());
+    EXPECT_FALSE(m_messages.texts().first().contains(str("no longer there")));
+}
+
 }  // namespace
 }  // namespace tav
