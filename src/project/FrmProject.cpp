@@ -296,7 +296,7 @@ void FrmProject::listChanges() {
         if (!result->error.isEmpty())
             addRow({name, QStringLiteral("(not recomputed)"), QString(), result->error});
         for (const project::ColumnChange& change : result->changed)
-            addRow({name, change.column, changeText(change.column, change.was),
+            addRow({name, change.caption, changeText(change.column, change.was),
                     changeText(change.column, change.now)});
     }
     list->resizeColumnsToContents();

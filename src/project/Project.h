@@ -97,7 +97,8 @@ void storeAsPrinted(ProjectItem& item, const QMap<QString, QString>& typedInputs
 // A column printed otherwise than stored; both values in the stored form (shownColumnText shows
 // them in the regional format).
 struct ColumnChange {
-    QString column;
+    QString column;   // the record's column
+    QString caption;  // what the printed sheet calls it: "Price", "Capacity"
     QJsonValue was, now;
 };
 

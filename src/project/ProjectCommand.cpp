@@ -34,6 +34,7 @@ QJsonObject itemJson(const ProjectItem& item, const RecomputedItem& recomputed) 
     for (const ColumnChange& change : recomputed.changed)
         changed.append(
             QJsonObject{{QStringLiteral("column"), change.column},
+                        {QStringLiteral("caption"), change.caption},
                         {QStringLiteral("was"), printedValue(change.column, change.was)},
                         {QStringLiteral("now"), printedValue(change.column, change.now)}});
     const QJsonValue report = recomputed.error.isEmpty() && recomputed.report.printed
@@ -66,7 +67,7 @@ QString itemLine(const ProjectItem& item, const RecomputedItem& recomputed) {
     QStringList changes;
     for (const ColumnChange& change : recomputed.changed)
         changes.append(QStringLiteral("%1 was %2, now %3")
-                           .arg(change.column, shownValue(change.column, change.was),
+                           .arg(change.caption, shownValue(change.column, change.was),
                                 shownValue(change.column, change.now)));
     return line + QStringLiteral("changed: ") + changes.join(QStringLiteral("; "));
 }

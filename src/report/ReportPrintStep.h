@@ -29,6 +29,11 @@ struct PreparedReport {
     std::optional<double> reserve;
 };
 
+// The caption the printed page gives a record column, from the page's own labels (so that the
+// condenser's page names its columns as it prints them): "lblPrice" is "Price", "Capacity1"
+// "Capacity"; the column's name for a column the page shows without a caption.
+QString columnCaption(const QString& column, const ReportLayout& layout);
+
 // The picture file of a picture name: program folder + "/PICTURE/" + name + ".jpg".
 QString reportPicturePath(const QString& programFolder, const QString& pictureName);
 

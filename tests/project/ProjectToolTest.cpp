@@ -307,6 +307,30 @@ TEST_F(ProjectToolTest, AChangedCatalogueMarksTheItemsWithExitStatusOne) {
     EXPECT_TRUE(json[str("items")][1][str("report")].isNull());
 }
 
+// A change is named by the caption the printed sheet gives the column; the JSON keeps the
+// record's column beside it.
+TEST_F(ProjectToolTest, AChangedPriceIsNamedAsTheSheetPrintsIt) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    const QString changed = path("TAV1.db");
+    ASSERT_TRUE(QFile::copy(tav::test::sampleDatabase(), changed));
+    {
+        tav::test::DatabaseWriter writer(changed);
+        writer.exec(
+            str("UPDATE Evaporator SET LISTPRICE = LISTPRICE + 100, "
+                "LISTPRICEHEATER = LISTPRICEHEATER + 100"));
+    }
+    const ToolRun run = runTool(withDatabase({str("project"), project}, changed));
+    EXPECT_EQ(run.exitCode, 1);
+    const QByteArray first = run.out.split('\n').value(0);
+    EXPECT_TRUE(first.contains(", changed: Price was \"")) << first.constData();
+    const QJsonObject json =
+        runTool(withDatabase({str("project"), project, str("--json")}, changed)).json();
+    const QJsonObject change = json[str("items")][0][str("changed")][0].toObject();
+    EXPECT_EQ(change[str("column")], str("lblPrice"));
+    EXPECT_EQ(change[str("caption")], str("Price"));
+}
+
 TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
     const QString project = path("rooms.tavproj");
     ASSERT_EQ(batchToProject(project).exitCode, 0);

@@ -438,7 +438,7 @@ TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
     EXPECT_TRUE(on<QWidget>("FrmProject", "FrameChanges")->isVisibleTo(window()));
     ASSERT_EQ(changes->rowCount(), 2);
     EXPECT_EQ(changes->item(0, 0)->text(), itemName(0));
-    EXPECT_EQ(changes->item(0, 1)->text(), str("lblPrice"));
+    EXPECT_EQ(changes->item(0, 1)->text(), str("Price"));
     // The price as stored ("." form) shown in the current regional format.
     EXPECT_EQ(pricedBefore, str("1000.00"));
     EXPECT_EQ(changes->item(0, 2)->text(), QLocale().toString(1000.0, 'f', 2));
