@@ -255,6 +255,17 @@ void addProjectOptions(QCommandLineParser& parser) {
                described(QStringLiteral("Print the quotation (a cover page, then each item's "
                                         "data sheet) into a PDF file"),
                          QStringLiteral("a file name"), QStringLiteral("no PDF"))});
+    addOption(parser, QStringLiteral("xlsx"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Write the item list (name, quantity, path, model, "
+                                        "supply, duty, capacity, reserve, unit and line price, "
+                                        "note) and the total into a spreadsheet"),
+                         QStringLiteral("a file name"), QStringLiteral("none"))});
+    addOption(parser, QStringLiteral("csv"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Write the same item list as CSV, numbers in the \".\" "
+                                        "form"),
+                         QStringLiteral("a file name"), QStringLiteral("none"))});
 }
 
 // Qt prints the description as it stands: break it into lines of at most 79 characters.

@@ -178,11 +178,18 @@ int runProject(const QCommandLineParser& parser) {
     options.file = positional[1];
     options.database = tav::cli::databaseOption(parser);
     options.json = parser.isSet(QStringLiteral("json"));
-    if (parser.isSet(QStringLiteral("pdf"))) {
-        options.pdf = parser.value(QStringLiteral("pdf"));
-        if (options.pdf->isEmpty())
-            throw UsageError(QStringLiteral("--pdf needs a file name"));
-    }
+    const auto fileOption = [&parser](const char* name) -> std::optional<QString> {
+        const QString option = QLatin1String(name);
+        if (!parser.isSet(option))
+            return std::nullopt;
+        const QString file = parser.value(option);
+        if (file.isEmpty())
+            throw UsageError(QStringLiteral("--%1 needs a file name").arg(option));
+        return file;
+    };
+    options.pdf = fileOption("pdf");
+    options.xlsx = fileOption("xlsx");
+    options.csv = fileOption("csv");
     return tav::project::runProjectCommand(options, stdout, stderr);
 }
 

@@ -5,6 +5,7 @@
 #include "Form6.h"
 #include "FormLayout.h"
 #include "InputScreenFields.h"
+#include "ItemsExport.h"
 #include "Messages.h"
 #include "NeutralText.h"
 #include "ProjectDialogs.h"
@@ -83,6 +84,7 @@ FrmProject::~FrmProject() = default;
 void FrmProject::connectCommands() {
     connect(m_ui->Save, &QAction::triggered, this, &FrmProject::save);
     connect(m_ui->SaveAs, &QAction::triggered, this, &FrmProject::saveAs);
+    connect(m_ui->ExportItems, &QAction::triggered, this, &FrmProject::exportItems);
     connect(m_ui->CloseProject, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->CmdOpenSheet, &QPushButton::clicked, this, &FrmProject::openItemSheet);
     connect(m_ui->CmdRemove, &QPushButton::clicked, this, &FrmProject::removeItem);
@@ -224,6 +226,42 @@ bool FrmProject::saveTo(const QString& path) {
     m_filePath = QFileInfo(path).absoluteFilePath();
     recentProjects::remember(m_filePath);
     setModified(false);
+    return true;
+}
+
+// The item list with every item recomputed now, as the quotation prints it; beside the project
+// file, named after it, unless the user names another place.
+bool FrmProject::exportItems() {
+    const QString folder = m_filePath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(m_filePath).absolutePath();
+    const QString name =
+        m_filePath.isEmpty() ? QStringLiteral("items") : QFileInfo(m_filePath).completeBaseName();
+    QString path = project::projectDialogs().fileToExport(
+        this, QDir(folder).filePath(name + QStringLiteral(".xlsx")));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    std::optional<QString> role = protectedRole(path);
+    if (!role && !m_filePath.isEmpty() && QFileInfo(path) == QFileInfo(m_filePath))
+        role = QStringLiteral("the project file itself");
+    if (role) {
+        showMessage(QStringLiteral("The items cannot be exported to \"%1\": it is %2, which is "
+                                   "never overwritten.")
+                        .arg(nativePath(path), *role));
+        return false;
+    }
+    recomputeItems();
+    QList<project::RecomputedItem> results;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        results.append(m_model->recomputed(row).value_or(project::RecomputedItem()));
+    const QString reason = project::writeItems(path, project::itemsExport(project(), results));
+    if (!reason.isEmpty()) {
+        showMessage(QStringLiteral("The items could not be exported to \"%1\": %2.")
+                        .arg(nativePath(path), reason));
+        return false;
+    }
     return true;
 }
 

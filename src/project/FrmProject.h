@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE bool openFile(const QString& path);
     // Asks for the file first; false when the user cancels.
     Q_INVOKABLE bool openChosenFile();
+    // Export Items...: the item list and the total as a spreadsheet (.xlsx) or CSV file.
+    bool exportItems();
     // Adds the data sheet Form5 as it is shown, then shows this window with the new item current.
     Q_INVOKABLE void addDataSheet();
 

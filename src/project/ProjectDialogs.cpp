@@ -19,6 +19,11 @@ QString askFileToSave(QWidget* parent, const QString& suggested) {
                                         kProjectFiles);
 }
 
+QString askFileToExport(QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Items"), suggested,
+                                        QStringLiteral("Spreadsheets (*.xlsx);;CSV files (*.csv)"));
+}
+
 UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TAV Project"),
                     QStringLiteral("The project \"%1\" has unsaved changes.").arg(projectName),
@@ -36,7 +41,7 @@ UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName
 }
 
 ProjectDialogs desktopDialogs() {
-    return {askFileToOpen, askFileToSave, askAboutUnsavedChanges};
+    return {askFileToOpen, askFileToSave, askFileToExport, askAboutUnsavedChanges};
 }
 
 ProjectDialogs& dialogsInUse() {
@@ -55,6 +60,7 @@ void setProjectDialogs(const ProjectDialogs& dialogs) {
     ProjectDialogs& inUse = dialogsInUse();
     inUse.fileToOpen = dialogs.fileToOpen ? dialogs.fileToOpen : own.fileToOpen;
     inUse.fileToSave = dialogs.fileToSave ? dialogs.fileToSave : own.fileToSave;
+    inUse.fileToExport = dialogs.fileToExport ? dialogs.fileToExport : own.fileToExport;
     inUse.unsavedChanges = dialogs.unsavedChanges ? dialogs.unsavedChanges : own.unsavedChanges;
 }
 

@@ -19,6 +19,9 @@ struct ProjectDialogs {
     std::function<QString(QWidget* parent)> fileToOpen;
     // The project file to save to, starting from a suggested path; empty when the user cancels.
     std::function<QString(QWidget* parent, const QString& suggested)> fileToSave;
+    // The file to export the item list to (.xlsx or .csv), starting from a suggested path; empty
+    // when the user cancels.
+    std::function<QString(QWidget* parent, const QString& suggested)> fileToExport;
     // Save, Discard or Cancel for the project named.
     std::function<UnsavedChoice(QWidget* parent, const QString& projectName)> unsavedChanges;
 };

@@ -331,6 +331,32 @@ TEST_F(ProjectToolTest, AChangedPriceIsNamedAsTheSheetPrintsIt) {
     EXPECT_EQ(change[str("caption")], str("Price"));
 }
 
+// The item list as CSV and as a spreadsheet from the tool, the same refusals as every output.
+TEST_F(ProjectToolTest, TheItemListGoesIntoCsvAndXlsxFiles) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    const QString csv = path("rooms.csv");
+    const QString xlsx = path("rooms.xlsx");
+    const ToolRun run =
+        runTool(withDatabase({str("project"), project, str("--csv"), csv, str("--xlsx"), xlsx}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 6) << "the headings, three items, the total and the end";
+    EXPECT_TRUE(lines[0].startsWith("Item,Quantity,Path,Model,Power Supply,Duty,"));
+    // The total as the text output gives it, in the "." form.
+    const QString total = QString::fromUtf8(run.out.split('\n').value(3).mid(7)).remove(u',');
+    EXPECT_EQ(lines[4].trimmed(), QByteArray("Total,,,,,,,,,") + total.toUtf8() + ",");
+    QFile workbook(xlsx);
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(workbook.read(2) == "PK");  // a zip container
+
+    const ToolRun refused = runTool(withDatabase({str("project"), project, str("--csv"), project}));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("is the project file being read")) << refused.err.data();
+}
+
 TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
     const QString project = path("rooms.tavproj");
     ASSERT_EQ(batchToProject(project).exitCode, 0);

@@ -61,6 +61,10 @@ protected:
         project::ProjectDialogs dialogs;
         dialogs.fileToOpen = [this](QWidget*) { return m_openAnswer; };
         dialogs.fileToSave = [this](QWidget*, const QString&) { return m_saveAnswer; };
+        dialogs.fileToExport = [this](QWidget*, const QString& suggested) {
+            m_exportSuggested = suggested;
+            return m_exportAnswer;
+        };
         dialogs.unsavedChanges = [this](QWidget*, const QString&) {
             ++m_unsavedQuestions;
             return m_unsavedAnswer;
@@ -121,6 +125,8 @@ protected:
     QTemporaryDir m_documents;  // the user's files: the program folder takes no new name
     QString m_openAnswer;
     QString m_saveAnswer;
+    QString m_exportAnswer;
+    QString m_exportSuggested;
     UnsavedChoice m_unsavedAnswer = UnsavedChoice::Cancel;
     int m_unsavedQuestions = 0;
     int m_endRequests = 0;
@@ -782,6 +788,42 @@ TEST_F(ProjectWindow, OpenRecentOnAFolderSaysItIsAFolderNotAProjectFile) {
     EXPECT_TRUE(m_messages.texts().first().contains(str("it is a folder, not a project file")))
         << qPrintable(m_messages.texts().first());
     EXPECT_FALSE(m_messages.texts().first().contains(str("no longer there")));
+}
+
+// Export Items... writes the item list beside the project, with the figures the window shows and
+// a total that adds the line prices; never onto the project file itself.
+TEST_F(ProjectWindow, ExportItemsWritesTheItemListBesideTheProject) {
+    const QString path = savedProjectOfThree("rooms.tavproj");
+    m_exportAnswer = m_documents.filePath(str("rooms.csv"));
+    chooseInMenu("FrmProject", "ExportItems");
+    EXPECT_EQ(m_exportSuggested, m_documents.filePath(str("rooms.xlsx")));
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << qPrintable(m_messages.texts().join(u'|'));
+    QFile file(m_exportAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 6);  // the headings, three items, the total, the end
+    double sum = 0;
+    for (int row = 0; row < 3; ++row) {
+        const QList<QByteArray> cells = lines[row + 1].trimmed().split(',');
+        EXPECT_EQ(QString::fromUtf8(cells.first()), itemName(row));
+        const QString capacity = items().index(row, ProjectItemsModel::Capacity).data().toString();
+        EXPECT_EQ(QLocale().toDouble(capacity), cells[cells.size() - 5].toDouble()) << row;
+        sum += cells[cells.size() - 2].toDouble();
+    }
+    EXPECT_TRUE(lines[4].startsWith("Total,"));
+    EXPECT_NEAR(lines[4].trimmed().split(',').value(9).toDouble(), sum, 0.001);
+
+    m_exportAnswer = path;
+    const QByteArray before = [&] {
+        QFile project(path);
+        return project.open(QIODevice::ReadOnly) ? project.readAll() : QByteArray();
+    }();
+    chooseInMenu("FrmProject", "ExportItems");
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(str("the project file itself")));
+    QFile project(path);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    EXPECT_EQ(project.readAll(), before);
 }
 
 }  // namespace
