@@ -151,9 +151,14 @@ int runBatch(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("project-out")) && (projectOut.isEmpty() || !options.select))
         throw UsageError(QStringLiteral("--project-out needs a file name and --select"));
     options.project = projectTexts(parser);
+    if (parser.isSet(QStringLiteral("discount")))
+        options.project.txtDiscount = parser.value(QStringLiteral("discount"));
     if (projectOut.isEmpty() && options.pdfDir.isEmpty() && hasProjectTexts(parser))
         throw UsageError(QStringLiteral(
             "--project, --customer and --extra are printed with --project-out or --pdf-dir"));
+    if (projectOut.isEmpty() && options.pdfDir.isEmpty() &&
+        parser.isSet(QStringLiteral("discount")))
+        throw UsageError(QStringLiteral("--discount is printed with --project-out or --pdf-dir"));
     if (projectOut.isEmpty())
         return tav::cli::runBatch(options, stdout, stderr);
 

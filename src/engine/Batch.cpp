@@ -25,6 +25,9 @@ namespace {
 const QString kPathColumn = QStringLiteral("path");
 const QString kIdColumn = QStringLiteral("id");
 const QString kQuantityColumn = QStringLiteral("quantity");
+const QString kDiscountColumn = QStringLiteral("discount");
+const QString kOwnPriceColumn = QStringLiteral("own-price");
+const QString kNoteColumn = QStringLiteral("note");
 
 QString shownName(const QString& file) {
     return file == QLatin1String("-") ? QStringLiteral("standard input")
@@ -58,6 +61,9 @@ struct Columns {
     qsizetype path = -1;
     qsizetype id = -1;
     qsizetype quantity = -1;
+    qsizetype discount = -1;  // the printed sheet's discount, as typed on the data sheet
+    qsizetype ownPrice = -1;  // "Key in Your Own Price" with this text, when not empty
+    qsizetype note = -1;      // the project item's note
     QList<QPair<qsizetype, QString>> options;  // column, option name
 };
 
@@ -90,11 +96,17 @@ Columns readHeader(const CsvRecord& header) {
             columns.id = i;
         } else if (name == kQuantityColumn) {
             columns.quantity = i;
+        } else if (name == kDiscountColumn) {
+            columns.discount = i;
+        } else if (name == kOwnPriceColumn) {
+            columns.ownPrice = i;
+        } else if (name == kNoteColumn) {
+            columns.note = i;
         } else if (known.contains(name)) {
             columns.options.append({i, name});
         } else {
             throw UsageError(QStringLiteral("unknown column %1; the columns are path, id, "
-                                            "quantity, %2")
+                                            "quantity, discount, own-price, note, %2")
                                  .arg(quotedValue(name), known.join(QStringLiteral(", "))));
         }
     }
@@ -157,6 +169,25 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
 
 // The quantity cell: a whole number from 1 to 99,999, as on the desktop; empty (or no such
 // column) is 1.
+// The printed sheet's project details of a row: the batch's, with the row's own discount or own
+// price where its cells have one.
+ProjectDetails detailsOf(const CsvRecord& record, const Columns& columns,
+                         const ProjectDetails& batch) {
+    ProjectDetails details = batch;
+    const auto cell = [&record](qsizetype column, const char* option) {
+        const QString text = column >= 0 ? record.cells.value(column) : QString();
+        requireBoxCapacity(QLatin1String(option), text);
+        return text;
+    };
+    if (const QString discount = cell(columns.discount, "discount"); !discount.trimmed().isEmpty())
+        details.txtDiscount = discount;
+    if (const QString ownPrice = cell(columns.ownPrice, "own-price"); !ownPrice.isEmpty()) {
+        details.OptNotShowPrice = true;
+        details.TxtPrice = ownPrice;
+    }
+    return details;
+}
+
 int quantityOf(const CsvRecord& record, const Columns& columns) {
     const QString text =
         columns.quantity >= 0 ? record.cells.value(columns.quantity).trimmed() : QString();
@@ -302,14 +333,15 @@ struct FolderPrint {
 // printed when the sheet did not open, the file is one that is never written or it could not be
 // written; the messages say why.
 FolderPrint printIntoFolder(SelectionReport& report, const BatchOptions& options,
-                            const ProtectedFiles& protectedFiles, const QString& id, int line) {
+                            const ProjectDetails& details, const ProtectedFiles& protectedFiles,
+                            const QString& id, int line) {
     FolderPrint result;
     if (!report.datasheet || !report.list)
         return result;
     const QString& folder = options.pdfDir;
     PrintOptions printing;
     printing.requested = true;
-    printing.project = options.project;
+    printing.project = details;
     printing.pdf = QDir(folder).filePath(pdfFileName(id, line, report.list->pdf));
     result.failure = refusal(protectedFiles, QStringLiteral("--pdf-dir"), *printing.pdf);
     if (!result.failure.isEmpty()) {
@@ -391,12 +423,15 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         try {
             Duty duty = dutyOf(record, columns);
             const int quantity = quantityOf(record, columns);
+            const ProjectDetails details = detailsOf(record, columns, options.project);
+            const QString note = columns.note >= 0 ? record.cells.value(columns.note) : QString();
+            requireBoxCapacity(kNoteColumn, note);
             if (options.select)
                 duty.values.insert(QStringLiteral("select"), QStringLiteral("1"));
             SelectionReport report = runDuty(duty, database);
             if (!options.pdfDir.isEmpty() && report.handover != QLatin1String("none")) {
-                const FolderPrint pdf =
-                    printIntoFolder(report, options, protectedFiles, id.toString(), record.line);
+                const FolderPrint pdf = printIntoFolder(report, options, details, protectedFiles,
+                                                        id.toString(), record.line);
                 tally.notPrinted = tally.notPrinted || !pdf.printed;
                 tally.usageErrors = tally.usageErrors || pdf.refused;
                 if (!pdf.failure.isEmpty())
@@ -413,11 +448,12 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             if (options.onSheet && report.datasheet) {
                 if (!report.printed) {
                     PrintOptions printing;
-                    printing.project = options.project;
+                    printing.project = details;
                     printDataSheet(report, printing, QDateTime::currentDateTime());
                 }
                 if (report.printed)
-                    options.onSheet({id.toString(), record.line, quantity, duty, report});
+                    options.onSheet(
+                        {id.toString(), record.line, quantity, duty, report, details, note});
             }
             writeJsonLine(report,
                           {{QStringLiteral("id"), id}, {QStringLiteral("line"), record.line}}, out);

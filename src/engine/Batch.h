@@ -18,16 +18,20 @@ struct BatchSheet {
     int quantity = 1;  // the row's quantity cell; 1 when empty or when there is no such column
     const Duty& duty;
     const SelectionReport& report;  // report.printed is set
+    const ProjectDetails& details;  // what the sheet was printed with: texts, discount, own price
+    QString note;                   // the row's note cell
 };
 
 struct BatchOptions {
-    QString file;            // the CSV file; "-" for standard input
-    QString summaryFile;     // empty: no summary
-    QString database;        // the product database file
-    bool select = false;     // SELECT on every duty's list: open the data sheet of the current row
-    QString pdfDir;          // with select: one data sheet PDF per duty in this folder; empty: none
-    QString chartDir;        // one capacity chart (SVG) per listed duty in this folder; empty: none
-    ProjectDetails project;  // the project texts printed on each data sheet
+    QString file;         // the CSV file; "-" for standard input
+    QString summaryFile;  // empty: no summary
+    QString database;     // the product database file
+    bool select = false;  // SELECT on every duty's list: open the data sheet of the current row
+    QString pdfDir;       // with select: one data sheet PDF per duty in this folder; empty: none
+    QString chartDir;     // one capacity chart (SVG) per listed duty in this folder; empty: none
+    // The project texts printed on each data sheet, and the discount of every row (--discount)
+    // unless its discount or own-price cell says otherwise.
+    ProjectDetails project;
     // With select: called for each row whose data sheet opened, once it is printed, in the order
     // of the rows (this is how a project takes the rows of a batch); empty: none.
     std::function<void(const BatchSheet&)> onSheet;

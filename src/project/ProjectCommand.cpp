@@ -171,7 +171,9 @@ BatchProject::BatchProject(QString file, const ProjectDetails& texts)
 
 void BatchProject::add(const cli::BatchSheet& sheet) {
     const QString name = sheet.id.isEmpty() ? QStringLiteral("Line %1").arg(sheet.line) : sheet.id;
-    m_project.items.append(itemFromRun(name, sheet.quantity, sheet.duty, sheet.report, m_texts));
+    ProjectItem item = itemFromRun(name, sheet.quantity, sheet.duty, sheet.report, sheet.details);
+    item.note = sheet.note;
+    m_project.items.append(std::move(item));
 }
 
 QString BatchProject::save(const QString& databasePath) {

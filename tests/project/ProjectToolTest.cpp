@@ -357,6 +357,46 @@ TEST_F(ProjectToolTest, TheItemListGoesIntoCsvAndXlsxFiles) {
     EXPECT_TRUE(refused.err.contains("is the project file being read")) << refused.err.data();
 }
 
+// A batch row may carry its own discount, own price and note, as the desktop's data sheet and
+// project window give an item; --discount gives every other row its discount. The project they
+// make reopens unchanged under another regional format, and the quotation prices them so.
+TEST_F(ProjectToolTest, BatchRowsCarryTheirDiscountOwnPriceAndNote) {
+    const QString rows = write("priced.csv",
+                               "id,path,capacity,discount,own-price,note\n"
+                               "a,evaporator,20,12.5,,north wall\n"
+                               "b,evaporator,20,,On request,\n"
+                               "c,condenser,70,,,\"door, left\"\n");
+    const QString project = path("priced.tavproj");
+    const ToolRun batch =
+        runTool(withDatabase({str("batch"), rows, str("--select"), str("--project-out"), project,
+                              str("--discount"), str("5")}));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray items =
+        QJsonDocument::fromJson(file.readAll()).object()[str("items")].toArray();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0][str("discount")], str("12.5"));
+    EXPECT_EQ(items[0][str("note")], str("north wall"));
+    EXPECT_TRUE(items[1][str("discount")].isNull());
+    EXPECT_EQ(items[1][str("own-price")], str("On request"));
+    EXPECT_EQ(items[1][str("shown")][str("lblPrice")], str("On request"));
+    EXPECT_FALSE(items[1].toObject().contains(str("note")));  // no note, no key
+    EXPECT_EQ(items[2][str("discount")], str("5"));
+    EXPECT_EQ(items[2][str("note")], str("door, left"));
+
+    const ToolRun reopened =
+        runTool(withDatabase({str("project"), project, str("--json")}), str("de_DE.UTF-8"));
+    EXPECT_EQ(reopened.exitCode, 0) << reopened.err.constData();
+    const QJsonArray recomputed = reopened.json()[str("items")].toArray();
+    for (qsizetype i = 0; i < recomputed.size(); ++i)
+        EXPECT_EQ(recomputed[i][str("changed")], QJsonArray()) << i;
+
+    const ToolRun alone = runTool(withDatabase({str("batch"), rows, str("--discount"), str("5")}));
+    EXPECT_EQ(alone.exitCode, 2);
+    EXPECT_TRUE(alone.err.contains("--discount is printed with --project-out or --pdf-dir"));
+}
+
 TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
     const QString project = path("rooms.tavproj");
     ASSERT_EQ(batchToProject(project).exitCode, 0);
