@@ -498,9 +498,10 @@ std::optional<Quotation> FrmProject::quotation() {
     return project::quotationOf(project(), results, QDate::currentDate());
 }
 
+// The print preview first, with Print and Export PDF in it, as the data sheet's Print Details.
 void FrmProject::printQuotation() {
     if (std::optional<Quotation> made = quotation())
-        QuotationReport(std::move(*made)).print(this);
+        QuotationReport(std::move(*made)).showPreview(this);
 }
 
 void FrmProject::exportQuotationPdf() {

@@ -18,6 +18,7 @@
 #include "report/PdfText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +35,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -686,20 +690,31 @@ TEST_F(ProjectWindow, ItemWhoseModelIsGoneSaysSoAndStaysInTheProject) {
     EXPECT_TRUE(m_messages.texts().first().contains(str("TRO-999-9")));
 }
 
-// The print dialog's printer and the PDF export both get the cover and every item's sheet.
-TEST_F(ProjectWindow, QuotationIsPrintedAndExportedWithEveryItem) {
+// Print Quotation... shows the print preview, whose Export PDF, like the window's, writes the
+// cover and every item's sheet.
+TEST_F(ProjectWindow, QuotationIsPreviewedAndExportedWithEveryItem) {
     savedProjectOfThree("quote.tavproj");
     const QString printed = m_documents.filePath(str("printed.pdf"));
     const QString exported = m_documents.filePath(str("exported.pdf"));
-    QuotationReport::setPrintDialogRunner([&](QPrinter& printer, QWidget*) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        return true;
-    });
-    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) { return exported; });
+    QString target = printed;
+    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) { return target; });
+    int previewPages = 0;
+    std::function<void()> poll;
+    poll = [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
+        previewPages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+        dialog->findChild<QAction*>(str("ExportPdf"))->trigger();
+        dialog->reject();
+    };
+    QTimer::singleShot(0, poll);
     click("FrmProject", "CmdPrint");
+    EXPECT_EQ(previewPages, 4);
+    target = exported;
     click("FrmProject", "CmdPdf");
-    QuotationReport::setPrintDialogRunner(nullptr);
     QuotationReport::setPdfFileChooser(nullptr);
     EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
     for (const QString& file : {printed, exported}) {
