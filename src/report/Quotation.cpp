@@ -52,7 +52,7 @@ double estimatedWidthOf(const QString& text, double pointSize) {
     return width;
 }
 
-int estimatedLines(const QString& text, int width, double pointSize) {
+int estimatedLinesOf(const QString& text, int width, double pointSize) {
     const auto advance = [pointSize](QChar c) { return estimatedAdvance(c, pointSize); };
     int lines = 0;
     for (const QString& paragraph : text.split(u'\n')) {
@@ -76,6 +76,15 @@ int estimatedLines(const QString& text, int width, double pointSize) {
         }
     }
     return std::clamp(lines, 1, kMostLines);
+}
+
+// The line count of the cover being laid out: the painter's measure, or the estimate.
+thread_local const CoverLineCount* coverLines = nullptr;
+
+int estimatedLines(const QString& text, int width, double pointSize) {
+    if (coverLines && *coverLines)
+        return std::clamp((*coverLines)(text, width, pointSize), 1, kMostLines);
+    return estimatedLinesOf(text, width, pointSize);
 }
 
 // The height of so many lines of a font, in twips.
@@ -467,7 +476,12 @@ QString ownPriceNote(const Quotation& quotation) {
         .arg(own);
 }
 
-std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLocale& locale) {
+std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLocale& locale,
+                                         const CoverLineCount& lines) {
+    coverLines = &lines;
+    const struct Reset {
+        ~Reset() { coverLines = nullptr; }
+    } reset;
     // A row goes on the page while it fits; a row taller than a whole page stands alone.
     const int pageHeight = sheetPage().height();
     std::vector<ReportLayout> cover;

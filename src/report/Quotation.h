@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,8 +77,13 @@ QString ownPriceNote(const Quotation& quotation);
 // first page with the project details, every page with the table's heading, the last with the
 // total and a chart of every item's capacity in percent of its required duty. A row is as tall
 // as its longest text needs; a long table continues on further pages.
+// How many lines a text takes wrapped at word boundaries in a box of that width (twips), in the
+// cover's face at that size; the painter measures with its fonts, the default estimates.
+using CoverLineCount = std::function<int(const QString& text, int width, double pointSize)>;
+
 std::vector<ReportLayout> quotationCover(const Quotation& quotation,
-                                         const QLocale& locale = QLocale());
+                                         const QLocale& locale = QLocale(),
+                                         const CoverLineCount& lines = {});
 
 // The number of pages of the whole document: the cover pages and one page per sheet.
 int quotationPageCount(const Quotation& quotation, const QLocale& locale = QLocale());

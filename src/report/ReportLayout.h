@@ -46,6 +46,7 @@ struct ReportControl {
     QString column;        // TextBox: the record column, found without regard to case
     QString numberFormat;  // TextBox: display pattern such as "0.0"; empty shows the value as is
     bool visible = true;
+    bool elide = false;   // Label: a text wider than the box ends with "…" instead of being cut
     QString picturePath;  // Image: the file to load; empty or unreadable prints no picture
     std::shared_ptr<const CapacityChart> chart;  // Chart: what it shows, in the control's font
 };

@@ -6,6 +6,7 @@
 #include "SafeFileWriter.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -84,11 +85,17 @@ void drawControl(QPainter& painter, const ReportLayout& layout, const ReportSect
             drawChart(painter, box, control, locale);
             break;
         case ControlKind::Label:
-        case ControlKind::TextBox:
+        case ControlKind::TextBox: {
             painter.setPen(Qt::black);
-            painter.setFont(reportFont(control.font));
-            painter.drawText(box, textFlags(control), printedText(control, record, locale));
+            const QFont font = reportFont(control.font);
+            painter.setFont(font);
+            QString text = printedText(control, record, locale);
+            if (control.elide)
+                text =
+                    QFontMetricsF(font).elidedText(text.simplified(), Qt::ElideRight, box.width());
+            painter.drawText(box, textFlags(control), text);
             break;
+        }
     }
 }
 

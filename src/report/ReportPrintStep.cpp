@@ -25,6 +25,10 @@ void writeProjectDetails(ReportLayout& layout, const DataSheetValues& sheet, con
     setCaption(layout, "lblcus", sheet.txtcus);
     setCaption(layout, "lblpro", sheet.txtpro);
     setCaption(layout, "lbldetail", sheet.txtExtra);
+    // The user's texts may be longer than their labels: they end with an ellipsis there.
+    for (const char* name : {"lblcus", "lblpro", "lbldetail"})
+        if (ReportControl* label = layout.control(QLatin1String(name)))
+            label->elide = true;
     setCaption(layout, "lbldate", reportDate(now.date(), locale));
     setCaption(layout, "lbltime", reportTime(now.time(), locale));
 }

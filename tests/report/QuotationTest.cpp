@@ -377,6 +377,23 @@ TEST(QuotationCover, EachRowGivesItsReserveAndTheChartShowsItAgainstTheDuty) {
     EXPECT_GT(top("CoverChart", *chart), top("CoverTotal", *total));
 }
 
+// A row is as tall as the lines its own texts take as the painter wraps them, no taller: a
+// long duty that fits its cell stays on one line.
+TEST(QuotationCover, ARowIsAsTallAsTheLinesItsTextsTake) {
+    Quotation quotation = quotationOf(3);
+    quotation.lines[0].duty = QStringLiteral("20.5 kW, -25.5 / -18.5 \u00B0C");
+    quotation.lines[1].duty = QStringLiteral("two\nlines");
+    const CoverLineCount painterLines = [](const QString& text, int, double) {
+        return static_cast<int>(text.count(u'\n')) + 1;
+    };
+    const ReportLayout page = quotationCover(quotation, test::english(), painterLines).front();
+    const auto height = [&](int line) {
+        return page.control(QStringLiteral("Line%1Duty").arg(line))->height;
+    };
+    EXPECT_EQ(height(1), height(3));
+    EXPECT_EQ(height(2), 2 * height(1));
+}
+
 TEST(QuotationCover, AnAmountBeyondTheRangeOfMoneyPrintsAsTooLarge) {
     Quotation quotation = quotationOf(0);
     quotation.lines = {priced("1000000", std::numeric_limits<int>::max())};
