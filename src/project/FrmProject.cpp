@@ -74,6 +74,7 @@ FrmProject::FrmProject()
     m_ui->ListChanges->verticalHeader()->hide();
     m_ui->FrameChanges->hide();
     connectCommands();
+    m_ui->Undo->setEnabled(false);
     showTitle();
     updateCommands();
     ui::centreOnScreen(this);
@@ -88,6 +89,15 @@ void FrmProject::connectCommands() {
     connect(m_ui->CloseProject, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->CmdOpenSheet, &QPushButton::clicked, this, &FrmProject::openItemSheet);
     connect(m_ui->CmdRemove, &QPushButton::clicked, this, &FrmProject::removeItem);
+    connect(m_ui->CmdDuplicate, &QPushButton::clicked, this, &FrmProject::duplicateItem);
+    connect(m_ui->Undo, &QAction::triggered, this, &FrmProject::undo);
+    connect(m_model, &ProjectItemsModel::aboutToEdit, this, &FrmProject::rememberForUndo);
+    connect(m_ui->GridItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &FrmProject::sortByColumn);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FrmProject::showTotal);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FrmProject::showTotal);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FrmProject::showTotal);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &FrmProject::showTotal);
     connect(m_ui->CmdMoveUp, &QPushButton::clicked, this, [this] { moveItem(-1); });
     connect(m_ui->CmdMoveDown, &QPushButton::clicked, this, [this] { moveItem(+1); });
     connect(m_ui->CmdPrint, &QPushButton::clicked, this, &FrmProject::printQuotation);
@@ -146,8 +156,8 @@ void FrmProject::showTitle() {
 
 void FrmProject::updateCommands() {
     const bool current = currentRow() >= 0;
-    for (QPushButton* command :
-         {m_ui->CmdOpenSheet, m_ui->CmdRemove, m_ui->CmdMoveUp, m_ui->CmdMoveDown})
+    for (QPushButton* command : {m_ui->CmdOpenSheet, m_ui->CmdRemove, m_ui->CmdMoveUp,
+                                 m_ui->CmdMoveDown, m_ui->CmdDuplicate})
         command->setEnabled(current);
     const bool any = m_model->rowCount() > 0;
     m_ui->CmdPrint->setEnabled(any);
@@ -284,6 +294,8 @@ bool FrmProject::openFile(const QString& path) {
     m_ui->TxtProject->setText(opened.project);
     m_ui->TxtCustomer->setText(opened.customer);
     m_ui->TxtExtra->setText(opened.extra);
+    m_undo.clear();
+    m_ui->Undo->setEnabled(false);
     m_model->setItems(opened.items);
     m_filePath = QFileInfo(path).absoluteFilePath();
     recentProjects::remember(m_filePath);
@@ -406,6 +418,7 @@ void FrmProject::removeItem() {
     const int row = currentRow();
     if (row < 0)
         return;
+    rememberForUndo();
     m_model->remove(row);
     makeCurrent(std::min(row, m_model->rowCount() - 1));
     listChanges();
@@ -414,11 +427,84 @@ void FrmProject::removeItem() {
 
 void FrmProject::moveItem(int step) {
     const int row = currentRow();
-    if (!m_model->move(row, step))
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= m_model->rowCount())
         return;
+    rememberForUndo();
+    m_model->move(row, step);
     makeCurrent(row + step);
     listChanges();
     setModified(true);
+}
+
+void FrmProject::rememberForUndo() {
+    constexpr qsizetype kMostSteps = 100;
+    m_undo.append({m_model->items(), m_model->allRecomputed(), currentRow()});
+    if (m_undo.size() > kMostSteps)
+        m_undo.removeFirst();
+    m_ui->Undo->setEnabled(true);
+}
+
+void FrmProject::undo() {
+    if (m_undo.isEmpty())
+        return;
+    const UndoStep step = m_undo.takeLast();
+    m_model->restore(step.items, step.recomputed);
+    makeCurrent(step.current >= 0 ? step.current : 0);
+    m_ui->Undo->setEnabled(!m_undo.isEmpty());
+    listChanges();
+    setModified(true);
+}
+
+// A copy of the current item right after it, named as a copy.
+void FrmProject::duplicateItem() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    rememberForUndo();
+    ProjectItem copy = m_model->items().at(row);
+    copy.name = QStringLiteral("%1 (copy)").arg(copy.name);
+    m_model->insert(row + 1, copy);
+    if (const std::optional<project::RecomputedItem>& result = m_model->recomputed(row)) {
+        QList<std::optional<project::RecomputedItem>> all = m_model->allRecomputed();
+        all[row + 1] = result;
+        m_model->restore(m_model->items(), all);
+    }
+    makeCurrent(row + 1);
+    setModified(true);
+}
+
+// A click on a heading puts the items in the order of that column, as the stored order, once
+// the user agrees; a second click reverses it. Undo brings the order back.
+void FrmProject::sortByColumn(int column) {
+    if (m_model->rowCount() < 2)
+        return;
+    const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
+    if (!project::projectDialogs().confirmSort(this, caption))
+        return;
+    rememberForUndo();
+    m_model->sortBy(column, order);
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_ui->GridItems->horizontalHeader()->setSortIndicator(column, order);
+    m_ui->GridItems->horizontalHeader()->setSortIndicatorShown(true);
+    makeCurrent(0);
+    listChanges();
+    setModified(true);
+}
+
+// The total of the priced items under the grid, as the window shows their prices.
+void FrmProject::showTotal() {
+    const int priced = m_model->pricedCount();
+    m_ui->LblTotal->setText(
+        m_model->rowCount() == 0
+            ? QString()
+            : QStringLiteral("Total of %1 priced item%2: %3")
+                  .arg(priced)
+                  .arg(priced == 1 ? QString() : QStringLiteral("s"), moneyText(m_model->total())));
 }
 
 void FrmProject::openItemSheet() {

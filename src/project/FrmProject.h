@@ -61,6 +61,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+    // Edit > Undo: the items as they were before the last removal, move, duplication, sorting or
+    // edit of a name, quantity or note; several steps back.
+    void undo();
+
 private:
     void connectCommands();
     void setModified(bool modified);
@@ -86,7 +90,21 @@ private:
     void printQuotation();
     void exportQuotationPdf();
 
+    // The items before a change, for Undo.
+    struct UndoStep {
+        QList<project::ProjectItem> items;
+        QList<std::optional<project::RecomputedItem>> recomputed;
+        int current = -1;
+    };
+    void rememberForUndo();
+    void duplicateItem();
+    void sortByColumn(int column);
+    void showTotal();
+
     std::unique_ptr<Ui::FrmProject> m_ui;
+    QList<UndoStep> m_undo;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     project::ProjectItemsModel* m_model;
     project::Project m_project;  // the stored catalogue and unknown keys; items in m_model
     QString m_filePath;

@@ -24,6 +24,13 @@ QString askFileToExport(QWidget* parent, const QString& suggested) {
                                         QStringLiteral("Spreadsheets (*.xlsx);;CSV files (*.csv)"));
 }
 
+bool askToSort(QWidget* parent, const QString& column) {
+    return QMessageBox::question(
+               parent, QStringLiteral("TAV Project"),
+               QStringLiteral("Put the items in the order of \"%1\"?").arg(column),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TAV Project"),
                     QStringLiteral("The project \"%1\" has unsaved changes.").arg(projectName),
@@ -41,7 +48,7 @@ UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName
 }
 
 ProjectDialogs desktopDialogs() {
-    return {askFileToOpen, askFileToSave, askFileToExport, askAboutUnsavedChanges};
+    return {askFileToOpen, askFileToSave, askFileToExport, askToSort, askAboutUnsavedChanges};
 }
 
 ProjectDialogs& dialogsInUse() {
@@ -61,6 +68,7 @@ void setProjectDialogs(const ProjectDialogs& dialogs) {
     inUse.fileToOpen = dialogs.fileToOpen ? dialogs.fileToOpen : own.fileToOpen;
     inUse.fileToSave = dialogs.fileToSave ? dialogs.fileToSave : own.fileToSave;
     inUse.fileToExport = dialogs.fileToExport ? dialogs.fileToExport : own.fileToExport;
+    inUse.confirmSort = dialogs.confirmSort ? dialogs.confirmSort : own.confirmSort;
     inUse.unsavedChanges = dialogs.unsavedChanges ? dialogs.unsavedChanges : own.unsavedChanges;
 }
 

@@ -22,6 +22,8 @@ struct ProjectDialogs {
     // The file to export the item list to (.xlsx or .csv), starting from a suggested path; empty
     // when the user cancels.
     std::function<QString(QWidget* parent, const QString& suggested)> fileToExport;
+    // Whether to put the items in the order of the column named, as the project's order.
+    std::function<bool(QWidget* parent, const QString& column)> confirmSort;
     // Save, Discard or Cancel for the project named.
     std::function<UnsavedChoice(QWidget* parent, const QString& projectName)> unsavedChanges;
 };

@@ -10,6 +10,7 @@
 #include "ProjectDialogs.h"
 #include "ProjectItemsModel.h"
 #include "ProjectScreens.h"
+#include "Quotation.h"
 #include "QuotationReport.h"
 #include "RecentProjects.h"
 #include "SheetScreens.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +67,10 @@ protected:
         project::ProjectDialogs dialogs;
         dialogs.fileToOpen = [this](QWidget*) { return m_openAnswer; };
         dialogs.fileToSave = [this](QWidget*, const QString&) { return m_saveAnswer; };
+        dialogs.confirmSort = [this](QWidget*, const QString& column) {
+            m_sortAsked.append(column);
+            return m_sortAnswer;
+        };
         dialogs.fileToExport = [this](QWidget*, const QString& suggested) {
             m_exportSuggested = suggested;
             return m_exportAnswer;
@@ -130,6 +136,8 @@ protected:
     QString m_openAnswer;
     QString m_saveAnswer;
     QString m_exportAnswer;
+    QStringList m_sortAsked;
+    bool m_sortAnswer = true;
     QString m_exportSuggested;
     UnsavedChoice m_unsavedAnswer = UnsavedChoice::Cancel;
     int m_unsavedQuestions = 0;
@@ -839,6 +847,92 @@ TEST_F(ProjectWindow, ExportItemsWritesTheItemListBesideTheProject) {
     QFile project(path);
     ASSERT_TRUE(project.open(QIODevice::ReadOnly));
     EXPECT_EQ(project.readAll(), before);
+}
+
+QStringList itemNames() {
+    QStringList names;
+    for (const ProjectItem& item :
+         ScreenRegistry::instance().get<FrmProject>(str("FrmProject"))->items().items())
+        names.append(item.name);
+    return names;
+}
+
+// Duplicate, Remove, Move and the edits of a name, a quantity and a note are undone one step at
+// a time, back to the project as it was saved; a note is stored in the file.
+TEST_F(ProjectWindow, ItemCommandsAreUndoneStepByStep) {
+    const QString path = savedProjectOfThree("undo.tavproj");
+    const QList<ProjectItem> saved = items().items();
+    auto* undo = registry().screen(kWindow)->control<QAction>(str("Undo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    auto* grid = on<QTableView>("FrmProject", "GridItems");
+    grid->setCurrentIndex(items().index(0, ProjectItemsModel::Name));
+    click("FrmProject", "CmdDuplicate");
+    ASSERT_EQ(items().rowCount(), 4);
+    EXPECT_EQ(itemName(1), saved[0].name + str(" (copy)"));
+    EXPECT_EQ(items().items().at(1).shown, saved[0].shown);
+    click("FrmProject", "CmdMoveDown");
+    EXPECT_EQ(itemName(2), saved[0].name + str(" (copy)"));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Note), str("north wall")));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Quantity), str("3")));
+    click("FrmProject", "CmdRemove");  // the copy, current after the move
+    ASSERT_EQ(items().rowCount(), 3);
+    EXPECT_TRUE(undo->isEnabled());
+
+    const QList<int> rowsAfterEachUndo = {4, 4, 4, 4, 3};
+    for (const int rows : rowsAfterEachUndo) {
+        undo->trigger();
+        EXPECT_EQ(items().rowCount(), rows);
+    }
+    EXPECT_FALSE(undo->isEnabled());
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(items().items().at(row).name, saved[row].name);
+        EXPECT_EQ(items().items().at(row).quantity, saved[row].quantity);
+        EXPECT_EQ(items().items().at(row).note, QString());
+    }
+
+    ASSERT_TRUE(items().setData(items().index(1, ProjectItemsModel::Note), str("door, left")));
+    EXPECT_EQ(items().index(1, ProjectItemsModel::Note).data().toString(), str("door, left"));
+    ASSERT_TRUE(window()->save());
+    reopen(path);
+    EXPECT_EQ(items().items().at(1).note, str("door, left"));
+}
+
+// A click on a heading asks, then makes that column's order the stored one (a second click the
+// reverse); Undo brings the old order back. The line prices and the total follow the quantities.
+TEST_F(ProjectWindow, SortingByAHeadingAndTheTotalUnderTheGrid) {
+    savedProjectOfThree("sorted.tavproj");
+    const QStringList before = itemNames();
+    auto* header = on<QTableView>("FrmProject", "GridItems")->horizontalHeader();
+    m_sortAnswer = false;
+    emit header->sectionClicked(ProjectItemsModel::Name);
+    EXPECT_EQ(m_sortAsked, QStringList{str("Name")});
+    EXPECT_EQ(itemNames(), before);
+    m_sortAnswer = true;
+    emit header->sectionClicked(ProjectItemsModel::Name);
+    QStringList ascending = before;
+    std::sort(ascending.begin(), ascending.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    EXPECT_EQ(itemNames(), ascending);
+    emit header->sectionClicked(ProjectItemsModel::Name);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(itemNames(), descending);
+    registry().screen(kWindow)->control<QAction>(str("Undo"))->trigger();
+    registry().screen(kWindow)->control<QAction>(str("Undo"))->trigger();
+    EXPECT_EQ(itemNames(), before);
+
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Quantity), str("2")));
+    const std::optional<Currency> unit = ProjectItemsModel::unitPriceOf(items().items().at(0));
+    ASSERT_TRUE(unit.has_value());
+    EXPECT_EQ(items().index(0, ProjectItemsModel::LinePrice).data().toString(),
+              moneyText(*unit * Currency::fromInt(2)));
+    Currency sum;
+    for (const ProjectItem& item : items().items())
+        sum = sum + ProjectItemsModel::linePriceOf(item).value_or(Currency());
+    EXPECT_EQ(on<QLabel>("FrmProject", "LblTotal")->text(),
+              str("Total of 3 priced items: ") + moneyText(sum));
 }
 
 }  // namespace
