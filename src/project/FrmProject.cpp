@@ -86,6 +86,14 @@ void FrmProject::connectCommands() {
     connect(m_ui->Save, &QAction::triggered, this, &FrmProject::save);
     connect(m_ui->SaveAs, &QAction::triggered, this, &FrmProject::saveAs);
     connect(m_ui->ExportItems, &QAction::triggered, this, &FrmProject::exportItems);
+    connect(m_ui->NewProject, &QAction::triggered, this, &FrmProject::newProject);
+    connect(m_ui->OpenProject, &QAction::triggered, this, &FrmProject::openChosenFile);
+    connect(m_ui->PrintQuotation, &QAction::triggered, this, &FrmProject::printQuotation);
+    connect(m_ui->MainMenu, &QAction::triggered, this, [] { registry().show(screens::Form1); });
+    connect(m_ui->AddEvaporator, &QAction::triggered, this,
+            [this] { startSelection(screens::Form2); });
+    connect(m_ui->AddCondenser, &QAction::triggered, this,
+            [this] { startSelection(screens::Form3); });
     connect(m_ui->CloseProject, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->CmdOpenSheet, &QPushButton::clicked, this, &FrmProject::openItemSheet);
     connect(m_ui->CmdRemove, &QPushButton::clicked, this, &FrmProject::removeItem);
@@ -411,7 +419,47 @@ void FrmProject::addDataSheet() {
     m_model->append(item);
     makeCurrent(m_model->rowCount() - 1);
     setModified(true);
+    if (m_selecting) {
+        // The selection was the project's: its screens go, the project window is the home.
+        m_selecting = false;
+        putAwaySelection();
+    }
     registry().show(screens::FrmProject);
+    raise();
+    activateWindow();
+}
+
+// Add Evaporator... and Add Condenser...: the input screen with the project as the target; its
+// data sheet's Add to Project comes back here.
+void FrmProject::startSelection(const QString& inputScreen) {
+    registry().unload(screens::Form5);
+    registry().unload(screens::Form6);
+    m_selecting = true;
+    registry().show(inputScreen);
+}
+
+void FrmProject::putAwaySelection() {
+    registry().unload(screens::Form5);
+    registry().unload(screens::Form6);
+    registry().hide(screens::Form2);
+    registry().hide(screens::Form3);
+}
+
+// A new, empty project in this window once the open one may be left.
+bool FrmProject::newProject() {
+    if (!mayLeave())
+        return false;
+    m_filePath.clear();
+    m_project = project::Project();
+    m_ui->TxtProject->clear();
+    m_ui->TxtCustomer->clear();
+    m_ui->TxtExtra->clear();
+    m_undo.clear();
+    m_ui->Undo->setEnabled(false);
+    m_model->setItems({});
+    listChanges();
+    setModified(false);
+    return true;
 }
 
 void FrmProject::removeItem() {

@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE bool openFile(const QString& path);
     // Asks for the file first; false when the user cancels.
     Q_INVOKABLE bool openChosenFile();
+    // File > New Project: an empty project in this window, after Save / Discard / Cancel.
+    bool newProject();
     // Export Items...: the item list and the total as a spreadsheet (.xlsx) or CSV file.
     bool exportItems();
     // Adds the data sheet Form5 as it is shown, then shows this window with the new item current.
@@ -97,12 +99,15 @@ private:
         int current = -1;
     };
     void rememberForUndo();
+    void startSelection(const QString& inputScreen);
+    void putAwaySelection();
     void duplicateItem();
     void sortByColumn(int column);
     void showTotal();
 
     std::unique_ptr<Ui::FrmProject> m_ui;
     QList<UndoStep> m_undo;
+    bool m_selecting = false;  // a selection started from this window is under way
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     project::ProjectItemsModel* m_model;

@@ -935,5 +935,53 @@ TEST_F(ProjectWindow, SortingByAHeadingAndTheTotalUnderTheGrid) {
               str("Total of 3 priced items: ") + moneyText(sum));
 }
 
+// The project window is the home of a project: Add Evaporator... and Add Condenser... open the
+// input screen for it, and Add to Project comes back with the new item selected, the selection's
+// screens put away; New and Open are in its File menu, the main menu one step away.
+class AddFromTheWindow : public ProjectWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AddFromTheWindow, AddToProjectComesBackWithTheNewItemSelected) {
+    const bool evaporator = GetParam() == std::string("Evaporator");
+    savedProjectOfThree("home.tavproj");
+    chooseInMenu("FrmProject", evaporator ? "AddEvaporator" : "AddCondenser");
+    const char* input = evaporator ? "Form2" : "Form3";
+    EXPECT_EQ(state(input), State::Visible);
+    selectRow(input, 1);
+    ASSERT_EQ(state("Form5"), State::Visible);
+    click("Form5", "CmdAddToProject");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    EXPECT_EQ(state("Form6"), State::NotLoaded);
+    EXPECT_NE(state(input), State::Visible);
+    ASSERT_EQ(items().rowCount(), 4);
+    EXPECT_EQ(items().items().at(3).path, evaporator ? str("evaporator") : str("condenser"));
+    EXPECT_EQ(on<QTableView>("FrmProject", "GridItems")->currentIndex().row(), 3);
+    EXPECT_TRUE(window()->isModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AddFromTheWindow, ::testing::Values("Evaporator", "Condenser"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(ProjectWindow, NewOpenAndTheMainMenuAreInTheWindowsFileMenu) {
+    const QString path = savedProjectOfThree("menu.tavproj");
+    chooseInMenu("FrmProject", "NewProject");
+    EXPECT_EQ(items().rowCount(), 0);
+    EXPECT_TRUE(window()->filePath().isEmpty());
+    m_openAnswer = path;
+    chooseInMenu("FrmProject", "OpenProject");
+    EXPECT_EQ(items().rowCount(), 3);
+    EXPECT_EQ(window()->filePath(), path);
+    registry().hide(str("Form1"));
+    chooseInMenu("FrmProject", "MainMenu");
+    EXPECT_EQ(state("Form1"), State::Visible);
+    for (const auto& [action, keys] :
+         {std::pair{"NewProject", "Ctrl+N"}, std::pair{"OpenProject", "Ctrl+O"},
+          std::pair{"Save", "Ctrl+S"}, std::pair{"SaveAs", "Ctrl+Shift+S"},
+          std::pair{"PrintQuotation", "Ctrl+P"}, std::pair{"Undo", "Ctrl+Z"}})
+        EXPECT_EQ(registry().screen(kWindow)->control<QAction>(str(action))->shortcut(),
+                  QKeySequence(str(keys)))
+            << action;
+}
+
 }  // namespace
 }  // namespace tav
