@@ -98,6 +98,12 @@ void FrmProject::connectCommands() {
     connect(m_ui->CmdOpenSheet, &QPushButton::clicked, this, &FrmProject::openItemSheet);
     connect(m_ui->CmdRemove, &QPushButton::clicked, this, &FrmProject::removeItem);
     connect(m_ui->CmdDuplicate, &QPushButton::clicked, this, &FrmProject::duplicateItem);
+    connect(m_ui->CmdUpdate, &QPushButton::clicked, this, [this] { updateItems({currentRow()}); });
+    connect(m_ui->CmdUpdateAll, &QPushButton::clicked, this, [this] {
+        QList<int> rows;
+        for (int row = 0; row < m_model->rowCount(); ++row) rows.append(row);
+        updateItems(rows);
+    });
     connect(m_ui->Undo, &QAction::triggered, this, &FrmProject::undo);
     connect(m_model, &ProjectItemsModel::aboutToEdit, this, &FrmProject::rememberForUndo);
     connect(m_ui->GridItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -122,6 +128,7 @@ void FrmProject::connectCommands() {
     connect(m_model, &QAbstractItemModel::modelReset, this, &FrmProject::updateCommands);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &FrmProject::updateCommands);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FrmProject::updateCommands);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &FrmProject::updateCommands);
 }
 
 // The main menu comes back unless a screen of the selection flow or the catalogue is on
@@ -168,6 +175,11 @@ void FrmProject::updateCommands() {
                                  m_ui->CmdMoveDown, m_ui->CmdDuplicate})
         command->setEnabled(current);
     const bool any = m_model->rowCount() > 0;
+    m_ui->CmdUpdate->setEnabled(current && isUpdatable(currentRow()));
+    bool anyUpdatable = false;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        anyUpdatable = anyUpdatable || isUpdatable(row);
+    m_ui->CmdUpdateAll->setEnabled(anyUpdatable);
     m_ui->CmdPrint->setEnabled(any);
     m_ui->CmdPdf->setEnabled(any);
 }
@@ -481,6 +493,47 @@ void FrmProject::moveItem(int step) {
     rememberForUndo();
     m_model->move(row, step);
     makeCurrent(row + step);
+    listChanges();
+    setModified(true);
+}
+
+// A marked item that was recomputed (one that cannot be has no current figures to take).
+bool FrmProject::isUpdatable(int row) const {
+    if (row < 0 || row >= m_model->rowCount() || !m_model->isMarked(row))
+        return false;
+    const std::optional<project::RecomputedItem>& result = m_model->recomputed(row);
+    return result && result->error.isEmpty() && result->report.printed;
+}
+
+// The stored records of the marked items among the rows replaced by what they print on the
+// current catalogue, once the user has seen what changes; nothing else changes them.
+void FrmProject::updateItems(const QList<int>& rows) {
+    QStringList changes;
+    QList<int> updatable;
+    for (const int row : rows) {
+        if (!isUpdatable(row))
+            continue;
+        updatable.append(row);
+        for (const project::ColumnChange& change : m_model->recomputed(row)->changed)
+            changes.append(QStringLiteral("%1: %2 was %3, now %4")
+                               .arg(m_model->items().at(row).name, change.caption,
+                                    changeText(change.column, change.was),
+                                    changeText(change.column, change.now)));
+    }
+    if (updatable.isEmpty() || !project::projectDialogs().confirmUpdate(this, changes.join(u'\n')))
+        return;
+    rememberForUndo();
+    QList<ProjectItem> items = m_model->items();
+    QList<std::optional<project::RecomputedItem>> recomputed = m_model->allRecomputed();
+    for (const int row : std::as_const(updatable)) {
+        project::RecomputedItem& result = *recomputed[row];
+        items[row].shown = project::storedRecord(
+            result.report.printed->value(QStringLiteral("record")).toObject(), QLocale());
+        result.changed.clear();  // it now prints as stored
+    }
+    const int current = currentRow();
+    m_model->restore(items, recomputed);
+    makeCurrent(current);
     listChanges();
     setModified(true);
 }

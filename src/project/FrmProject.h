@@ -99,6 +99,8 @@ private:
         int current = -1;
     };
     void rememberForUndo();
+    bool isUpdatable(int row) const;
+    void updateItems(const QList<int>& rows);
     void startSelection(const QString& inputScreen);
     void putAwaySelection();
     void duplicateItem();

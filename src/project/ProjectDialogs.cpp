@@ -31,6 +31,15 @@ bool askToSort(QWidget* parent, const QString& column) {
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool askToUpdate(QWidget* parent, const QString& changes) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("TAV Project"),
+                    QStringLiteral("Take the current catalogue's figures?"),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setInformativeText(changes);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TAV Project"),
                     QStringLiteral("The project \"%1\" has unsaved changes.").arg(projectName),
@@ -48,7 +57,8 @@ UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName
 }
 
 ProjectDialogs desktopDialogs() {
-    return {askFileToOpen, askFileToSave, askFileToExport, askToSort, askAboutUnsavedChanges};
+    return {askFileToOpen, askFileToSave, askFileToExport,
+            askToSort,     askToUpdate,   askAboutUnsavedChanges};
 }
 
 ProjectDialogs& dialogsInUse() {
@@ -69,6 +79,7 @@ void setProjectDialogs(const ProjectDialogs& dialogs) {
     inUse.fileToSave = dialogs.fileToSave ? dialogs.fileToSave : own.fileToSave;
     inUse.fileToExport = dialogs.fileToExport ? dialogs.fileToExport : own.fileToExport;
     inUse.confirmSort = dialogs.confirmSort ? dialogs.confirmSort : own.confirmSort;
+    inUse.confirmUpdate = dialogs.confirmUpdate ? dialogs.confirmUpdate : own.confirmUpdate;
     inUse.unsavedChanges = dialogs.unsavedChanges ? dialogs.unsavedChanges : own.unsavedChanges;
 }
 

@@ -369,7 +369,7 @@ QString ProjectItemsModel::markText(int row) const {
     QStringList lines{QStringLiteral("Prints otherwise on the current product database:")};
     for (const ColumnChange& change : result.changed)
         lines << QStringLiteral("%1: was %2, now %3")
-                     .arg(change.column, valueText(change.column, change.was),
+                     .arg(change.caption, valueText(change.column, change.was),
                           valueText(change.column, change.now));
     return lines.join(u'\n');
 }

@@ -71,6 +71,10 @@ protected:
             m_sortAsked.append(column);
             return m_sortAnswer;
         };
+        dialogs.confirmUpdate = [this](QWidget*, const QString& changes) {
+            m_updateAsked.append(changes);
+            return m_updateAnswer;
+        };
         dialogs.fileToExport = [this](QWidget*, const QString& suggested) {
             m_exportSuggested = suggested;
             return m_exportAnswer;
@@ -137,6 +141,8 @@ protected:
     QString m_saveAnswer;
     QString m_exportAnswer;
     QStringList m_sortAsked;
+    QStringList m_updateAsked;
+    bool m_updateAnswer = true;
     bool m_sortAnswer = true;
     QString m_exportSuggested;
     UnsavedChoice m_unsavedAnswer = UnsavedChoice::Cancel;
@@ -447,7 +453,7 @@ TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
                     .index(0, ProjectItemsModel::Name)
                     .data(Qt::ToolTipRole)
                     .toString()
-                    .contains(str("lblPrice")));
+                    .contains(str("Price: was")));
     EXPECT_FALSE(items().index(0, ProjectItemsModel::Name).data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(items().index(2, ProjectItemsModel::Name).data(Qt::DecorationRole).isNull());
 
@@ -981,6 +987,44 @@ TEST_F(ProjectWindow, NewOpenAndTheMainMenuAreInTheWindowsFileMenu) {
         EXPECT_EQ(registry().screen(kWindow)->control<QAction>(str(action))->shortcut(),
                   QKeySequence(str(keys)))
             << action;
+}
+
+// A marked item takes the current catalogue's figures only when asked, after its changes are
+// shown; one that cannot be recomputed is left as it is. Saved, the project reopens unmarked.
+TEST_F(ProjectWindow, MarkedItemsAreUpdatedToTheCurrentCatalogueOnlyWhenAsked) {
+    const QString path = savedProjectOfThree("update.tavproj");
+    registry().reset();
+    {
+        test::DatabaseWriter writer(m_folder.filePath(str("TAV1.db")));
+        writer.exec(str("UPDATE Evaporator SET LISTPRICE = 1500 WHERE MODEL = 'TAV3-035-1-13'"));
+        writer.exec(str("DELETE FROM Condenser WHERE Model = 'TRO-412-3'"));
+    }
+    registry().show(str("Form1"));
+    ASSERT_TRUE(window()->openFile(path));
+    ASSERT_TRUE(items().isMarked(0));
+    ASSERT_TRUE(items().isMarked(1));
+    const QString now = items().recomputed(0)->changed.first().now.toString();
+    auto* grid = on<QTableView>("FrmProject", "GridItems");
+    grid->setCurrentIndex(items().index(1, ProjectItemsModel::Name));
+    EXPECT_FALSE(on<QPushButton>("FrmProject", "CmdUpdate")->isEnabled());  // not recomputed
+    EXPECT_TRUE(on<QPushButton>("FrmProject", "CmdUpdateAll")->isEnabled());
+
+    m_updateAnswer = false;
+    click("FrmProject", "CmdUpdateAll");
+    ASSERT_EQ(m_updateAsked.size(), 1);
+    EXPECT_TRUE(m_updateAsked.first().startsWith(itemName(0) + str(": Price was ")))
+        << qPrintable(m_updateAsked.first());
+    EXPECT_TRUE(items().isMarked(0));
+
+    m_updateAnswer = true;
+    click("FrmProject", "CmdUpdateAll");
+    EXPECT_FALSE(items().isMarked(0));
+    EXPECT_TRUE(items().isMarked(1));
+    EXPECT_EQ(items().items().at(0).shown[str("lblPrice")].toString(), now);
+    ASSERT_TRUE(window()->save());
+    reopen(path);
+    EXPECT_FALSE(items().isMarked(0));
+    EXPECT_EQ(items().items().at(0).shown[str("lblPrice")].toString(), now);
 }
 
 }  // namespace
