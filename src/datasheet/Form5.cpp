@@ -148,7 +148,13 @@ void Form5::returnTo(const QString& screenName) {
 // Single-unit mode goes back to the input screen of the active path; the list goes with it.
 void Form5::back() {
     if (!m_backTo.isEmpty()) {
-        registry().unload(screens::Form5);
+        // The screen the sheet was opened for may keep it (an item whose sheet has changed).
+        bool leave = true;
+        if (Screen* owner = registry().loadedScreen(m_backTo);
+            owner && owner->metaObject()->indexOfMethod("leaveItemSheet()") >= 0)
+            QMetaObject::invokeMethod(owner, "leaveItemSheet", Q_RETURN_ARG(bool, leave));
+        if (leave)
+            registry().unload(screens::Form5);
         return;
     }
     const SelectionPath path = activePath();

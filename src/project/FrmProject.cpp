@@ -27,6 +27,8 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include <utility>
+
 namespace tav {
 
 namespace {
@@ -390,11 +392,13 @@ void FrmProject::reportMarkedItems() {
 
 // ---- Items
 
-void FrmProject::addDataSheet() {
+// The item the open data sheet makes: its inputs, row, discount or own price and printed record;
+// none without a sheet of a listed unit, or with a discount that is no number (said so).
+std::optional<ProjectItem> FrmProject::sheetItem(ProjectDetails* details) {
     auto* sheet = qobject_cast<Form5*>(registry().loadedScreen(screens::Form5));
     const Form6* list = selectionList();
     if (!sheet || !list || list->currentModel().isEmpty())
-        return;
+        return std::nullopt;
     const bool evaporator = registry().value(screens::Form2, QStringLiteral("F2")).toInt() == 1;
     ProjectItem item;
     item.path = evaporator ? QStringLiteral("evaporator") : QStringLiteral("condenser");
@@ -403,21 +407,30 @@ void FrmProject::addDataSheet() {
         printed = sheet->reportAsPrinted(QDateTime::currentDateTime());
     } catch (const DiscountError& error) {
         showMessage(error.message());
-        return;
+        return std::nullopt;
     }
-    item.name = QStringLiteral("Item %1").arg(m_model->rowCount() + 1);
     item.model = list->currentModel();
     item.supply = list->currentSupply();
-    const ProjectDetails details = sheet->projectDetails();
+    *details = sheet->projectDetails();
     // Stored in the "." form, so that the project opens alike in every regional format.
     project::storeAsPrinted(
         item,
         project::readInputScreen(*registry().screen(project::inputScreenOf(item.path)), item.path),
-        details, reportJson(printed).value(QStringLiteral("record")).toObject());
+        *details, reportJson(printed).value(QStringLiteral("record")).toObject());
     // The supply the sheet printed: in single-unit mode the input screen's.
     if (const QString printedSupply = item.shown.value(QStringLiteral("current")).toString();
         !printedSupply.isEmpty())
         item.supply = printedSupply;
+    return item;
+}
+
+void FrmProject::addDataSheet() {
+    ProjectDetails details;
+    std::optional<ProjectItem> added = sheetItem(&details);
+    if (!added)
+        return;
+    ProjectItem& item = *added;
+    item.name = QStringLiteral("Item %1").arg(m_model->rowCount() + 1);
 
     // A new project takes its texts from the sheet it starts with.
     if (m_model->rowCount() == 0) {
@@ -617,7 +630,51 @@ void FrmProject::openItemSheet() {
         return;
     registry().setValue(screens::Form5, QStringLiteral("BackTo"), screens::FrmProject);
     registry().get<Form5>(screens::Form5)->setProjectDetails(project::detailsOf(item, project()));
+    m_openedRow = row;
     registry().hide(screens::FrmProject);
+}
+
+// Back on an item's data sheet: a sheet that now makes another item (another discount or own
+// price) is offered as an update of the item, or discarded, or kept on display.
+bool FrmProject::leaveItemSheet() {
+    const int row = std::exchange(m_openedRow, -1);
+    if (row < 0 || row >= m_model->rowCount())
+        return true;
+    ProjectDetails details;
+    const std::optional<ProjectItem> now = sheetItem(&details);
+    if (!now) {
+        m_openedRow = row;
+        return false;  // the message said why; the user corrects the sheet or discards it
+    }
+    const ProjectItem& stored = m_model->items().at(row);
+    if (now->inputs == stored.inputs && now->model == stored.model &&
+        now->supply == stored.supply && now->discount == stored.discount &&
+        now->ownPrice == stored.ownPrice && now->shown == stored.shown)
+        return true;
+    switch (project::projectDialogs().itemChanged(this, stored.name)) {
+        case project::UnsavedChoice::Cancel:
+            m_openedRow = row;
+            return false;
+        case project::UnsavedChoice::Discard:
+            return true;
+        case project::UnsavedChoice::Save:
+            break;
+    }
+    rememberForUndo();
+    QList<ProjectItem> items = m_model->items();
+    QList<std::optional<project::RecomputedItem>> recomputed = m_model->allRecomputed();
+    ProjectItem updated = *now;
+    updated.name = stored.name;
+    updated.quantity = stored.quantity;
+    updated.note = stored.note;
+    updated.extraKeys = stored.extraKeys;
+    items[row] = updated;
+    recomputed[row].reset();  // printed now, on the current catalogue
+    m_model->restore(items, recomputed);
+    makeCurrent(row);
+    listChanges();
+    setModified(true);
+    return true;
 }
 
 // The item's inputs calculated on its input screen, then its unit opened from the list. When the

@@ -48,6 +48,8 @@ public:
     bool exportItems();
     // Adds the data sheet Form5 as it is shown, then shows this window with the new item current.
     Q_INVOKABLE void addDataSheet();
+    // Called by the data sheet of an item before Back returns here: false keeps the sheet.
+    Q_INVOKABLE bool leaveItemSheet();
 
     // The project as it stands: the texts as typed and the items in the grid's order.
     project::Project project() const;
@@ -99,6 +101,7 @@ private:
         int current = -1;
     };
     void rememberForUndo();
+    std::optional<project::ProjectItem> sheetItem(ProjectDetails* details);
     bool isUpdatable(int row) const;
     void updateItems(const QList<int>& rows);
     void startSelection(const QString& inputScreen);
@@ -109,6 +112,7 @@ private:
 
     std::unique_ptr<Ui::FrmProject> m_ui;
     QList<UndoStep> m_undo;
+    int m_openedRow = -1;      // the item whose data sheet is open
     bool m_selecting = false;  // a selection started from this window is under way
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

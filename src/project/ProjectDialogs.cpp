@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tav::project {
 
@@ -40,6 +41,20 @@ bool askToUpdate(QWidget* parent, const QString& changes) {
     return box.exec() == QMessageBox::Yes;
 }
 
+UnsavedChoice askAboutItemChanges(QWidget* parent, const QString& itemName) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("TAV Project"),
+                    QStringLiteral("The data sheet of \"%1\" has changed.").arg(itemName),
+                    QMessageBox::NoButton, parent);
+    QPushButton* update = box.addButton(QStringLiteral("Update the item"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(update);
+    box.exec();
+    if (box.clickedButton() == update)
+        return UnsavedChoice::Save;
+    return box.clickedButton() == discard ? UnsavedChoice::Discard : UnsavedChoice::Cancel;
+}
+
 UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TAV Project"),
                     QStringLiteral("The project \"%1\" has unsaved changes.").arg(projectName),
@@ -57,8 +72,15 @@ UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName
 }
 
 ProjectDialogs desktopDialogs() {
-    return {askFileToOpen, askFileToSave, askFileToExport,
-            askToSort,     askToUpdate,   askAboutUnsavedChanges};
+    ProjectDialogs dialogs;
+    dialogs.fileToOpen = askFileToOpen;
+    dialogs.fileToSave = askFileToSave;
+    dialogs.fileToExport = askFileToExport;
+    dialogs.confirmSort = askToSort;
+    dialogs.confirmUpdate = askToUpdate;
+    dialogs.itemChanged = askAboutItemChanges;
+    dialogs.unsavedChanges = askAboutUnsavedChanges;
+    return dialogs;
 }
 
 ProjectDialogs& dialogsInUse() {
@@ -80,6 +102,7 @@ void setProjectDialogs(const ProjectDialogs& dialogs) {
     inUse.fileToExport = dialogs.fileToExport ? dialogs.fileToExport : own.fileToExport;
     inUse.confirmSort = dialogs.confirmSort ? dialogs.confirmSort : own.confirmSort;
     inUse.confirmUpdate = dialogs.confirmUpdate ? dialogs.confirmUpdate : own.confirmUpdate;
+    inUse.itemChanged = dialogs.itemChanged ? dialogs.itemChanged : own.itemChanged;
     inUse.unsavedChanges = dialogs.unsavedChanges ? dialogs.unsavedChanges : own.unsavedChanges;
 }
 

@@ -27,6 +27,9 @@ struct ProjectDialogs {
     // Whether to take the current catalogue's figures for the items named, their changes listed
     // ("Item 1: Price was ..., now ..." a line each).
     std::function<bool(QWidget* parent, const QString& changes)> confirmUpdate;
+    // An item's data sheet, changed, is left: Save updates the item, Discard leaves it as it was,
+    // Cancel stays on the sheet.
+    std::function<UnsavedChoice(QWidget* parent, const QString& itemName)> itemChanged;
     // Save, Discard or Cancel for the project named.
     std::function<UnsavedChoice(QWidget* parent, const QString& projectName)> unsavedChanges;
 };

@@ -75,6 +75,10 @@ protected:
             m_updateAsked.append(changes);
             return m_updateAnswer;
         };
+        dialogs.itemChanged = [this](QWidget*, const QString& name) {
+            m_itemChangedAsked.append(name);
+            return m_itemChangedAnswer;
+        };
         dialogs.fileToExport = [this](QWidget*, const QString& suggested) {
             m_exportSuggested = suggested;
             return m_exportAnswer;
@@ -142,6 +146,8 @@ protected:
     QString m_exportAnswer;
     QStringList m_sortAsked;
     QStringList m_updateAsked;
+    QStringList m_itemChangedAsked;
+    UnsavedChoice m_itemChangedAnswer = UnsavedChoice::Cancel;
     bool m_updateAnswer = true;
     bool m_sortAnswer = true;
     QString m_exportSuggested;
@@ -1025,6 +1031,48 @@ TEST_F(ProjectWindow, MarkedItemsAreUpdatedToTheCurrentCatalogueOnlyWhenAsked) {
     reopen(path);
     EXPECT_FALSE(items().isMarked(0));
     EXPECT_EQ(items().items().at(0).shown[str("lblPrice")].toString(), now);
+}
+
+// Back on an item's data sheet offers what was changed there (a discount) as an update of the
+// item: Cancel stays on the sheet, Discard leaves the item, Update takes the sheet's figures. An
+// unchanged sheet goes back without a question.
+TEST_F(ProjectWindow, ChangesOnAnItemsSheetAreOfferedOnBack) {
+    savedProjectOfThree("sheet.tavproj");
+    const ProjectItem before = items().items().at(0);
+    auto* grid = on<QTableView>("FrmProject", "GridItems");
+    const auto openFirst = [&] {
+        grid->setCurrentIndex(items().index(0, ProjectItemsModel::Name));
+        click("FrmProject", "CmdOpenSheet");
+        ASSERT_EQ(state("Form5"), State::Visible);
+    };
+    openFirst();
+    click("Form5", "Command1");
+    EXPECT_TRUE(m_itemChangedAsked.isEmpty());
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+
+    openFirst();
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("10"));
+    m_itemChangedAnswer = UnsavedChoice::Cancel;
+    click("Form5", "Command1");
+    EXPECT_EQ(m_itemChangedAsked, QStringList{before.name});
+    EXPECT_EQ(state("Form5"), State::Visible);
+    m_itemChangedAnswer = UnsavedChoice::Discard;
+    click("Form5", "Command1");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(items().items().at(0).discount, before.discount);
+
+    openFirst();
+    on<QLineEdit>("Form5", "txtDiscount")->setText(str("10"));
+    m_itemChangedAnswer = UnsavedChoice::Save;
+    click("Form5", "Command1");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    const ProjectItem& updated = items().items().at(0);
+    EXPECT_EQ(updated.name, before.name);
+    EXPECT_EQ(updated.discount, std::optional(str("10")));
+    EXPECT_NE(updated.shown[str("lblPrice")], before.shown[str("lblPrice")]);
+    EXPECT_TRUE(window()->isModified());
+    registry().screen(kWindow)->control<QAction>(str("Undo"))->trigger();
+    EXPECT_EQ(items().items().at(0).discount, before.discount);
 }
 
 }  // namespace
