@@ -22,10 +22,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 
 #include <utility>
 
@@ -108,6 +110,16 @@ void FrmProject::connectCommands() {
     });
     connect(m_ui->Undo, &QAction::triggered, this, &FrmProject::undo);
     connect(m_model, &ProjectItemsModel::aboutToEdit, this, &FrmProject::rememberForUndo);
+    // After the message the keyboard goes back to the cell, once its editor has closed.
+    connect(m_model, &ProjectItemsModel::editRefused, this, [this](const QModelIndex& index) {
+        QTimer::singleShot(0, this, [this, index = QPersistentModelIndex(index)] {
+            if (!index.isValid())
+                return;
+            m_ui->GridItems->setCurrentIndex(index);
+            m_ui->GridItems->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    m_ui->GridItems->installEventFilter(this);
     connect(m_ui->GridItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &FrmProject::sortByColumn);
     connect(m_model, &QAbstractItemModel::modelReset, this, &FrmProject::showTotal);
@@ -141,6 +153,24 @@ void FrmProject::unload() {
             return;
     if (registry().knows(screens::Form1))
         registry().show(screens::Form1);
+}
+
+// Enter opens the current item's data sheet, Delete removes it (Undo brings it back); F2 and
+// typing edit the cell, the arrow keys move in the grid and Tab leaves it.
+bool FrmProject::eventFilter(QObject* watched, QEvent* event) {
+    // While a cell is edited its editor has the keys, not the grid.
+    if (watched == m_ui->GridItems && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openItemSheet();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            removeItem();
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void FrmProject::closeEvent(QCloseEvent* event) {
@@ -221,10 +251,18 @@ bool FrmProject::save() {
     return m_filePath.isEmpty() ? saveAs() : saveTo(m_filePath);
 }
 
+// Beside the open project; for a new one where the last project was, else the documents folder.
+QString FrmProject::startFolder() const {
+    if (!m_filePath.isEmpty())
+        return QFileInfo(m_filePath).absolutePath();
+    const QStringList recent = recentProjects::files();
+    if (!recent.isEmpty() && QFileInfo(recent.first()).absoluteDir().exists())
+        return QFileInfo(recent.first()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 bool FrmProject::saveAs() {
-    const QString folder = m_filePath.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(m_filePath).absolutePath();
+    const QString folder = startFolder();
     QString name = m_filePath.isEmpty() ? m_ui->TxtProject->text().trimmed()
                                         : QFileInfo(m_filePath).completeBaseName();
     if (name.isEmpty())
@@ -264,9 +302,7 @@ bool FrmProject::saveTo(const QString& path) {
 // The item list with every item recomputed now, as the quotation prints it; beside the project
 // file, named after it, unless the user names another place.
 bool FrmProject::exportItems() {
-    const QString folder = m_filePath.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(m_filePath).absolutePath();
+    const QString folder = startFolder();
     const QString name =
         m_filePath.isEmpty() ? QStringLiteral("items") : QFileInfo(m_filePath).completeBaseName();
     QString path = project::projectDialogs().fileToExport(

@@ -64,6 +64,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Edit > Undo: the items as they were before the last removal, move, duplication, sorting or
     // edit of a name, quantity or note; several steps back.
@@ -101,6 +102,7 @@ private:
         int current = -1;
     };
     void rememberForUndo();
+    QString startFolder() const;
     std::optional<project::ProjectItem> sheetItem(ProjectDetails* details);
     bool isUpdatable(int row) const;
     void updateItems(const QList<int>& rows);

@@ -1,6 +1,9 @@
 #include "ProjectDialogs.h"
 
+#include "RecentProjects.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,8 +13,11 @@ namespace {
 
 const QString kProjectFiles = QStringLiteral("TAV projects (*.tavproj)");
 
+// Where the last project opened or saved is, the usual place of the next.
 QString askFileToOpen(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Project"), QString(),
+    const QStringList recent = recentProjects::files();
+    const QString folder = recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Project"), folder,
                                         kProjectFiles);
 }
 

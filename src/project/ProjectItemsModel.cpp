@@ -178,6 +178,7 @@ bool ProjectItemsModel::setData(const QModelIndex& index, const QVariant& value,
     if (index.column() == Name) {
         if (text.trimmed().isEmpty()) {
             showMessage(QStringLiteral("An item needs a name."));
+            emit editRefused(index);
             return false;
         }
         if (text == item.name)
@@ -188,6 +189,7 @@ bool ProjectItemsModel::setData(const QModelIndex& index, const QVariant& value,
         int quantity = 0;
         if (const QString refusal = quantityRefusal(text, &quantity); !refusal.isEmpty()) {
             showMessage(refusal);
+            emit editRefused(index);
             return false;
         }
         if (quantity == item.quantity)

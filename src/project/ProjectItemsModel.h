@@ -75,6 +75,8 @@ signals:
     // and has changed it.
     void aboutToEdit();
     void edited();
+    // An edit was refused with a message; the keyboard belongs back in that cell.
+    void editRefused(const QModelIndex& index);
 
 private:
     QString displayText(const ProjectItem& item, int column) const;

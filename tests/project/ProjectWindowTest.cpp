@@ -1075,5 +1075,36 @@ TEST_F(ProjectWindow, ChangesOnAnItemsSheetAreOfferedOnBack) {
     EXPECT_EQ(items().items().at(0).discount, before.discount);
 }
 
+// The grid from the keyboard: Delete removes the current item (Undo brings it back), Enter opens
+// its data sheet, Tab leaves the grid, and after the message about a bad quantity the keyboard
+// is back in the grid on that cell.
+TEST_F(ProjectWindow, TheGridWorksFromTheKeyboard) {
+    savedProjectOfThree("keys.tavproj");
+    registry().show(kWindow);
+    auto* grid = on<QTableView>("FrmProject", "GridItems");
+    grid->setCurrentIndex(items().index(1, ProjectItemsModel::Name));
+    const QString second = itemName(1);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(items().rowCount(), 2);
+    registry().screen(kWindow)->control<QAction>(str("Undo"))->trigger();
+    ASSERT_EQ(items().rowCount(), 3);
+    EXPECT_EQ(itemName(1), second);
+
+    EXPECT_FALSE(grid->tabKeyNavigation());
+    const QModelIndex quantity = items().index(2, ProjectItemsModel::Quantity);
+    grid->setFocus();
+    grid->setCurrentIndex(quantity);
+    EXPECT_FALSE(items().setData(quantity, str("0")));
+    EXPECT_EQ(m_messages.texts().size(), 1);
+    on<QLineEdit>("FrmProject", "TxtProject")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->currentIndex(), quantity);
+    EXPECT_TRUE(grid->hasFocus());
+
+    grid->setCurrentIndex(items().index(0, ProjectItemsModel::Name));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(state("Form5"), State::Visible);
+}
+
 }  // namespace
 }  // namespace tav
