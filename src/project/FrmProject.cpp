@@ -74,7 +74,12 @@ FrmProject::FrmProject()
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(ProjectItemsModel::Duty, QHeaderView::Stretch);
     m_ui->GridItems->verticalHeader()->hide();
-    m_ui->ListChanges->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its texts, the last taking the rest, after every recompute too.
+    QHeaderView* changes = m_ui->ListChanges->horizontalHeader();
+    changes->setSectionResizeMode(QHeaderView::ResizeToContents);
+    changes->setStretchLastSection(true);
+    // A long item name or note is cut with an ellipsis rather than pushing the figures away.
+    header->setMaximumSectionSize(320);
     m_ui->ListChanges->verticalHeader()->hide();
     m_ui->FrameChanges->hide();
     connectCommands();
@@ -407,8 +412,6 @@ void FrmProject::listChanges() {
             addRow({name, change.caption, changeText(change.column, change.was),
                     changeText(change.column, change.now)});
     }
-    list->resizeColumnsToContents();
-    list->horizontalHeader()->setStretchLastSection(true);
     m_ui->FrameChanges->setVisible(list->rowCount() > 0);
 }
 
