@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -116,6 +117,15 @@ void FrmProject::unload() {
         registry().show(screens::Form1);
 }
 
+// Esc closes the window as File > Close does; a cell being edited takes Esc itself.
+void FrmProject::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
 void FrmProject::closeEvent(QCloseEvent* event) {
     if (!mayLeave()) {
         event->ignore();
@@ -145,10 +155,13 @@ void FrmProject::showTitle() {
 }
 
 void FrmProject::updateCommands() {
-    const bool current = currentRow() >= 0;
-    for (QPushButton* command :
-         {m_ui->CmdOpenSheet, m_ui->CmdRemove, m_ui->CmdMoveUp, m_ui->CmdMoveDown})
-        command->setEnabled(current);
+    const int row = currentRow();
+    const bool current = row >= 0;
+    m_ui->CmdOpenSheet->setEnabled(current);
+    m_ui->CmdRemove->setEnabled(current);
+    // The top item cannot move up, nor the last one down.
+    m_ui->CmdMoveUp->setEnabled(current && row > 0);
+    m_ui->CmdMoveDown->setEnabled(current && row < m_model->rowCount() - 1);
     const bool any = m_model->rowCount() > 0;
     m_ui->CmdPrint->setEnabled(any);
     m_ui->CmdPdf->setEnabled(any);

@@ -3,9 +3,12 @@
 #include "Messages.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -48,9 +51,58 @@ bool writeReported(const QString& fileName, const Writer& write) {
     return false;
 }
 
+namespace {
+
+// Keys for the commands the preview offers on its tool bar, found by their texts.
+struct PreviewKey {
+    const char* command;
+    QKeySequence::StandardKey key;
+};
+
+constexpr PreviewKey kPreviewKeys[] = {
+    {"Print", QKeySequence::Print},
+    {"Zoom in", QKeySequence::ZoomIn},
+    {"Zoom out", QKeySequence::ZoomOut},
+    {"Previous page", QKeySequence::MoveToPreviousPage},
+    {"Next page", QKeySequence::MoveToNextPage},
+    {"First page", QKeySequence::MoveToStartOfDocument},
+    {"Last page", QKeySequence::MoveToEndOfDocument},
+};
+
+// The tool tip names the key, so that the mouse user learns it too.
+void setKey(QAction& action, const QKeySequence& key) {
+    action.setShortcut(key);
+    action.setToolTip(action.text().remove(u'&') + u" (" + key.toString(QKeySequence::NativeText) +
+                      u')');
+}
+
+// The preview's commands get their keys, and its controls without a caption get their names
+// for a screen reader: the zoom, the page number and the page itself.
+void offerKeys(QPrintPreviewDialog& dialog) {
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        for (const PreviewKey& entry : kPreviewKeys)
+            if (action->text() == QLatin1String(entry.command))
+                setKey(*action, QKeySequence(entry.key));
+    }
+    if (auto* zoom = dialog.findChild<QComboBox*>())
+        zoom->setAccessibleName(QStringLiteral("Zoom"));
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (qobject_cast<QComboBox*>(box->parentWidget()) == nullptr)
+            box->setAccessibleName(QStringLiteral("Page"));
+    if (auto* page = dialog.findChild<QPrintPreviewWidget*>()) {
+        page->setAccessibleName(QStringLiteral("Page preview"));
+        for (QWidget* view : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            view->setAccessibleName(QStringLiteral("Page preview"));
+    }
+}
+
+}  // namespace
+
 QAction* addExportAction(QPrintPreviewDialog& dialog, std::function<void()> exportNow) {
+    offerKeys(dialog);
     auto* action = new QAction(QStringLiteral("Export PDF..."), &dialog);
     action->setObjectName(QStringLiteral("ExportPdf"));
+    setKey(*action, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(action, &QAction::triggered, &dialog, std::move(exportNow));
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();

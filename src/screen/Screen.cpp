@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -48,6 +50,35 @@ void Screen::closeEvent(QCloseEvent* event) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     if (!registry.isEnding() && registry.loadedScreen(screenName()) == this)
         registry.unload(screenName());
+}
+
+namespace {
+
+// Presses a button the user could press: shown and enabled.
+bool pressIfAvailable(QAbstractButton* button) {
+    if (button == nullptr || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+}  // namespace
+
+// A key reaches the screen when the control with the focus did not use it.
+void Screen::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (pressIfAvailable(focused != nullptr ? focused : m_defaultButton.data()))
+            return;
+    }
+    if (plain && event->key() == Qt::Key_Escape && pressIfAvailable(m_cancelButton))
+        return;
+    if (event->matches(QKeySequence::Close)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString controlText(const Screen& screen, const QString& name) {
