@@ -9,6 +9,7 @@
 #include "DeferredIconStyle.h"
 #include "EvaporatorScreens.h"
 #include "FormLayout.h"
+#include "KeyboardHandBack.h"
 #include "MessageBoxSink.h"
 #include "ProductDatabase.h"
 #include "ProgramStart.h"
@@ -157,6 +158,7 @@ int main(int argc, char* argv[]) {
     // Screens stay loaded hidden while others are shown; the main menu decides when we end.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::ui::installFontSubstitutes();
+    tav::ui::handBackTheKeyboard();
 
     tav::MessageBoxSink messageBoxes;
     tav::setMessageSink(&messageBoxes);

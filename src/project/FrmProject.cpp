@@ -74,6 +74,7 @@ FrmProject::FrmProject()
     m_ui->ListChanges->horizontalHeader()->setStretchLastSection(true);
     m_ui->ListChanges->verticalHeader()->hide();
     m_ui->FrameChanges->hide();
+    leaveTheCloseKeyToACommand();  // File > Close
     connectCommands();
     showTitle();
     updateCommands();

@@ -15,8 +15,16 @@
 
 namespace tav {
 
-Screen::Screen(const QString& name, QWidget* parent) : QWidget(parent) {
+Screen::Screen(const QString& name, QWidget* parent)
+    : QWidget(parent), m_closeKey(new QAction(this)) {
     setObjectName(name);
+    m_closeKey->setShortcuts(QKeySequence::Close);
+    connect(m_closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(m_closeKey);
+}
+
+void Screen::leaveTheCloseKeyToACommand() {
+    m_closeKey->setEnabled(false);
 }
 
 namespace {
@@ -74,10 +82,6 @@ void Screen::keyPressEvent(QKeyEvent* event) {
     }
     if (plain && event->key() == Qt::Key_Escape && pressIfAvailable(m_cancelButton))
         return;
-    if (event->matches(QKeySequence::Close)) {
-        close();
-        return;
-    }
     QWidget::keyPressEvent(event);
 }
 

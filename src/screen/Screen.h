@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -13,8 +14,9 @@ namespace tav {
 //
 // Keys every screen shares, as the desktop has them in its dialogs: Enter presses the push button
 // that has the focus, otherwise the screen's default button; Esc presses its cancel button (Back
-// or Close); the window's Close key (Ctrl+W) closes it as its close box does. A control that uses
-// one of these keys itself (a grid's cell editor, an open list) keeps it.
+// or Close); the window's Close key (Ctrl+W) closes it as its close box does, whichever control
+// has the focus. A control that uses Enter or Esc itself (a grid's cell editor, an open list)
+// keeps it.
 class Screen : public QWidget {
     Q_OBJECT
 
@@ -47,8 +49,11 @@ protected:
     // The buttons Enter and Esc press; either may be none.
     void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
     void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+    // For a screen whose own command (a menu's Close) carries the Close key.
+    void leaveTheCloseKeyToACommand();
 
 private:
+    QAction* m_closeKey;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
 };
