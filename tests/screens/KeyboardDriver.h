@@ -24,10 +24,8 @@ namespace tav::test {
 // window (a message, a question, a preview, a file dialog) is answered from inside its own event
 // loop, by keys too.
 class KeyboardProgram : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
+public:
+    // The keys and screens, also for the steps a table of cases names.
     static ScreenRegistry& registry() { return ScreenRegistry::instance(); }
     static bool isShown(const char* screen);
 
@@ -44,6 +42,10 @@ protected:
     static void typeOver(const QString& text);
     // Tab until the control of that name has the focus; a failure after a whole round.
     static void tabTo(const char* objectName);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
     // The next modal window that opens is answered by this function, once it is shown and
     // active; its keys must close it. A modal window that opens with no answer waiting is a
