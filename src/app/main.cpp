@@ -8,6 +8,7 @@
 #include "DatasheetScreens.h"
 #include "DeferredIconStyle.h"
 #include "EvaporatorScreens.h"
+#include "FocusFrameStyle.h"
 #include "FormLayout.h"
 #include "KeyboardHandBack.h"
 #include "MessageBoxSink.h"
@@ -154,7 +155,7 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QGuiApplication::setDesktopFileName(QStringLiteral("tav"));
-    QApplication::setStyle(new tav::ui::DeferredIconStyle);
+    QApplication::setStyle(new tav::ui::FocusFrameStyle(new tav::ui::DeferredIconStyle));
     // Screens stay loaded hidden while others are shown; the main menu decides when we end.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::ui::installFontSubstitutes();
