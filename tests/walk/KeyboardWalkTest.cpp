@@ -113,7 +113,7 @@ TEST_F(KeyboardWalk, ReachesAPrintedPdfOnEachPathAndEveryScreenAndBack) {
     ASSERT_TRUE(isShown("FrmProject"));
 
     // The project window: the item's sheet opened and added again, the second item moved up,
-    // the quotation exported, the project saved.
+    // the quotation exported and printed from its preview, the project saved.
     pressAlt(Qt::Key_O);  // Open Data Sheet
     ASSERT_TRUE(isShown("Form5"));
     EXPECT_FALSE(isShown("FrmProject"));
@@ -130,6 +130,17 @@ TEST_F(KeyboardWalk, ReachesAPrintedPdfOnEachPathAndEveryScreenAndBack) {
     answerFileDialogWith(quotation);
     pressAlt(Qt::Key_E);  // Export PDF...
     expectPdf(quotation);
+    const QString printed = scratchFile(str("quotation-printed.pdf"));
+    whenModalOpens([this, printed](QWidget* preview) {
+        EXPECT_TRUE(preview->windowTitle().startsWith(str("Quotation")))
+            << preview->windowTitle().toStdString();
+        answerFileDialogWith(printed);
+        pressCtrl(Qt::Key_E);
+        press(Qt::Key_Escape);
+    });
+    pressAlt(Qt::Key_P);  // Print Quotation...: its preview
+    expectPdf(printed);
+    ASSERT_TRUE(isShown("FrmProject"));
     const QString projectFile = scratchFile(str("walk.tavproj"));
     answerFileDialogWith(projectFile);
     pressCtrl(Qt::Key_S);
