@@ -160,6 +160,8 @@ void Form6::unload() {
 void Form6::showChart() {
     if (!m_chart) {
         m_chart = new CapacityChartView(this);
+        // The chart only shows: the keyboard stays on the list, whose rows it follows.
+        m_chart->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(m_chart, &CapacityChartView::rowClicked, this,
                 [this](int row) { m_ui->DataGrid1->setCurrentIndex(m_model->index(row, 0)); });
     }
@@ -168,6 +170,7 @@ void Form6::showChart() {
     placeChart();
     m_chart->show();
     m_chart->raise();
+    activateWindow();
 }
 
 // Beside the list on the right where the screen has room, else on the left, else over its right

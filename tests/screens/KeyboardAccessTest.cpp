@@ -513,6 +513,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ListKeyCase{"Esc_in_the_grid", "DataGrid1", Qt::Key_Escape, "Form2"}),
     test::CaseName());
 
+// The chart (Alt+C) opens beside the list and leaves the keyboard on it.
+TEST_F(KeyboardAccess, TheChartLeavesTheKeyboardOnTheList) {
+    openList(Qt::Key_E);
+    pressAlt(Qt::Key_C);
+    auto* chart = screen("Form6")->findChild<QWidget*>(str("CapacityChart"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->window(), screen("Form6"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(control<QTableView>("Form6", "DataGrid1")->currentIndex().row(), 1);
+    const QStringList problems = accessProblems(*chart);
+    EXPECT_TRUE(problems.isEmpty()) << listed(problems);
+}
+
 // ---- The project window's commands at the ends of the list
 
 struct EndsCase {
