@@ -8,7 +8,9 @@
 #include "DatasheetScreens.h"
 #include "DeferredIconStyle.h"
 #include "EvaporatorScreens.h"
+#include "FocusFrameStyle.h"
 #include "FormLayout.h"
+#include "KeyboardHandBack.h"
 #include "MessageBoxSink.h"
 #include "ProductDatabase.h"
 #include "ProgramStart.h"
@@ -153,10 +155,11 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QGuiApplication::setDesktopFileName(QStringLiteral("tav"));
-    QApplication::setStyle(new tav::ui::DeferredIconStyle);
+    QApplication::setStyle(new tav::ui::FocusFrameStyle(new tav::ui::DeferredIconStyle));
     // Screens stay loaded hidden while others are shown; the main menu decides when we end.
     QApplication::setQuitOnLastWindowClosed(false);
     tav::ui::installFontSubstitutes();
+    tav::ui::handBackTheKeyboard();
 
     tav::MessageBoxSink messageBoxes;
     tav::setMessageSink(&messageBoxes);

@@ -132,9 +132,9 @@ constexpr DesignControl kDesign[] = {
     // The buttons beside the coil data
     {"Frame5", "", true},
     {"Command1", "&Back", true},
-    {"Command4", "Print Details", true},
+    {"Command4", "&Print Details", true},
     {"Command2", "PDF", false},
-    {"CmdAddToProject", "Add to Project", true},
+    {"CmdAddToProject", "&Add to Project", true},
     // Project details
     {"Frame4", "Project details", true},
     {"lblpro", "Project", true},

@@ -47,6 +47,8 @@ Form5::Form5(QWidget* parent)
     connect(m_ui->txtDiscount, &QLineEdit::textChanged, this, &Form5::filterDiscount);
     connect(m_ui->Command4, &QPushButton::clicked, this, &Form5::printDetails);
     connect(m_ui->CmdAddToProject, &QPushButton::clicked, this, &Form5::addToProject);
+    // Esc goes back, as the Back button does.
+    setCancelButton(m_ui->Command1);
 }
 
 Form5::~Form5() = default;
@@ -97,9 +99,13 @@ void Form5::showSheet() {
 // The picture rules choose the picture of the sheet's model, with the fan quantity of the
 // list's row; a missing file leaves the preview empty.
 void Form5::showPicture(const sheet::SheetInputs& inputs) {
-    m_picture = choosePicture(m_sheet.text(QStringLiteral("Label1")), inputs.path,
-                              inputs.gridRow.value(SelectionList::kFanQuantityColumn));
+    const QString model = m_sheet.text(QStringLiteral("Label1"));
+    m_picture =
+        choosePicture(model, inputs.path, inputs.gridRow.value(SelectionList::kFanQuantityColumn));
     m_ui->Image1->setPixmap(QPixmap(picturePath(m_picture)));
+    // A screen reader names the picture by the model it shows.
+    m_ui->Image1->setAccessibleName(model);
+    m_ui->Image1->setAccessibleDescription(model);
 }
 
 // No sheet for this duty: say why (when there is something to say) and go back to the input

@@ -82,6 +82,7 @@ FrmProject::FrmProject()
     header->setMaximumSectionSize(320);
     m_ui->ListChanges->verticalHeader()->hide();
     m_ui->FrameChanges->hide();
+    leaveTheCloseKeyToACommand();  // File > Close
     connectCommands();
     m_ui->Undo->setEnabled(false);
     showTitle();
@@ -178,6 +179,15 @@ bool FrmProject::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
+// Esc closes the window as File > Close does; a cell being edited takes Esc itself.
+void FrmProject::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
 void FrmProject::closeEvent(QCloseEvent* event) {
     if (!mayLeave()) {
         event->ignore();
@@ -207,15 +217,19 @@ void FrmProject::showTitle() {
 }
 
 void FrmProject::updateCommands() {
-    const bool current = currentRow() >= 0;
-    for (QPushButton* command : {m_ui->CmdOpenSheet, m_ui->CmdRemove, m_ui->CmdMoveUp,
-                                 m_ui->CmdMoveDown, m_ui->CmdDuplicate})
-        command->setEnabled(current);
+    const int row = currentRow();
+    const bool current = row >= 0;
+    m_ui->CmdOpenSheet->setEnabled(current);
+    m_ui->CmdRemove->setEnabled(current);
+    m_ui->CmdDuplicate->setEnabled(current);
+    // The top item cannot move up, nor the last one down.
+    m_ui->CmdMoveUp->setEnabled(current && row > 0);
+    m_ui->CmdMoveDown->setEnabled(current && row < m_model->rowCount() - 1);
     const bool any = m_model->rowCount() > 0;
-    m_ui->CmdUpdate->setEnabled(current && isUpdatable(currentRow()));
+    m_ui->CmdUpdate->setEnabled(current && isUpdatable(row));
     bool anyUpdatable = false;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        anyUpdatable = anyUpdatable || isUpdatable(row);
+    for (int other = 0; other < m_model->rowCount(); ++other)
+        anyUpdatable = anyUpdatable || isUpdatable(other);
     m_ui->CmdUpdateAll->setEnabled(anyUpdatable);
     m_ui->CmdPrint->setEnabled(any);
     m_ui->CmdPdf->setEnabled(any);

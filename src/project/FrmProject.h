@@ -65,6 +65,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Edit > Undo: the items as they were before the last removal, move, duplication, sorting or
     // edit of a name, quantity or note; several steps back.

@@ -67,6 +67,10 @@ UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setInformativeText(QStringLiteral("Save them before it is closed?"));
     box.setDefaultButton(QMessageBox::Save);
+    // Each answer has its key (Alt and the underlined letter); Esc is Cancel.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     switch (box.exec()) {
         case QMessageBox::Save:
             return UnsavedChoice::Save;

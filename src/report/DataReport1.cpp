@@ -5,7 +5,6 @@
 #include "ProtectedFiles.h"
 #include "ReportPainter.h"
 
-#include <QAction>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -71,12 +70,11 @@ void DataReport1::printPage(QPrinter& printer) const {
 }
 
 void DataReport1::addExportAction(QPrintPreviewDialog& dialog) const {
-    QAction* action = pdfExport::addExportAction(dialog, [this, &dialog] {
+    pdfExport::addExportAction(dialog, [this, &dialog] {
         pdfExport::exportAsked(
             &dialog, pdfFileChooser(), suggestedFileName(),
             [this](const QString& fileName, QString* error) { return exportPdf(fileName, error); });
     });
-    action->setToolTip(QStringLiteral("Export PDF..."));
 }
 
 void DataReport1::showModal(QWidget* parent) {

@@ -2,10 +2,14 @@
 
 #include "Messages.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -48,9 +52,84 @@ bool writeReported(const QString& fileName, const Writer& write) {
     return false;
 }
 
+namespace {
+
+// Keys for the commands the preview offers on its tool bar, found by their texts. The zoom
+// buttons zoom on their clicks (so that a button held down repeats), not through their commands:
+// their keys click them.
+struct PreviewKey {
+    const char* command;
+    QKeySequence::StandardKey key;
+    bool clicksTheButton;
+};
+
+constexpr PreviewKey kPreviewKeys[] = {
+    {"Print", QKeySequence::Print, false},
+    {"Zoom in", QKeySequence::ZoomIn, true},
+    {"Zoom out", QKeySequence::ZoomOut, true},
+    {"Previous page", QKeySequence::MoveToPreviousPage, false},
+    {"Next page", QKeySequence::MoveToNextPage, false},
+    {"First page", QKeySequence::MoveToStartOfDocument, false},
+    {"Last page", QKeySequence::MoveToEndOfDocument, false},
+};
+
+// The tool tip names the key, so that the mouse user learns it too.
+void showKeyInToolTip(QAction& action, const QKeySequence& key) {
+    action.setToolTip(action.text().remove(u'&') + u" (" + key.toString(QKeySequence::NativeText) +
+                      u')');
+}
+
+void setKey(QAction& action, const QKeySequence& key) {
+    action.setShortcut(key);
+    showKeyInToolTip(action, key);
+}
+
+// A key of its own that clicks the command's tool button.
+void clickByKey(QPrintPreviewDialog& dialog, QAction& command, const QKeySequence& key) {
+    const auto* toolBar = dialog.findChild<QToolBar*>();
+    auto* button =
+        qobject_cast<QAbstractButton*>(toolBar ? toolBar->widgetForAction(&command) : nullptr);
+    if (button == nullptr)
+        return;
+    auto* shortcut = new QAction(command.text(), &dialog);
+    shortcut->setShortcut(key);
+    QObject::connect(shortcut, &QAction::triggered, button, &QAbstractButton::click);
+    dialog.addAction(shortcut);
+    showKeyInToolTip(command, key);
+}
+
+// The preview's commands get their keys, and its controls without a caption get their names
+// for a screen reader: the zoom, the page number and the page itself.
+void offerKeys(QPrintPreviewDialog& dialog) {
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        for (const PreviewKey& entry : kPreviewKeys) {
+            if (action->text() != QLatin1String(entry.command))
+                continue;
+            if (entry.clicksTheButton)
+                clickByKey(dialog, *action, QKeySequence(entry.key));
+            else
+                setKey(*action, QKeySequence(entry.key));
+        }
+    }
+    if (auto* zoom = dialog.findChild<QComboBox*>())
+        zoom->setAccessibleName(QStringLiteral("Zoom"));
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (qobject_cast<QComboBox*>(box->parentWidget()) == nullptr)
+            box->setAccessibleName(QStringLiteral("Page"));
+    if (auto* page = dialog.findChild<QPrintPreviewWidget*>()) {
+        page->setAccessibleName(QStringLiteral("Page preview"));
+        for (QWidget* view : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            view->setAccessibleName(QStringLiteral("Page preview"));
+    }
+}
+
+}  // namespace
+
 QAction* addExportAction(QPrintPreviewDialog& dialog, std::function<void()> exportNow) {
+    offerKeys(dialog);
     auto* action = new QAction(QStringLiteral("Export PDF..."), &dialog);
     action->setObjectName(QStringLiteral("ExportPdf"));
+    setKey(*action, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(action, &QAction::triggered, &dialog, std::move(exportNow));
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();

@@ -32,8 +32,10 @@ bool exportAsked(QWidget* parent, const FileChooser& chooser, const QString& sug
 // Writes the PDF to the file; a failure is shown as a message naming the file and the reason.
 bool writeReported(const QString& fileName, const Writer& write);
 
-// Adds "Export PDF..." (object names ExportPdf, its button ExportPdfButton) at the end of the
-// preview's tool bar; triggering it calls exportNow.
+// Adds "Export PDF..." (object names ExportPdf, its button ExportPdfButton, key Ctrl+E) at the end
+// of the preview's tool bar; triggering it calls exportNow. The preview's own commands get the
+// desktop's keys: Print Ctrl+P, zoom Ctrl++ and Ctrl+-, pages Page Up, Page Down, Ctrl+Home and
+// Ctrl+End; Esc closes it, as any dialog.
 QAction* addExportAction(QPrintPreviewDialog& dialog, std::function<void()> exportNow);
 
 // Tall enough to read a whole page at once (nine tenths of the screen), at least minimumWidth

@@ -5,16 +5,26 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPushButton>
 
 #include <stdexcept>
 
 namespace tav {
 
-Screen::Screen(const QString& name, QWidget* parent) : QWidget(parent) {
+Screen::Screen(const QString& name, QWidget* parent)
+    : QWidget(parent), m_closeKey(new QAction(this)) {
     setObjectName(name);
+    m_closeKey->setShortcuts(QKeySequence::Close);
+    connect(m_closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(m_closeKey);
+}
+
+void Screen::leaveTheCloseKeyToACommand() {
+    m_closeKey->setEnabled(false);
 }
 
 namespace {
@@ -48,6 +58,31 @@ void Screen::closeEvent(QCloseEvent* event) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     if (!registry.isEnding() && registry.loadedScreen(screenName()) == this)
         registry.unload(screenName());
+}
+
+namespace {
+
+// Presses a button the user could press: shown and enabled.
+bool pressIfAvailable(QAbstractButton* button) {
+    if (button == nullptr || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+}  // namespace
+
+// A key reaches the screen when the control with the focus did not use it.
+void Screen::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (pressIfAvailable(focused != nullptr ? focused : m_defaultButton.data()))
+            return;
+    }
+    if (plain && event->key() == Qt::Key_Escape && pressIfAvailable(m_cancelButton))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 QString controlText(const Screen& screen, const QString& name) {

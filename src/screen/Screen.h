@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -8,6 +11,12 @@ namespace tav {
 // A screen of the program: one instance at most, addressed by name through the ScreenRegistry.
 // Its load step runs once when the registry creates it; its unload step when the registry
 // discards it (the user closed its window, or another screen unloaded it).
+//
+// Keys every screen shares, as the desktop has them in its dialogs: Enter presses the push button
+// that has the focus, otherwise the screen's default button; Esc presses its cancel button (Back
+// or Close); the window's Close key (Ctrl+W) closes it as its close box does, whichever control
+// has the focus. A control that uses Enter or Esc itself (a grid's cell editor, an open list)
+// keeps it.
 class Screen : public QWidget {
     Q_OBJECT
 
@@ -35,6 +44,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The buttons Enter and Esc press; either may be none.
+    void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
+    void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+    // For a screen whose own command (a menu's Close) carries the Close key.
+    void leaveTheCloseKeyToACommand();
+
+private:
+    QAction* m_closeKey;
+    QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_cancelButton;
 };
 
 // The text of a text box, the chosen text of a list or the caption of a label; empty when the

@@ -19,8 +19,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +57,19 @@ ScreenRegistry& registry() {
     return ScreenRegistry::instance();
 }
 
+// The keys that move the grid's current row.
+bool movesTheRow(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 Form6::Form6(QWidget* parent)
@@ -68,6 +83,12 @@ Form6::Form6(QWidget* parent)
     connect(m_ui->CmdSELECT, &QPushButton::clicked, this, &Form6::openDataSheet);
     connect(m_ui->CmdChart, &QPushButton::clicked, this, &Form6::showChart);
     connect(m_ui->Command1, &QPushButton::clicked, this, [] { registry().unload(screens::Form6); });
+    // Enter opens the sheet of the current row, Esc goes back; the arrow keys move the row also
+    // while a button has the focus.
+    setDefaultButton(m_ui->CmdSELECT);
+    setCancelButton(m_ui->Command1);
+    m_ui->CmdSELECT->installEventFilter(this);
+    m_ui->Command1->installEventFilter(this);
     setUpGrid();
     ui::centreOnScreen(this);
 }
@@ -93,6 +114,9 @@ void Form6::setUpGrid() {
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->DataGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick)
         openDataSheet();
+    if ((watched == m_ui->CmdSELECT || watched == m_ui->Command1) &&
+        event->type() == QEvent::KeyPress && movesTheRow(*static_cast<QKeyEvent*>(event)))
+        return QCoreApplication::sendEvent(m_ui->DataGrid1, event);
     return Screen::eventFilter(watched, event);
 }
 
@@ -136,6 +160,8 @@ void Form6::unload() {
 void Form6::showChart() {
     if (!m_chart) {
         m_chart = new CapacityChartView(this);
+        // The chart only shows: the keyboard stays on the list, whose rows it follows.
+        m_chart->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(m_chart, &CapacityChartView::rowClicked, this,
                 [this](int row) { m_ui->DataGrid1->setCurrentIndex(m_model->index(row, 0)); });
     }
@@ -144,6 +170,7 @@ void Form6::showChart() {
     placeChart();
     m_chart->show();
     m_chart->raise();
+    activateWindow();
 }
 
 // Beside the list on the right where the screen has room, else on the left, else over its right
@@ -344,6 +371,9 @@ void Form6::selectpic(const QString& modelCode) {
     const QPixmap picture(picturePath(published().pic));
     if (!picture.isNull())
         m_ui->Image1->setPixmap(picture);
+    // A screen reader names the picture by the model it shows.
+    m_ui->Image1->setAccessibleName(modelCode);
+    m_ui->Image1->setAccessibleDescription(modelCode);
 }
 
 QString Form6::currentRowText(int column) const {

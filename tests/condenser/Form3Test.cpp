@@ -177,7 +177,7 @@ inline constexpr std::array<ControlLayout, 21> kControls{{
     {u"Label5", ControlKind::Label, TextAlign::Left, u"Single Unit Calc", 3480, 4560, 2055, 375},
     {u"ComModel", ControlKind::DropDownList, TextAlign::Left, u"", 3000, 4920, 3375, 420},
     {u"ComCurrent", ControlKind::EditableComboBox, TextAlign::Left, u"", 3000, 5280, 3375, 420},
-    {u"Command3", ControlKind::Button, TextAlign::Left, u"CALCULATE", 7200, 5040, 3975, 615},
+    {u"Command3", ControlKind::Button, TextAlign::Left, u"&CALCULATE", 7200, 5040, 3975, 615},
 }};
 
 inline constexpr std::array<BesideLabel, 5> kBesideLabels{{

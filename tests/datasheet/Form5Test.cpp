@@ -243,7 +243,7 @@ TEST_F(Form5Flow, FormLayoutFollowsTheDesign) {
     EXPECT_EQ(form->size(), QSize(674, 664));
     EXPECT_EQ(on<QPushButton>("Form5", "Command2")->geometry(), QRect(8, 192, 89, 57));
     EXPECT_EQ(on<QPushButton>("Form5", "Command1")->text(), str("&Back"));
-    EXPECT_EQ(on<QPushButton>("Form5", "Command4")->text(), str("Print Details"));
+    EXPECT_EQ(on<QPushButton>("Form5", "Command4")->text(), str("&Print Details"));
     EXPECT_EQ(on<QGroupBox>("Form5", "Frame2")->title(), str("Picture Preview"));
     EXPECT_TRUE(on<QLabel>("Form5", "Image1")->hasScaledContents());
     // Input Data and the left column read right-aligned, the right column left-aligned.

@@ -204,7 +204,7 @@ const ControlCase kControls[] = {
     {"Label11", Kind::Label, "Single Unit Calc", 1200, 5760, 2055, 375, "Form2"},
     {"ComModel", Kind::DropDownList, "", 720, 6120, 3375, 420, "Form2"},
     {"ComCurrent", Kind::EditableCombo, "", 720, 6480, 3375, 420, "Form2"},
-    {"Command3", Kind::Button, "Calculate", 4800, 6120, 6375, 735, "Form2"},
+    {"Command3", Kind::Button, "&Calculate", 4800, 6120, 6375, 735, "Form2"},
 };
 
 // Controls whose size is not fixed: their place within the frame or beside their box.

@@ -41,15 +41,15 @@ void PrintTo(const BoardButton& button, std::ostream* out) {
 }
 
 constexpr BoardButton kBoard[] = {
-    {"overview", "OVERVIEW", {128, 168, 137, 65}, "OVERVIEW"},          // 1920, 2520
-    {"Disclaimer", "DISCLAIMER", {336, 168, 137, 65}, "Disclaimer"},    // 5040, 2520
-    {"TAV1", "TAV1", {128, 280, 137, 65}, "TAV1"},                      // 1920, 4200
-    {"Command4", "TRO", {336, 280, 137, 65}, "TRO"},                    // 5040, 4200
-    {"TIN", "TIN", {128, 360, 137, 65}, "TIN"},                         // 1920, 5400
-    {"TOB1", "TOB1", {336, 360, 137, 65}, "TOB1"},                      // 5040, 5400
-    {"TAV60", "TAV1 60 Hz version", {40, 464, 137, 65}, "TAV1 60Hz"},   // 600, 6960
-    {"TRO60", "TRO 60Hz version", {224, 464, 137, 65}, "TRO 60Hz"},     // 3360, 6960
-    {"TOB60", "TOB1 60 Hz version", {416, 464, 137, 65}, "TOB1 60Hz"},  // 6240, 6960
+    {"overview", "&OVERVIEW", {128, 168, 137, 65}, "OVERVIEW"},          // 1920, 2520
+    {"Disclaimer", "&DISCLAIMER", {336, 168, 137, 65}, "Disclaimer"},    // 5040, 2520
+    {"TAV1", "&TAV1", {128, 280, 137, 65}, "TAV1"},                      // 1920, 4200
+    {"Command4", "T&RO", {336, 280, 137, 65}, "TRO"},                    // 5040, 4200
+    {"TIN", "T&IN", {128, 360, 137, 65}, "TIN"},                         // 1920, 5400
+    {"TOB1", "TO&B1", {336, 360, 137, 65}, "TOB1"},                      // 5040, 5400
+    {"TAV60", "T&AV1 60 Hz version", {40, 464, 137, 65}, "TAV1 60Hz"},   // 600, 6960
+    {"TRO60", "TRO 60&Hz version", {224, 464, 137, 65}, "TRO 60Hz"},     // 3360, 6960
+    {"TOB60", "TOB1 60 Hz &version", {416, 464, 137, 65}, "TOB1 60Hz"},  // 6240, 6960
 };
 
 QStringList boardDocuments() {

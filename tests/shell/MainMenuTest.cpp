@@ -272,8 +272,8 @@ TEST_F(MainMenuTest, MenuBarHasItsEntriesInOrder) {
               QStringList({QStringLiteral("file"), QStringLiteral("coil"),
                            QStringLiteral("Disclaimer"), QStringLiteral("about")}));
     EXPECT_EQ(textsOf(bar->actions()),
-              QStringList({QStringLiteral("File"), QStringLiteral("Coils"),
-                           QStringLiteral("Disclaimer"), QStringLiteral("About")}));
+              QStringList({QStringLiteral("&File"), QStringLiteral("&Coils"),
+                           QStringLiteral("&Disclaimer"), QStringLiteral("&About")}));
 
     const auto* file = mainMenu->control<QMenu>(QStringLiteral("file"));
     const auto* coil = mainMenu->control<QMenu>(QStringLiteral("coil"));
@@ -284,13 +284,13 @@ TEST_F(MainMenuTest, MenuBarHasItsEntriesInOrder) {
               QStringList({QStringLiteral("NewProject"), QStringLiteral("OpenProject"),
                            QStringLiteral("OpenRecent"), QString(), QStringLiteral("exit")}));
     EXPECT_EQ(textsOf(file->actions()),
-              QStringList({QStringLiteral("New Project"), QStringLiteral("Open Project..."),
-                           QStringLiteral("Open Recent"), QString(), QStringLiteral("Exit")}));
+              QStringList({QStringLiteral("&New Project"), QStringLiteral("&Open Project..."),
+                           QStringLiteral("Open &Recent"), QString(), QStringLiteral("E&xit")}));
     EXPECT_TRUE(file->actions().at(3)->isSeparator());
     EXPECT_EQ(namesOf(coil->actions()),
               QStringList({QStringLiteral("evaporator"), QStringLiteral("condenser")}));
     EXPECT_EQ(textsOf(coil->actions()),
-              QStringList({QStringLiteral("Evaporator"), QStringLiteral("Condenser")}));
+              QStringList({QStringLiteral("&Evaporator"), QStringLiteral("&Condenser")}));
 }
 
 // Expected pixel geometry at 96 dpi: twips / 15.
@@ -305,10 +305,10 @@ TEST_F(MainMenuTest, WindowAndControlsHaveTheirSizesPositionsAndFonts) {
     EXPECT_EQ(mainMenu->windowTitle(), QStringLiteral("Welcome to TAV"));
 
     const Placement buttons[] = {
-        {"CmdEvaporator", "Evaporator", {96, 192, 165, 75}},
-        {"CmdCondenser", "Condenser", {344, 192, 167, 75}},
-        {"Command1", "Catalogue", {96, 304, 167, 75}},
-        {"ComExit", "EXIT", {344, 304, 167, 75}},
+        {"CmdEvaporator", "&Evaporator", {96, 192, 165, 75}},
+        {"CmdCondenser", "C&ondenser", {344, 192, 167, 75}},
+        {"Command1", "Ca&talogue", {96, 304, 167, 75}},
+        {"ComExit", "E&XIT", {344, 304, 167, 75}},
     };
     QWidget* client = nullptr;
     for (const Placement& expected : buttons) {
