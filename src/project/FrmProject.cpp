@@ -328,7 +328,9 @@ bool FrmProject::exportItems() {
         this, QDir(folder).filePath(name + QStringLiteral(".xlsx")));
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
+    // The file is one of the two kinds; any other name becomes a spreadsheet's.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != u"xlsx" && suffix != u"csv")
         path += QStringLiteral(".xlsx");
     std::optional<QString> role = protectedRole(path);
     if (!role && !m_filePath.isEmpty() && QFileInfo(path) == QFileInfo(m_filePath))

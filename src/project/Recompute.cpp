@@ -214,8 +214,10 @@ Quotation quotationOf(const Project& project, const QList<RecomputedItem>& items
         const ProjectItem& item = project.items[i];
         if (!items[i].error.isEmpty() || !items[i].prepared)
             continue;
-        quotation.lines.append(quotationLine(item.name, item.quantity, dutyText(items[i].report),
-                                             *items[i].prepared, item.ownPrice.has_value()));
+        QuotationLine line = quotationLine(item.name, item.quantity, dutyText(items[i].report),
+                                           *items[i].prepared, item.ownPrice.has_value());
+        line.note = item.note;
+        quotation.lines.append(line);
         quotation.sheets.append(*items[i].prepared);
     }
     return quotation;

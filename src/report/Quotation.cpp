@@ -224,6 +224,7 @@ struct Cell {
     int width;
     Alignment alignment;
     QString text;
+    bool below = false;  // on a line of its own under the row's cells (the item's note)
 };
 
 // The cells of a line's row: the texts of the columns, then the unit and line price, or the own
@@ -251,26 +252,47 @@ std::vector<Cell> rowCells(const QuotationLine& line, const QLocale& locale) {
         cells.push_back({QStringLiteral("LinePrice"), total.left, total.width, Alignment::Right,
                          printedAmount([&line] { return *line.linePrice(); }, locale)});
     }
+    if (!line.note.trimmed().isEmpty()) {
+        const Column& duty = column("Duty");
+        cells.push_back({QStringLiteral("Note"), kTableLeft, duty.left + duty.width - kTableLeft,
+                         Alignment::Left, line.note, true});
+    }
     return cells;
 }
 
-// The row's height: its tallest cell and the space below.
-int rowHeight(const std::vector<Cell>& cells) {
+// The height of the row's cells (its tallest), and of its note under them.
+int cellsHeight(const std::vector<Cell>& cells) {
     int lines = 1;
     for (const Cell& cell : cells)
-        lines = std::max(lines, estimatedLines(cell.text, cell.width, kTableFontSize));
-    return linesHeight(lines, kTableFontSize) + kRowPadding;
+        if (!cell.below)
+            lines = std::max(lines, estimatedLines(cell.text, cell.width, kTableFontSize));
+    return linesHeight(lines, kTableFontSize);
+}
+
+int noteHeight(const std::vector<Cell>& cells) {
+    for (const Cell& cell : cells)
+        if (cell.below)
+            return linesHeight(estimatedLines(cell.text, cell.width, kTableFontSize),
+                               kTableFontSize);
+    return 0;
+}
+
+// The row's height: its tallest cell, its note and the space below.
+int rowHeight(const std::vector<Cell>& cells) {
+    return cellsHeight(cells) + noteHeight(cells) + kRowPadding;
 }
 
 // Adds the row of the line numbered number (from 1) at the foot of the page's table.
 void addRow(ReportSection& section, int number, const std::vector<Cell>& cells) {
     const QString prefix = QStringLiteral("Line%1").arg(number);
-    const int height = rowHeight(cells);
-    for (const Cell& cell : cells)
-        section.controls.push_back(label(prefix + cell.name, cell.left, section.height, cell.width,
-                                         height - kRowPadding, cell.text, font(kTableFontSize),
-                                         cell.alignment));
-    section.height += height;
+    const int height = cellsHeight(cells);
+    for (const Cell& cell : cells) {
+        const int top = cell.below ? section.height + height : section.height;
+        section.controls.push_back(label(prefix + cell.name, cell.left, top, cell.width,
+                                         cell.below ? noteHeight(cells) : height, cell.text,
+                                         font(kTableFontSize), cell.alignment));
+    }
+    section.height += rowHeight(cells);
 }
 
 ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {

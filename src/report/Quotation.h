@@ -33,6 +33,7 @@ struct QuotationLine {
     std::optional<Currency> unitPrice;      // the sheet's price of one unit; none for an own price
     QString ownPriceText;                   // the own price as typed, when ownPrice
     bool ownPrice = false;  // the item carries its own price text instead of a price
+    QString note;           // the item's note, printed under its row
 
     // The unit price times the quantity, rounded to the cent with ties to the even cent;
     // nothing without a unit price. Throws OverflowError.

@@ -392,6 +392,14 @@ TEST_F(ProjectToolTest, BatchRowsCarryTheirDiscountOwnPriceAndNote) {
     for (qsizetype i = 0; i < recomputed.size(); ++i)
         EXPECT_EQ(recomputed[i][str("changed")], QJsonArray()) << i;
 
+    // The notes are printed under their items on the quotation's cover.
+    const QString pdf = path("priced.pdf");
+    ASSERT_EQ(runTool(withDatabase({str("project"), project, str("--pdf"), pdf})).exitCode, 0);
+    const QString cover = tav::test::runPdfTool(
+        str("pdftotext"), {str("-layout"), str("-l"), str("1"), pdf, str("-")});
+    EXPECT_TRUE(cover.contains(str("north wall"))) << cover.toStdString();
+    EXPECT_TRUE(cover.contains(str("door, left")));
+
     const ToolRun alone = runTool(withDatabase({str("batch"), rows, str("--discount"), str("5")}));
     EXPECT_EQ(alone.exitCode, 2);
     EXPECT_TRUE(alone.err.contains("--discount is printed with --project-out or --pdf-dir"));

@@ -394,6 +394,21 @@ TEST(QuotationCover, ARowIsAsTallAsTheLinesItsTextsTake) {
     EXPECT_EQ(height(2), 2 * height(1));
 }
 
+// An item's note is printed on a line of its own under the item's row; the next row follows it.
+TEST(QuotationCover, ANoteStandsUnderItsItemsRow) {
+    Quotation quotation = quotationOf(2);
+    quotation.lines[0].note = QStringLiteral("north wall, door side");
+    const ReportLayout page = quotationCover(quotation, test::english()).front();
+    const ReportControl* note = page.control(QStringLiteral("Line1Note"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->caption, QStringLiteral("north wall, door side"));
+    const ReportControl* name = page.control(QStringLiteral("Line1Name"));
+    const ReportControl* next = page.control(QStringLiteral("Line2Name"));
+    EXPECT_GE(note->top, name->top + name->height);
+    EXPECT_GE(next->top, note->top + note->height);
+    EXPECT_EQ(page.control(QStringLiteral("Line2Note")), nullptr);
+}
+
 TEST(QuotationCover, AnAmountBeyondTheRangeOfMoneyPrintsAsTooLarge) {
     Quotation quotation = quotationOf(0);
     quotation.lines = {priced("1000000", std::numeric_limits<int>::max())};
