@@ -52,14 +52,8 @@ bool DataReport1::exportPdf(const QString& fileName, QString* error) const {
 }
 
 void DataReport1::printPage(QPrinter& printer) const {
-    // The preview paints through a picture engine; a printer printing to a file through the PDF
-    // engine, which would write the file itself, unchecked and in place.
-    const bool printToFile = printer.outputFormat() == QPrinter::PdfFormat &&
-                             !printer.outputFileName().isEmpty() && printer.paintEngine() &&
-                             printer.paintEngine()->type() != QPaintEngine::Picture;
-    if (printToFile) {
-        const QString fileName = printer.outputFileName();
-        printer.setOutputFileName(QString());  // the preview keeps painting on screen only
+    // Print to File goes through the one writer, as Export PDF does.
+    if (const QString fileName = pdfExport::takePrintToFile(printer); !fileName.isEmpty()) {
         pdfExport::writeReported(fileName, [this](const QString& name, QString* error) {
             return exportPdf(name, error);
         });

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -151,6 +153,17 @@ void placePreview(QWidget& dialog, QWidget* parent, int minimumWidth) {
     const int width = std::min(area.width() * 9 / 10, std::max(height * 5 / 6, minimumWidth));
     dialog.resize(width, height);
     dialog.move(area.center() - QPoint(width / 2, height / 2));
+}
+
+QString takePrintToFile(QPrinter& printer) {
+    const bool printToFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                             !printer.outputFileName().isEmpty() && printer.paintEngine() &&
+                             printer.paintEngine()->type() != QPaintEngine::Picture;
+    if (!printToFile)
+        return {};
+    const QString fileName = printer.outputFileName();
+    printer.setOutputFileName(QString());  // the preview keeps painting on screen only
+    return fileName;
 }
 
 }  // namespace tav::pdfExport

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAction;
+class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
 
@@ -31,6 +32,12 @@ bool exportAsked(QWidget* parent, const FileChooser& chooser, const QString& sug
 
 // Writes the PDF to the file; a failure is shown as a message naming the file and the reason.
 bool writeReported(const QString& fileName, const Writer& write);
+
+// The file of a printer that prints to a file through Qt's PDF engine (the print dialog's Print to
+// File), taken from the printer, which then paints nowhere, so that the caller writes it as Export
+// PDF does: checked, whole or not at all. Empty when the printer prints elsewhere, or is the
+// preview's, which paints through a picture engine.
+QString takePrintToFile(QPrinter& printer);
 
 // Adds "Export PDF..." (object names ExportPdf, its button ExportPdfButton, key Ctrl+E) at the end
 // of the preview's tool bar; triggering it calls exportNow. The preview's own commands get the

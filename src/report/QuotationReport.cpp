@@ -109,14 +109,8 @@ bool QuotationReport::exportPdfReported(const QString& fileName) const {
 }
 
 void QuotationReport::printPages(QPrinter& printer) const {
-    // The preview paints through a picture engine; its Print to File would go through the PDF
-    // engine, which writes the file itself, unchecked and in place.
-    const bool printToFile = printer.outputFormat() == QPrinter::PdfFormat &&
-                             !printer.outputFileName().isEmpty() && printer.paintEngine() &&
-                             printer.paintEngine()->type() != QPaintEngine::Picture;
-    if (printToFile) {
-        const QString fileName = printer.outputFileName();
-        printer.setOutputFileName(QString());  // the preview keeps painting on screen only
+    // Print to File goes through the one writer, as Export PDF does.
+    if (const QString fileName = pdfExport::takePrintToFile(printer); !fileName.isEmpty()) {
         exportPdfReported(fileName);
         return;
     }

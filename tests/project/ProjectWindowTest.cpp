@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -853,9 +854,10 @@ TEST_F(ProjectWindow, ExportItemsWritesTheItemListBesideTheProject) {
         QFile project(path);
         return project.open(QIODevice::ReadOnly) ? project.readAll() : QByteArray();
     }();
+    // The project's own name is no spreadsheet's: the export goes beside it as one.
     chooseInMenu("FrmProject", "ExportItems");
-    ASSERT_EQ(m_messages.texts().size(), 1);
-    EXPECT_TRUE(m_messages.texts().first().contains(str("the project file itself")));
+    EXPECT_TRUE(m_messages.texts().isEmpty());
+    EXPECT_TRUE(QFileInfo(path + str(".xlsx")).isFile());
     QFile project(path);
     ASSERT_TRUE(project.open(QIODevice::ReadOnly));
     EXPECT_EQ(project.readAll(), before);
