@@ -78,12 +78,10 @@ int estimatedLinesOf(const QString& text, int width, double pointSize) {
     return std::clamp(lines, 1, kMostLines);
 }
 
-// The line count of the cover being laid out: the painter's measure, or the estimate.
-thread_local const CoverLineCount* coverLines = nullptr;
-
-int estimatedLines(const QString& text, int width, double pointSize) {
-    if (coverLines && *coverLines)
-        return std::clamp((*coverLines)(text, width, pointSize), 1, kMostLines);
+// The lines of a cover text: the painter's measure where it gives one, else the estimate.
+int estimatedLines(const CoverLineCount& lines, const QString& text, int width, double pointSize) {
+    if (lines)
+        return std::clamp(lines(text, width, pointSize), 1, kMostLines);
     return estimatedLinesOf(text, width, pointSize);
 }
 
@@ -154,7 +152,8 @@ ReportFont font(double pointSize, bool bold = false) {
     return {QString::fromLatin1(kFace), pointSize, bold};
 }
 
-ReportSection detailsSection(const Quotation& quotation, const QLocale& locale) {
+ReportSection detailsSection(const Quotation& quotation, const QLocale& locale,
+                             const CoverLineCount& lines) {
     ReportSection section{QStringLiteral("CoverDetails"), 0, {}};
     auto& controls = section.controls;
     ReportControl logo;
@@ -178,13 +177,13 @@ ReportSection detailsSection(const Quotation& quotation, const QLocale& locale) 
     int top = 600;
     for (const auto& detail : details) {
         const QString name = QString::fromLatin1(detail.name);
-        const int height = linesHeight(estimatedLines(detail.value, 4300, 12), 12);
+        const int height = linesHeight(estimatedLines(lines, detail.value, 4300, 12), 12);
         controls.push_back(label(name + u"Caption", 4800, top, 1470, 315,
                                  QString::fromLatin1(detail.caption), font(12, true)));
         controls.push_back(label(name, 6300, top, 4300, height, detail.value, font(12)));
         top += height + 115;
     }
-    const int extraHeight = linesHeight(estimatedLines(quotation.extra, 5800, 9.75), 9.75);
+    const int extraHeight = linesHeight(estimatedLines(lines, quotation.extra, 5800, 9.75), 9.75);
     controls.push_back(label(QStringLiteral("Extra"), 4800, top + 60, 5800, extraHeight,
                              quotation.extra, font(9.75)));
     section.height = std::max(1800, top + 60 + extraHeight) + 500;
@@ -261,38 +260,39 @@ std::vector<Cell> rowCells(const QuotationLine& line, const QLocale& locale) {
 }
 
 // The height of the row's cells (its tallest), and of its note under them.
-int cellsHeight(const std::vector<Cell>& cells) {
+int cellsHeight(const std::vector<Cell>& cells, const CoverLineCount& measure) {
     int lines = 1;
     for (const Cell& cell : cells)
         if (!cell.below)
-            lines = std::max(lines, estimatedLines(cell.text, cell.width, kTableFontSize));
+            lines = std::max(lines, estimatedLines(measure, cell.text, cell.width, kTableFontSize));
     return linesHeight(lines, kTableFontSize);
 }
 
-int noteHeight(const std::vector<Cell>& cells) {
+int noteHeight(const std::vector<Cell>& cells, const CoverLineCount& measure) {
     for (const Cell& cell : cells)
         if (cell.below)
-            return linesHeight(estimatedLines(cell.text, cell.width, kTableFontSize),
+            return linesHeight(estimatedLines(measure, cell.text, cell.width, kTableFontSize),
                                kTableFontSize);
     return 0;
 }
 
 // The row's height: its tallest cell, its note and the space below.
-int rowHeight(const std::vector<Cell>& cells) {
-    return cellsHeight(cells) + noteHeight(cells) + kRowPadding;
+int rowHeight(const std::vector<Cell>& cells, const CoverLineCount& measure) {
+    return cellsHeight(cells, measure) + noteHeight(cells, measure) + kRowPadding;
 }
 
 // Adds the row of the line numbered number (from 1) at the foot of the page's table.
-void addRow(ReportSection& section, int number, const std::vector<Cell>& cells) {
+void addRow(ReportSection& section, int number, const std::vector<Cell>& cells,
+            const CoverLineCount& measure) {
     const QString prefix = QStringLiteral("Line%1").arg(number);
-    const int height = cellsHeight(cells);
+    const int height = cellsHeight(cells, measure);
     for (const Cell& cell : cells) {
         const int top = cell.below ? section.height + height : section.height;
         section.controls.push_back(label(prefix + cell.name, cell.left, top, cell.width,
-                                         cell.below ? noteHeight(cells) : height, cell.text,
-                                         font(kTableFontSize), cell.alignment));
+                                         cell.below ? noteHeight(cells, measure) : height,
+                                         cell.text, font(kTableFontSize), cell.alignment));
     }
-    section.height += rowHeight(cells);
+    section.height += rowHeight(cells, measure);
 }
 
 ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {
@@ -394,10 +394,10 @@ void addItemsChart(std::vector<ReportLayout>& cover, const Quotation& quotation,
 
 // Starts the next cover page: the details on the first, a short continuation title on later
 // ones, then the table's heading and its rows.
-void startPage(std::vector<ReportLayout>& cover, const Quotation& quotation,
-               const QLocale& locale) {
+void startPage(std::vector<ReportLayout>& cover, const Quotation& quotation, const QLocale& locale,
+               const CoverLineCount& lines) {
     ReportLayout layout = coverPage(quotation);
-    layout.sections.push_back(cover.empty() ? detailsSection(quotation, locale)
+    layout.sections.push_back(cover.empty() ? detailsSection(quotation, locale, lines)
                                             : continuedSection(quotation));
     layout.sections.push_back(headingSection());
     layout.sections.push_back(ReportSection{QStringLiteral("CoverLines"), 0, {}});
@@ -500,21 +500,17 @@ QString ownPriceNote(const Quotation& quotation) {
 
 std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLocale& locale,
                                          const CoverLineCount& lines) {
-    coverLines = &lines;
-    const struct Reset {
-        ~Reset() { coverLines = nullptr; }
-    } reset;
     // A row goes on the page while it fits; a row taller than a whole page stands alone.
     const int pageHeight = sheetPage().height();
     std::vector<ReportLayout> cover;
-    startPage(cover, quotation, locale);
+    startPage(cover, quotation, locale, lines);
     for (int i = 0; i < quotation.lines.size(); ++i) {
         const std::vector<Cell> cells = rowCells(quotation.lines.at(i), locale);
         ReportLayout& page = cover.back();
         const bool pageHasRows = page.sections.back().height > 0;
-        if (pageHasRows && page.height() + rowHeight(cells) > pageHeight)
-            startPage(cover, quotation, locale);
-        addRow(cover.back().sections.back(), i + 1, cells);
+        if (pageHasRows && page.height() + rowHeight(cells, lines) > pageHeight)
+            startPage(cover, quotation, locale, lines);
+        addRow(cover.back().sections.back(), i + 1, cells, lines);
     }
     if (cover.back().height() + kTotalHeight > pageHeight) {
         // The total alone on a further page.
