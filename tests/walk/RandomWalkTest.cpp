@@ -9,6 +9,7 @@
 // TAV_WALK_EVENTS=<n> sets its length (2,000 by default).
 
 #include "CondenserScreens.h"
+#include "DataReport1.h"
 #include "DatabaseSettings.h"
 #include "DatasheetScreens.h"
 #include "DocumentOpener.h"
@@ -34,6 +35,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMap>
@@ -238,6 +240,15 @@ private:
 
     qsizetype pick(qsizetype count) { return static_cast<qsizetype>(m_random() % count); }
 
+    // A file dialog the walk acts on stays in the working folder and deletes nothing: whatever is
+    // typed or clicked there (a path, "..", the Delete key and its question answered) can neither
+    // reach nor remove a file of the machine's.
+    static void confine(QFileDialog& files) {
+        files.setOption(QFileDialog::ReadOnly, true);
+        if (QDir(files.directory()) != QDir(QDir::currentPath()))
+            files.setDirectory(QDir::currentPath());
+    }
+
     QList<QWidget*> enabledControls(QWidget* window, bool focusableOnly) {
         QList<QWidget*> controls;
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -261,6 +272,8 @@ private:
                                  : window->objectName());
         if (auto* box = qobject_cast<QMessageBox*>(window))
             checkMessageBox(box);
+        if (auto* files = qobject_cast<QFileDialog*>(window))
+            confine(*files);
         ++m_done;
         QTimer::singleShot(0, &m_timers, [this] { continueInModalWindow(); });
         act(window);
@@ -524,11 +537,14 @@ protected:
         project::setProjectDialogs(dialogs);
         QuotationReport::setPdfFileChooser(
             [this](QWidget*, const QString& name) { return m_scratch.filePath(name); });
+        DataReport1::setPdfFileChooser(
+            [this](QWidget*, const QString& name) { return m_scratch.filePath(name); });
     }
 
     void TearDown() override {
         project::resetProjectDialogs();
         QuotationReport::setPdfFileChooser(nullptr);
+        DataReport1::setPdfFileChooser(nullptr);
         setDocumentOpener(nullptr);
         setMessageSink(nullptr);
         QDir::setCurrent(m_previousFolder);
