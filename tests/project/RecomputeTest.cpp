@@ -12,6 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,7 @@ namespace {
 
 using tav::cli::DatabaseSession;
 using tav::cli::Duty;
+using tav::project::CatalogueStamp;
 using tav::project::Project;
 using tav::project::ProjectItem;
 using tav::project::RecomputedItem;
@@ -313,6 +319,107 @@ TEST(CatalogueSha256Test, IsTheHexDigestOfTheFile) {
     EXPECT_EQ(tav::project::catalogueSha256(path),
               str("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     EXPECT_EQ(tav::project::catalogueSha256(folder.filePath(str("none.db"))), QString());
+}
+
+// ---- The catalogue's stamp: the hash is taken only of a file that is not the stamped one ----
+
+class CatalogueStampTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_copy = m_folder.filePath(str("TAV1.db"));
+        ASSERT_TRUE(QFile::copy(sampleDatabase(), m_copy));
+    }
+
+    QTemporaryDir m_folder;
+    QString m_copy;
+};
+
+TEST_F(CatalogueStampTest, AWriteMovesTheChangeCounterEvenWithTheOldTimeAndSize) {
+    const std::optional<CatalogueStamp> before = tav::project::catalogueStamp(m_copy);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->size, QFileInfo(m_copy).size());
+    const QDateTime modified = QFileInfo(m_copy).lastModified();
+    {
+        tav::test::DatabaseWriter writer(m_copy);
+        writer.exec(str("UPDATE Evaporator SET LISTPRICE = LISTPRICE + 1"));
+    }
+    QFile file(m_copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    const std::optional<CatalogueStamp> after = tav::project::catalogueStamp(m_copy);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->size, before->size);
+    EXPECT_EQ(after->modified, before->modified);
+    EXPECT_EQ(after->changeCounter, before->changeCounter + 1);
+    EXPECT_NE(after, before);
+}
+
+TEST_F(CatalogueStampTest, AFileTooShortForTheHeaderOrMissingHasNone) {
+    const QString shortFile = m_folder.filePath(str("short.db"));
+    QFile file(shortFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("SQLite format 3");
+    file.close();
+    EXPECT_EQ(tav::project::catalogueStamp(shortFile), std::nullopt);
+    EXPECT_EQ(tav::project::catalogueStamp(m_folder.filePath(str("none.db"))), std::nullopt);
+}
+
+struct StoredHash {
+    const char* name;
+    std::function<void(std::optional<CatalogueStamp>&)> stamp;  // the stored one, from the file's
+    bool storedHashEmpty;
+    bool hashed;  // the file is hashed anew
+};
+
+void PrintTo(const StoredHash& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const StoredHash kStoredHashes[] = {
+    {"SameStamp", [](std::optional<CatalogueStamp>&) {}, false, false},
+    {"OtherSize", [](std::optional<CatalogueStamp>& s) { s->size += 1; }, false, true},
+    {"OtherTime",
+     [](std::optional<CatalogueStamp>& s) { s->modified = str("2020-01-01T00:00:00.000Z"); }, false,
+     true},
+    {"OtherChangeCounter", [](std::optional<CatalogueStamp>& s) { s->changeCounter += 1; }, false,
+     true},
+    {"NoStamp", [](std::optional<CatalogueStamp>& s) { s.reset(); }, false, true},
+    {"SameStampNoHash", [](std::optional<CatalogueStamp>&) {}, true, true},
+};
+
+class CurrentCatalogueHash : public CatalogueStampTest,
+                             public ::testing::WithParamInterface<StoredHash> {};
+
+// The stored hash is a made-up one: where it comes back, the file was not read.
+TEST_P(CurrentCatalogueHash, IsTheStoredOneOnlyForTheStampedFile) {
+    std::optional<CatalogueStamp> stamp = tav::project::catalogueStamp(m_copy);
+    ASSERT_TRUE(stamp.has_value());
+    GetParam().stamp(stamp);
+    const QString stored = GetParam().storedHashEmpty ? QString() : QString(64, u'0');
+    const QString current = tav::project::currentCatalogueSha256(m_copy, stored, stamp);
+    EXPECT_EQ(current, GetParam().hashed ? tav::project::catalogueSha256(m_copy) : stored);
+    EXPECT_EQ(current.size(), 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CurrentCatalogueHash, ::testing::ValuesIn(kStoredHashes),
+                         tav::test::CaseName());
+
+TEST(CatalogueSha256Test, IsTheDigestOfAFileOfManyReadsAndStampedBeforeIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(str("large.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray block(1000, 'a');
+    for (int i = 0; i < 3000; ++i) file.write(block);  // 3,000,000 bytes: several reads
+    file.close();
+    EXPECT_EQ(tav::project::catalogueSha256(path),
+              str("2a152c894398719c0570f83fac34ac03a0f6e8e474b995c2403aa5434f7b9dd4"));
+    Project project;
+    tav::project::stampCatalogue(project, path);
+    EXPECT_EQ(project.catalogue, tav::project::catalogueSha256(path));
+    EXPECT_EQ(project.catalogueFile, tav::project::catalogueStamp(path));
 }
 
 // ---- A project made under one regional format and opened under another ----
