@@ -106,6 +106,65 @@ Project projectOf(DatabaseSession& database, const QString& decimal) {
     return project;
 }
 
+// Where the whole list of the item's duty shows its unit; -1 when it does not.
+int wholeListRow(const ProjectItem& item, DatabaseSession& database) {
+    const tav::cli::SelectionReport report =
+        tav::cli::runDuty(tav::project::dutyOf(item), database);
+    return report.run->list().rowOf(item.model, item.supply);
+}
+
+// Items whose unit the list holds or does not hold, each answered as the whole list answers.
+struct StoredUnit {
+    const char* name;
+    std::function<void(ProjectItem&)> change;
+    bool listed;
+};
+
+void PrintTo(const StoredUnit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const StoredUnit kStoredUnits[] = {
+    {"AsStored", [](ProjectItem&) {}, true},
+    {"ModelInLowerCase", [](ProjectItem& item) { item.model = item.model.toLower(); }, true},
+    {"SupplyInLowerCase", [](ProjectItem& item) { item.supply = item.supply.toLower(); }, true},
+    {"AnotherSupply", [](ProjectItem& item) { item.supply = str("1Ph-110V-60Hz"); }, false},
+    {"AModelOfTheOtherPath",
+     [](ProjectItem& item) {
+         item.model = item.path == u"condenser" ? str("TAV1-040-3-36") : str("TRE-803-80-3");
+     },
+     false},
+    {"AModelNoCatalogueHas", [](ProjectItem& item) { item.model = str("TAV9-999"); }, false},
+    {"AModelWithALetterBeyondAscii",
+     [](ProjectItem& item) { item.model.replace(0, 1, QChar(0x212A)); }, false},
+};
+
+class RecomputedUnit : public ::testing::TestWithParam<StoredUnit> {};
+
+TEST_P(RecomputedUnit, IsFoundExactlyWhenTheWholeListHoldsIt) {
+    DatabaseSession database(sampleDatabase());
+    Project project = projectOf(database, str("."));
+    for (const qsizetype index : {qsizetype(0), qsizetype(2)}) {
+        ProjectItem item = project.items[index];
+        GetParam().change(item);
+        SCOPED_TRACE(QString(item.model + u' ' + item.supply).toStdString());
+        ASSERT_EQ(wholeListRow(item, database) >= 0, GetParam().listed);
+        const RecomputedItem recomputed =
+            tav::project::recomputeItem(item, project, database, kNow);
+        if (GetParam().listed) {
+            EXPECT_TRUE(recomputed.error.isEmpty()) << recomputed.error.toStdString();
+            EXPECT_TRUE(recomputed.prepared.has_value());
+        } else {
+            EXPECT_EQ(recomputed.error,
+                      str("The duty no longer lists \"%1\" with the supply \"%2\".")
+                          .arg(item.model, item.supply));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RecomputedUnit, ::testing::ValuesIn(kStoredUnits),
+                         tav::test::CaseName());
+
 struct Region {
     const char* name;
     QLocale locale;
@@ -169,7 +228,10 @@ TEST(RecomputeTest, TheRowIsFoundByModelAndSupplyNotByPosition) {
     ASSERT_FALSE(freezer.model.isEmpty());
     const RecomputedItem found = tav::project::recomputeItem(freezer, project, database, kNow);
     ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
-    EXPECT_EQ(found.report.list->current, 2);  // where the duty's row 2 was chosen
+    // The sheet of the unit, which the whole list shows where the duty's row 2 was chosen.
+    EXPECT_EQ(found.report.list->pdf, freezer.model);
+    EXPECT_EQ(found.report.sheetInputs->gridRow.value(7), freezer.supply);
+    EXPECT_EQ(wholeListRow(freezer, database), 2);
 
     freezer.supply = str("9Ph-999V-50Hz");  // a supply the list never shows
     const RecomputedItem missing = tav::project::recomputeItem(freezer, project, database, kNow);
@@ -244,7 +306,8 @@ TEST_F(ChangedCatalogue, MarksExactlyTheItemsItTouchesWithWasAndNow) {
     ASSERT_TRUE(tav::project::isDotNumber(items[0].changed[0].now.toString()));
     EXPECT_DOUBLE_EQ(items[0].changed[0].now.toString().toDouble(),
                      items[0].changed[0].was.toString().toDouble() + 1000);
-    EXPECT_NE(items[0].report.list->current, 2);
+    EXPECT_EQ(items[0].report.list->pdf, freezerModel);
+    EXPECT_GT(wholeListRow(project.items[0], changed), 2);
 
     EXPECT_TRUE(tav::project::isUnchanged(items[1]));
     EXPECT_EQ(items[2].error, str("The duty no longer lists \"%1\" with the supply \"%2\".")
