@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -42,7 +43,8 @@ struct PendingFile {
 };
 static_assert(std::atomic<int>::is_always_lock_free);
 
-std::array<PendingFile, 16> pendingFiles;
+// Room for the files of every thread of a batch that paints its PDFs on many cores.
+std::array<PendingFile, 64> pendingFiles;
 std::array<struct sigaction, kSignalCount> previousActions;
 
 extern "C" void removePendingFilesAndEnd(int signal) {
@@ -74,6 +76,9 @@ bool ours(const struct sigaction& action) {
 // Put in front of each signal's action when a file is opened, so that an action set since the
 // last file (by the program, or a default restored) is kept as the one taken after the cleanup.
 void installHandlers() {
+    // Writers opened on several threads at once (a batch's PDFs) put them in front one at a time.
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
     struct sigaction action {};
     action.sa_handler = removePendingFilesAndEnd;
     sigemptyset(&action.sa_mask);

@@ -20,6 +20,11 @@ struct BatchSheet {
     const SelectionReport& report;  // report.printed is set
 };
 
+// The most data sheet PDFs a batch paints at a time (--jobs); the default is the number of cores,
+// up to this.
+inline constexpr int kMostJobs = 32;
+int defaultJobs();
+
 struct BatchOptions {
     QString file;            // the CSV file; "-" for standard input
     QString summaryFile;     // empty: no summary
@@ -28,6 +33,7 @@ struct BatchOptions {
     QString pdfDir;          // with select: one data sheet PDF per duty in this folder; empty: none
     QString chartDir;        // one capacity chart (SVG) per listed duty in this folder; empty: none
     ProjectDetails project;  // the project texts printed on each data sheet
+    int jobs = 1;            // how many data sheet PDFs are painted at a time, on as many threads
     // With select: called for each row whose data sheet opened, once it is printed, in the order
     // of the rows (this is how a project takes the rows of a batch); empty: none.
     std::function<void(const BatchSheet&)> onSheet;
