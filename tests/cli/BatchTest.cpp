@@ -297,7 +297,8 @@ TEST_F(BatchTest, PdfFolderGetsOneDataSheetPerDutyNamedFromIdAndModel) {
 // and the folder of the second run named as the first's.
 QString comparable(const QString& text, const QString& folder, const QString& asFolder) {
     static const QRegularExpression dateOrTime(
-        str("\\d{1,2} [A-Z][a-z]{2} \\d{4}|\\d{2}:\\d{2}:\\d{2}"));
+        str("\\d{1,2} [A-Z][a-z]{2} \\d{4}|\\d{1,2}/\\d{1,2}/\\d{2,4}|"
+            "\\d{1,2}:\\d{2}:\\d{2}( [AP]M)?"));
     return QString(text).replace(folder, asFolder).replace(dateOrTime, str("<when>"));
 }
 
