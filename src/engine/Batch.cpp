@@ -24,6 +24,10 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace tav::cli {
 
 namespace {
@@ -364,6 +368,18 @@ FolderPrint chartIntoFolder(SelectionReport& report, const BatchOptions& options
     return result;
 }
 
+// Whether reading the input would go on at once rather than wait for its writer.
+bool hasInputReady(QFile& input) {
+    if (input.bytesAvailable() > 0)
+        return true;
+#ifdef Q_OS_UNIX
+    pollfd ready{input.handle(), POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+#else
+    return false;
+#endif
+}
+
 QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
     const QString id = columns.id >= 0 ? record.cells.value(columns.id) : QString();
     return id.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(id);
@@ -466,7 +482,14 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             tally.notPrinted = true;
     };
     try {
-        while (const std::optional<CsvRecord> next = reader.next()) {
+        for (;;) {
+            // A pipe is answered row by row: what waits is written before the batch waits for
+            // the writer's next row.
+            if (input.isSequential() && !reader.hasReadAhead() && !hasInputReady(input))
+                prints.finishAll();
+            const std::optional<CsvRecord> next = reader.next();
+            if (!next)
+                break;
             const CsvRecord record = *next;
             const QJsonValue id = idValue(record, columns);
             try {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -378,6 +380,29 @@ TEST_P(BatchJobs, WriteWhatOneJobWritesInTheRowsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, BatchJobs, ::testing::Values(2, 8),
                          [](const auto& info) { return std::to_string(info.param) + "Jobs"; });
+
+// A writer that waits for each row's line before it writes the next gets it, PDFs painted on
+// several threads or not.
+TEST_F(BatchTest, APipeIsAnsweredRowByRowWhilePdfsArePaintedOnThreads) {
+    QProcess batch;
+    batch.start(str(TAV_CLI_PATH),
+                withDatabase({str("batch"), str("-"), str("--select"), str("--jobs"), str("4"),
+                              str("--pdf-dir"), m_folder.filePath(str("sheets"))}));
+    ASSERT_TRUE(batch.waitForStarted());
+    batch.write("id,path,capacity\n");
+    for (int row = 0; row < 4; ++row) {
+        batch.write(QStringLiteral("r%1,evaporator,%2\n").arg(row).arg(5 + row).toUtf8());
+        while (!batch.canReadLine())
+            ASSERT_TRUE(batch.waitForReadyRead(10000)) << "no line for row " << row;
+        const QJsonObject line = QJsonDocument::fromJson(batch.readLine()).object();
+        EXPECT_EQ(line[str("id")], QStringLiteral("r%1").arg(row));
+        EXPECT_FALSE(line[str("report")].isNull());
+    }
+    batch.closeWriteChannel();
+    ASSERT_TRUE(batch.waitForFinished(10000));
+    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().constData();
+    EXPECT_EQ(QDir(m_folder.filePath(str("sheets"))).entryList(QDir::Files).size(), 4);
+}
 
 TEST_F(BatchTest, JobsIsAWholeNumberFromOneTo32) {
     const QByteArray csv = "path\nevaporator\n";
