@@ -19,10 +19,10 @@ set -euo pipefail
 # file and line.
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-svg-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6 libssl-dev
+  qt6-base-dev qt6-svg-dev libxlsxwriter-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6 libssl-dev
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
-  poppler-utils python3
+  poppler-utils python3 unzip
   dpkg-dev file lintian desktop-file-utils appstream mandoc
   clang libclang-rt-14-dev llvm
 )

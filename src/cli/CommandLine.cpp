@@ -250,6 +250,12 @@ void addBatchOptions(QCommandLineParser& parser) {
                                         "leaving an existing file as it was"),
                          QStringLiteral("a file name"), QStringLiteral("none"))});
     addProjectTextOptions(parser, QStringLiteral(", with --project-out or --pdf-dir"));
+    addOption(parser, QStringLiteral("discount"),
+              {QStringLiteral("PERCENT"),
+               described(QStringLiteral("Discount on the list price in percent for every row "
+                                        "without a discount or own-price cell, with "
+                                        "--project-out or --pdf-dir"),
+                         aNumber() + QStringLiteral("; empty counts as 0"), QStringLiteral("0"))});
 }
 
 void addProjectOptions(QCommandLineParser& parser) {
@@ -263,6 +269,17 @@ void addProjectOptions(QCommandLineParser& parser) {
                described(QStringLiteral("Print the quotation (a cover page, then each item's "
                                         "data sheet) into a PDF file"),
                          QStringLiteral("a file name"), QStringLiteral("no PDF"))});
+    addOption(parser, QStringLiteral("xlsx"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Write the item list (name, quantity, path, model, "
+                                        "supply, duty, capacity, reserve, unit and line price, "
+                                        "note) and the total into a spreadsheet"),
+                         QStringLiteral("a file name"), QStringLiteral("none"))});
+    addOption(parser, QStringLiteral("csv"),
+              {QStringLiteral("FILE"),
+               described(QStringLiteral("Write the same item list as CSV, numbers in the \".\" "
+                                        "form"),
+                         QStringLiteral("a file name"), QStringLiteral("none"))});
 }
 
 // Qt prints the description as it stands: break it into lines of at most 79 characters.
@@ -304,9 +321,12 @@ QString commandDescription(const QString& command) {
     return QStringLiteral(
                "Runs one duty per row of a CSV file (\"-\" reads standard input) and prints one "
                "JSON object per row. The header row names the columns: path (evaporator or "
-               "condenser), an optional id, an optional quantity (%2, for --project-out), and "
-               "any of the options of the two paths without dashes: %1. An "
-               "empty cell keeps the default; a switch takes 1 or 0 (yes or no). "
+               "condenser), an optional id, an optional quantity (%2, for --project-out), "
+               "optional discount (in percent, as the data sheet reads it), own-price (\"Key in "
+               "Your Own Price\" with that text) and note (the project item's note) columns for "
+               "the printed sheet and --project-out, and any of the options of the two paths "
+               "without dashes: %1. An empty cell keeps the default; a switch takes 1 or 0 (yes "
+               "or no). "
                "Cells are separated by \",\" or \";\". Exit status: 0 when every duty was handed "
                "over, 1 when some stayed on the input screen, 2 when some rows had usage errors, "
                "3 for a database error, 4 (before 1) when some duty's data sheet PDF or the "

@@ -161,9 +161,14 @@ int runBatch(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("project-out")) && (projectOut.isEmpty() || !options.select))
         throw UsageError(QStringLiteral("--project-out needs a file name and --select"));
     options.project = projectTexts(parser);
+    if (parser.isSet(QStringLiteral("discount")))
+        options.project.txtDiscount = parser.value(QStringLiteral("discount"));
     if (projectOut.isEmpty() && options.pdfDir.isEmpty() && hasProjectTexts(parser))
         throw UsageError(QStringLiteral(
             "--project, --customer and --extra are printed with --project-out or --pdf-dir"));
+    if (projectOut.isEmpty() && options.pdfDir.isEmpty() &&
+        parser.isSet(QStringLiteral("discount")))
+        throw UsageError(QStringLiteral("--discount is printed with --project-out or --pdf-dir"));
     if (projectOut.isEmpty())
         return tav::cli::runBatch(options, stdout, stderr);
 
@@ -188,11 +193,18 @@ int runProject(const QCommandLineParser& parser) {
     options.file = positional[1];
     options.database = tav::cli::databaseOption(parser);
     options.json = parser.isSet(QStringLiteral("json"));
-    if (parser.isSet(QStringLiteral("pdf"))) {
-        options.pdf = parser.value(QStringLiteral("pdf"));
-        if (options.pdf->isEmpty())
-            throw UsageError(QStringLiteral("--pdf needs a file name"));
-    }
+    const auto fileOption = [&parser](const char* name) -> std::optional<QString> {
+        const QString option = QLatin1String(name);
+        if (!parser.isSet(option))
+            return std::nullopt;
+        const QString file = parser.value(option);
+        if (file.isEmpty())
+            throw UsageError(QStringLiteral("--%1 needs a file name").arg(option));
+        return file;
+    };
+    options.pdf = fileOption("pdf");
+    options.xlsx = fileOption("xlsx");
+    options.csv = fileOption("csv");
     return tav::project::runProjectCommand(options, stdout, stderr);
 }
 

@@ -377,10 +377,13 @@ void fillEvaporatorSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in,
         const QString text = formatted(capacity.value_or(0), QStringLiteral("#0.00"), locale);
         const bool zero = text == formatNumber(0, QStringLiteral("#0.00"), locale);
         w.set(QStringLiteral("Label2"), zero ? kNotAvailable : text);
+        if (!zero)
+            sheet.capacityValue = shownCurrency(capacity.value_or(0), 2);
         sheet.reserve = capacityReserve(
             capacity ? std::optional<double>(100 * *capacity) : std::nullopt, in.capacity, locale);
     } else {
         w.set(QStringLiteral("Label2"), numberToText(in.Capacityget, locale));
+        sheet.capacityValue = in.Capacityget;
         sheet.reserve = capacityReservePercent(in.Capacityget, in.capacity, locale);
     }
     w.set(QStringLiteral("Label35"), formatted(sheet.reserve, QStringLiteral("##0.##"), locale));
@@ -432,6 +435,7 @@ void fillCondenserSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in, 
                        const QLocale& locale) {
     w.set(QStringLiteral("Label1"), row.text(QStringLiteral("Model")));
     w.set(QStringLiteral("Label2"), numberToText(in.Capacityget, locale));
+    sheet.capacityValue = in.Capacityget;
     sheet.reserve = capacityReservePercent(in.Capacityget, in.capacity, locale);
     w.set(QStringLiteral("Label35"), formatted(sheet.reserve, QStringLiteral("##0.##"), locale));
     w.set(QStringLiteral("Label4"), row.text(QStringLiteral("airflow")));
@@ -503,6 +507,8 @@ SheetFigures DataSheet::figures() const {
     figures.evaporatingOrAmbient = text(QStringLiteral("Label33"));
     figures.airInletOrCondensing = text(QStringLiteral("Label34"));
     figures.heaterKw = text(QStringLiteral("Label63"));
+    figures.capacityValue = capacityValue;
+    figures.reserve = reserve;
     return figures;
 }
 

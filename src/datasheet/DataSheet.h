@@ -76,6 +76,8 @@ struct SheetFigures {
     QString evaporatingOrAmbient;  // Label33: evaporating (condenser path: ambient) temperature
     QString airInletOrCondensing;  // Label34: air inlet (condenser path: condensing) temperature
     QString heaterKw;              // Label63: defrost heater power in kW
+    std::optional<Currency> capacityValue;  // the capacity Label2 shows; none for "N/A"
+    std::optional<double> reserve;          // the capacity reserve in percent Label35 shows
 };
 
 // Every label, caption, frame, button and text box of the sheet, by control name, in the order
@@ -83,7 +85,8 @@ struct SheetFigures {
 struct DataSheet {
     QList<SheetControl> controls;
     Currency AirFactor;
-    std::optional<double> reserve;  // the capacity reserve in percent, as Label35 shows it
+    std::optional<double> reserve;          // the capacity reserve in percent, as Label35 shows it
+    std::optional<Currency> capacityValue;  // the capacity as Label2 shows it; none for "N/A"
 
     const SheetControl* find(const QString& name) const;
     QString text(const QString& name) const;  // empty for an unknown control

@@ -35,6 +35,9 @@ namespace {
 const QString kPathColumn = QStringLiteral("path");
 const QString kIdColumn = QStringLiteral("id");
 const QString kQuantityColumn = QStringLiteral("quantity");
+const QString kDiscountColumn = QStringLiteral("discount");
+const QString kOwnPriceColumn = QStringLiteral("own-price");
+const QString kNoteColumn = QStringLiteral("note");
 
 QString shownName(const QString& file) {
     return file == QLatin1String("-") ? QStringLiteral("standard input")
@@ -68,6 +71,9 @@ struct Columns {
     qsizetype path = -1;
     qsizetype id = -1;
     qsizetype quantity = -1;
+    qsizetype discount = -1;  // the printed sheet's discount, as typed on the data sheet
+    qsizetype ownPrice = -1;  // "Key in Your Own Price" with this text, when not empty
+    qsizetype note = -1;      // the project item's note
     QList<QPair<qsizetype, QString>> options;  // column, option name
 };
 
@@ -100,11 +106,17 @@ Columns readHeader(const CsvRecord& header) {
             columns.id = i;
         } else if (name == kQuantityColumn) {
             columns.quantity = i;
+        } else if (name == kDiscountColumn) {
+            columns.discount = i;
+        } else if (name == kOwnPriceColumn) {
+            columns.ownPrice = i;
+        } else if (name == kNoteColumn) {
+            columns.note = i;
         } else if (known.contains(name)) {
             columns.options.append({i, name});
         } else {
             throw UsageError(QStringLiteral("unknown column %1; the columns are path, id, "
-                                            "quantity, %2")
+                                            "quantity, discount, own-price, note, %2")
                                  .arg(quotedValue(name), known.join(QStringLiteral(", "))));
         }
     }
@@ -167,6 +179,25 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
 
 // The quantity cell: a whole number from 1 to 99,999, as on the desktop; empty (or no such
 // column) is 1.
+// The printed sheet's project details of a row: the batch's, with the row's own discount or own
+// price where its cells have one.
+ProjectDetails detailsOf(const CsvRecord& record, const Columns& columns,
+                         const ProjectDetails& batch) {
+    ProjectDetails details = batch;
+    const auto cell = [&record](qsizetype column, const char* option) {
+        const QString text = column >= 0 ? record.cells.value(column) : QString();
+        requireBoxCapacity(QLatin1String(option), text);
+        return text;
+    };
+    if (const QString discount = cell(columns.discount, "discount"); !discount.trimmed().isEmpty())
+        details.txtDiscount = discount;
+    if (const QString ownPrice = cell(columns.ownPrice, "own-price"); !ownPrice.isEmpty()) {
+        details.OptNotShowPrice = true;
+        details.TxtPrice = ownPrice;
+    }
+    return details;
+}
+
 int quantityOf(const CsvRecord& record, const Columns& columns) {
     const QString text =
         columns.quantity >= 0 ? record.cells.value(columns.quantity).trimmed() : QString();
@@ -318,12 +349,13 @@ struct FolderPdf {
 };
 
 FolderPdf prepareIntoFolder(SelectionReport& report, const BatchOptions& options,
-                            const ProtectedFiles& protectedFiles, const QString& id, int line) {
+                            const ProjectDetails& details, const ProtectedFiles& protectedFiles,
+                            const QString& id, int line) {
     FolderPdf pdf;
     if (!report.datasheet || !report.list)
         return pdf;
     pdf.printing.requested = true;
-    pdf.printing.project = options.project;
+    pdf.printing.project = details;
     pdf.printing.pdf = QDir(options.pdfDir).filePath(pdfFileName(id, line, report.list->pdf));
     pdf.result.failure = refusal(protectedFiles, QStringLiteral("--pdf-dir"), *pdf.printing.pdf);
     if (!pdf.result.failure.isEmpty()) {
@@ -447,8 +479,9 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             tally.notPrinted = true;
     };
     const auto finishRow = [&](const CsvRecord& record, const QJsonValue& id, const Duty& duty,
-                               int quantity, SelectionReport& report,
-                               const std::optional<FolderPdf>& pdf, const QString& writeFailure) {
+                               int quantity, const ProjectDetails& details, const QString& note,
+                               SelectionReport& report, const std::optional<FolderPdf>& pdf,
+                               const QString& writeFailure) {
         if (pdf) {
             const FolderPrint printed = finishIntoFolder(report, *pdf, writeFailure);
             tally.notPrinted = tally.notPrinted || !printed.printed;
@@ -467,11 +500,12 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         if (options.onSheet && report.datasheet) {
             if (!report.printed) {
                 PrintOptions printing;
-                printing.project = options.project;
+                printing.project = details;
                 printDataSheet(report, printing, QDateTime::currentDateTime());
             }
             if (report.printed)
-                options.onSheet({id.toString(), record.line, quantity, duty, report});
+                options.onSheet(
+                    {id.toString(), record.line, quantity, duty, report, details, note});
         }
         writeJsonLine(report, {{QStringLiteral("id"), id}, {QStringLiteral("line"), record.line}},
                       out);
@@ -495,13 +529,17 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             try {
                 auto duty = std::make_shared<Duty>(dutyOf(record, columns));
                 const int quantity = quantityOf(record, columns);
+                const ProjectDetails details = detailsOf(record, columns, options.project);
+                const QString note =
+                    columns.note >= 0 ? record.cells.value(columns.note) : QString();
+                requireBoxCapacity(kNoteColumn, note);
                 if (options.select)
                     duty->values.insert(QStringLiteral("select"), QStringLiteral("1"));
                 auto report = std::make_shared<SelectionReport>(runDuty(*duty, database));
                 auto pdf = std::make_shared<std::optional<FolderPdf>>();
                 if (!options.pdfDir.isEmpty() && report->handover != QLatin1String("none"))
-                    *pdf = prepareIntoFolder(*report, options, protectedFiles, id.toString(),
-                                             record.line);
+                    *pdf = prepareIntoFolder(*report, options, details, protectedFiles,
+                                             id.toString(), record.line);
                 std::function<QString()> write;
                 QString file;
                 if (*pdf && (*pdf)->prepared) {
@@ -511,10 +549,11 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                         return writePdf(file, page.title, page.layout, page.record, locale);
                     };
                 }
-                const auto finish = [&, record, id, duty, quantity, report,
+                const auto finish = [&, record, id, duty, quantity, details, note, report,
                                      pdf](const QString& writeFailure) {
                     try {
-                        finishRow(record, id, *duty, quantity, *report, *pdf, writeFailure);
+                        finishRow(record, id, *duty, quantity, details, note, *report, *pdf,
+                                  writeFailure);
                     } catch (const UsageError& error) {
                         rowError(record, id, error);
                     }

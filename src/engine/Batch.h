@@ -18,6 +18,8 @@ struct BatchSheet {
     int quantity = 1;  // the row's quantity cell; 1 when empty or when there is no such column
     const Duty& duty;
     const SelectionReport& report;  // report.printed is set
+    const ProjectDetails& details;  // what the sheet was printed with: texts, discount, own price
+    QString note;                   // the row's note cell
 };
 
 // The most data sheet PDFs a batch paints at a time (--jobs); the default is the number of cores,
@@ -26,14 +28,16 @@ inline constexpr int kMostJobs = 32;
 int defaultJobs();
 
 struct BatchOptions {
-    QString file;            // the CSV file; "-" for standard input
-    QString summaryFile;     // empty: no summary
-    QString database;        // the product database file
-    bool select = false;     // SELECT on every duty's list: open the data sheet of the current row
-    QString pdfDir;          // with select: one data sheet PDF per duty in this folder; empty: none
-    QString chartDir;        // one capacity chart (SVG) per listed duty in this folder; empty: none
-    ProjectDetails project;  // the project texts printed on each data sheet
-    int jobs = 1;            // how many data sheet PDFs are painted at a time, on as many threads
+    QString file;         // the CSV file; "-" for standard input
+    QString summaryFile;  // empty: no summary
+    QString database;     // the product database file
+    bool select = false;  // SELECT on every duty's list: open the data sheet of the current row
+    QString pdfDir;       // with select: one data sheet PDF per duty in this folder; empty: none
+    QString chartDir;     // one capacity chart (SVG) per listed duty in this folder; empty: none
+    // The project texts printed on each data sheet, and the discount of every row (--discount)
+    // unless its discount or own-price cell says otherwise.
+    ProjectDetails project;
+    int jobs = 1;  // how many data sheet PDFs are painted at a time, on as many threads
     // With select: called for each row whose data sheet opened, once it is printed, in the order
     // of the rows (this is how a project takes the rows of a batch); empty: none.
     std::function<void(const BatchSheet&)> onSheet;

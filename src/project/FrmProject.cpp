@@ -5,6 +5,7 @@
 #include "Form6.h"
 #include "FormLayout.h"
 #include "InputScreenFields.h"
+#include "ItemsExport.h"
 #include "Messages.h"
 #include "NeutralText.h"
 #include "ProjectDialogs.h"
@@ -73,6 +74,7 @@ FrmProject::FrmProject()
     m_ui->ListChanges->verticalHeader()->hide();
     m_ui->FrameChanges->hide();
     connectCommands();
+    m_ui->Undo->setEnabled(false);
     showTitle();
     updateCommands();
     ui::centreOnScreen(this);
@@ -83,9 +85,33 @@ FrmProject::~FrmProject() = default;
 void FrmProject::connectCommands() {
     connect(m_ui->Save, &QAction::triggered, this, &FrmProject::save);
     connect(m_ui->SaveAs, &QAction::triggered, this, &FrmProject::saveAs);
+    connect(m_ui->ExportItems, &QAction::triggered, this, &FrmProject::exportItems);
+    connect(m_ui->NewProject, &QAction::triggered, this, &FrmProject::newProject);
+    connect(m_ui->OpenProject, &QAction::triggered, this, &FrmProject::openChosenFile);
+    connect(m_ui->PrintQuotation, &QAction::triggered, this, &FrmProject::printQuotation);
+    connect(m_ui->MainMenu, &QAction::triggered, this, [] { registry().show(screens::Form1); });
+    connect(m_ui->AddEvaporator, &QAction::triggered, this,
+            [this] { startSelection(screens::Form2); });
+    connect(m_ui->AddCondenser, &QAction::triggered, this,
+            [this] { startSelection(screens::Form3); });
     connect(m_ui->CloseProject, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->CmdOpenSheet, &QPushButton::clicked, this, &FrmProject::openItemSheet);
     connect(m_ui->CmdRemove, &QPushButton::clicked, this, &FrmProject::removeItem);
+    connect(m_ui->CmdDuplicate, &QPushButton::clicked, this, &FrmProject::duplicateItem);
+    connect(m_ui->CmdUpdate, &QPushButton::clicked, this, [this] { updateItems({currentRow()}); });
+    connect(m_ui->CmdUpdateAll, &QPushButton::clicked, this, [this] {
+        QList<int> rows;
+        for (int row = 0; row < m_model->rowCount(); ++row) rows.append(row);
+        updateItems(rows);
+    });
+    connect(m_ui->Undo, &QAction::triggered, this, &FrmProject::undo);
+    connect(m_model, &ProjectItemsModel::aboutToEdit, this, &FrmProject::rememberForUndo);
+    connect(m_ui->GridItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &FrmProject::sortByColumn);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FrmProject::showTotal);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FrmProject::showTotal);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FrmProject::showTotal);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &FrmProject::showTotal);
     connect(m_ui->CmdMoveUp, &QPushButton::clicked, this, [this] { moveItem(-1); });
     connect(m_ui->CmdMoveDown, &QPushButton::clicked, this, [this] { moveItem(+1); });
     connect(m_ui->CmdPrint, &QPushButton::clicked, this, &FrmProject::printQuotation);
@@ -102,6 +128,7 @@ void FrmProject::connectCommands() {
     connect(m_model, &QAbstractItemModel::modelReset, this, &FrmProject::updateCommands);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &FrmProject::updateCommands);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FrmProject::updateCommands);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &FrmProject::updateCommands);
 }
 
 // The main menu comes back unless a screen of the selection flow or the catalogue is on
@@ -144,10 +171,15 @@ void FrmProject::showTitle() {
 
 void FrmProject::updateCommands() {
     const bool current = currentRow() >= 0;
-    for (QPushButton* command :
-         {m_ui->CmdOpenSheet, m_ui->CmdRemove, m_ui->CmdMoveUp, m_ui->CmdMoveDown})
+    for (QPushButton* command : {m_ui->CmdOpenSheet, m_ui->CmdRemove, m_ui->CmdMoveUp,
+                                 m_ui->CmdMoveDown, m_ui->CmdDuplicate})
         command->setEnabled(current);
     const bool any = m_model->rowCount() > 0;
+    m_ui->CmdUpdate->setEnabled(current && isUpdatable(currentRow()));
+    bool anyUpdatable = false;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        anyUpdatable = anyUpdatable || isUpdatable(row);
+    m_ui->CmdUpdateAll->setEnabled(anyUpdatable);
     m_ui->CmdPrint->setEnabled(any);
     m_ui->CmdPdf->setEnabled(any);
 }
@@ -228,6 +260,42 @@ bool FrmProject::saveTo(const QString& path) {
     return true;
 }
 
+// The item list with every item recomputed now, as the quotation prints it; beside the project
+// file, named after it, unless the user names another place.
+bool FrmProject::exportItems() {
+    const QString folder = m_filePath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(m_filePath).absolutePath();
+    const QString name =
+        m_filePath.isEmpty() ? QStringLiteral("items") : QFileInfo(m_filePath).completeBaseName();
+    QString path = project::projectDialogs().fileToExport(
+        this, QDir(folder).filePath(name + QStringLiteral(".xlsx")));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    std::optional<QString> role = protectedRole(path);
+    if (!role && !m_filePath.isEmpty() && QFileInfo(path) == QFileInfo(m_filePath))
+        role = QStringLiteral("the project file itself");
+    if (role) {
+        showMessage(QStringLiteral("The items cannot be exported to \"%1\": it is %2, which is "
+                                   "never overwritten.")
+                        .arg(nativePath(path), *role));
+        return false;
+    }
+    recomputeItems();
+    QList<project::RecomputedItem> results;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        results.append(m_model->recomputed(row).value_or(project::RecomputedItem()));
+    const QString reason = project::writeItems(path, project::itemsExport(project(), results));
+    if (!reason.isEmpty()) {
+        showMessage(QStringLiteral("The items could not be exported to \"%1\": %2.")
+                        .arg(nativePath(path), reason));
+        return false;
+    }
+    return true;
+}
+
 bool FrmProject::openChosenFile() {
     const QString path = project::projectDialogs().fileToOpen(this);
     return !path.isEmpty() && openFile(path);
@@ -247,6 +315,8 @@ bool FrmProject::openFile(const QString& path) {
     m_ui->TxtProject->setText(opened.project);
     m_ui->TxtCustomer->setText(opened.customer);
     m_ui->TxtExtra->setText(opened.extra);
+    m_undo.clear();
+    m_ui->Undo->setEnabled(false);
     m_model->setItems(opened.items);
     m_filePath = QFileInfo(path).absoluteFilePath();
     recentProjects::remember(m_filePath);
@@ -297,7 +367,7 @@ void FrmProject::listChanges() {
         if (!result->error.isEmpty())
             addRow({name, QStringLiteral("(not recomputed)"), QString(), result->error});
         for (const project::ColumnChange& change : result->changed)
-            addRow({name, change.column, changeText(change.column, change.was),
+            addRow({name, change.caption, changeText(change.column, change.was),
                     changeText(change.column, change.now)});
     }
     list->resizeColumnsToContents();
@@ -362,13 +432,54 @@ void FrmProject::addDataSheet() {
     m_model->append(item);
     makeCurrent(m_model->rowCount() - 1);
     setModified(true);
+    if (m_selecting) {
+        // The selection was the project's: its screens go, the project window is the home.
+        m_selecting = false;
+        putAwaySelection();
+    }
     registry().show(screens::FrmProject);
+    raise();
+    activateWindow();
+}
+
+// Add Evaporator... and Add Condenser...: the input screen with the project as the target; its
+// data sheet's Add to Project comes back here.
+void FrmProject::startSelection(const QString& inputScreen) {
+    registry().unload(screens::Form5);
+    registry().unload(screens::Form6);
+    m_selecting = true;
+    registry().show(inputScreen);
+}
+
+void FrmProject::putAwaySelection() {
+    registry().unload(screens::Form5);
+    registry().unload(screens::Form6);
+    registry().hide(screens::Form2);
+    registry().hide(screens::Form3);
+}
+
+// A new, empty project in this window once the open one may be left.
+bool FrmProject::newProject() {
+    if (!mayLeave())
+        return false;
+    m_filePath.clear();
+    m_project = project::Project();
+    m_ui->TxtProject->clear();
+    m_ui->TxtCustomer->clear();
+    m_ui->TxtExtra->clear();
+    m_undo.clear();
+    m_ui->Undo->setEnabled(false);
+    m_model->setItems({});
+    listChanges();
+    setModified(false);
+    return true;
 }
 
 void FrmProject::removeItem() {
     const int row = currentRow();
     if (row < 0)
         return;
+    rememberForUndo();
     m_model->remove(row);
     makeCurrent(std::min(row, m_model->rowCount() - 1));
     listChanges();
@@ -377,11 +488,125 @@ void FrmProject::removeItem() {
 
 void FrmProject::moveItem(int step) {
     const int row = currentRow();
-    if (!m_model->move(row, step))
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= m_model->rowCount())
         return;
+    rememberForUndo();
+    m_model->move(row, step);
     makeCurrent(row + step);
     listChanges();
     setModified(true);
+}
+
+// A marked item that was recomputed (one that cannot be has no current figures to take).
+bool FrmProject::isUpdatable(int row) const {
+    if (row < 0 || row >= m_model->rowCount() || !m_model->isMarked(row))
+        return false;
+    const std::optional<project::RecomputedItem>& result = m_model->recomputed(row);
+    return result && result->error.isEmpty() && result->report.printed;
+}
+
+// The stored records of the marked items among the rows replaced by what they print on the
+// current catalogue, once the user has seen what changes; nothing else changes them.
+void FrmProject::updateItems(const QList<int>& rows) {
+    QStringList changes;
+    QList<int> updatable;
+    for (const int row : rows) {
+        if (!isUpdatable(row))
+            continue;
+        updatable.append(row);
+        for (const project::ColumnChange& change : m_model->recomputed(row)->changed)
+            changes.append(QStringLiteral("%1: %2 was %3, now %4")
+                               .arg(m_model->items().at(row).name, change.caption,
+                                    changeText(change.column, change.was),
+                                    changeText(change.column, change.now)));
+    }
+    if (updatable.isEmpty() || !project::projectDialogs().confirmUpdate(this, changes.join(u'\n')))
+        return;
+    rememberForUndo();
+    QList<ProjectItem> items = m_model->items();
+    QList<std::optional<project::RecomputedItem>> recomputed = m_model->allRecomputed();
+    for (const int row : std::as_const(updatable)) {
+        project::RecomputedItem& result = *recomputed[row];
+        items[row].shown = project::storedRecord(
+            result.report.printed->value(QStringLiteral("record")).toObject(), QLocale());
+        result.changed.clear();  // it now prints as stored
+    }
+    const int current = currentRow();
+    m_model->restore(items, recomputed);
+    makeCurrent(current);
+    listChanges();
+    setModified(true);
+}
+
+void FrmProject::rememberForUndo() {
+    constexpr qsizetype kMostSteps = 100;
+    m_undo.append({m_model->items(), m_model->allRecomputed(), currentRow()});
+    if (m_undo.size() > kMostSteps)
+        m_undo.removeFirst();
+    m_ui->Undo->setEnabled(true);
+}
+
+void FrmProject::undo() {
+    if (m_undo.isEmpty())
+        return;
+    const UndoStep step = m_undo.takeLast();
+    m_model->restore(step.items, step.recomputed);
+    makeCurrent(step.current >= 0 ? step.current : 0);
+    m_ui->Undo->setEnabled(!m_undo.isEmpty());
+    listChanges();
+    setModified(true);
+}
+
+// A copy of the current item right after it, named as a copy.
+void FrmProject::duplicateItem() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    rememberForUndo();
+    ProjectItem copy = m_model->items().at(row);
+    copy.name = QStringLiteral("%1 (copy)").arg(copy.name);
+    m_model->insert(row + 1, copy);
+    if (const std::optional<project::RecomputedItem>& result = m_model->recomputed(row)) {
+        QList<std::optional<project::RecomputedItem>> all = m_model->allRecomputed();
+        all[row + 1] = result;
+        m_model->restore(m_model->items(), all);
+    }
+    makeCurrent(row + 1);
+    setModified(true);
+}
+
+// A click on a heading puts the items in the order of that column, as the stored order, once
+// the user agrees; a second click reverses it. Undo brings the order back.
+void FrmProject::sortByColumn(int column) {
+    if (m_model->rowCount() < 2)
+        return;
+    const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
+    if (!project::projectDialogs().confirmSort(this, caption))
+        return;
+    rememberForUndo();
+    m_model->sortBy(column, order);
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_ui->GridItems->horizontalHeader()->setSortIndicator(column, order);
+    m_ui->GridItems->horizontalHeader()->setSortIndicatorShown(true);
+    makeCurrent(0);
+    listChanges();
+    setModified(true);
+}
+
+// The total of the priced items under the grid, as the window shows their prices.
+void FrmProject::showTotal() {
+    const int priced = m_model->pricedCount();
+    m_ui->LblTotal->setText(
+        m_model->rowCount() == 0
+            ? QString()
+            : QStringLiteral("Total of %1 priced item%2: %3")
+                  .arg(priced)
+                  .arg(priced == 1 ? QString() : QStringLiteral("s"), moneyText(m_model->total())));
 }
 
 void FrmProject::openItemSheet() {
@@ -461,9 +686,10 @@ std::optional<Quotation> FrmProject::quotation() {
     return project::quotationOf(project(), results, QDate::currentDate());
 }
 
+// The print preview first, with Print and Export PDF in it, as the data sheet's Print Details.
 void FrmProject::printQuotation() {
     if (std::optional<Quotation> made = quotation())
-        QuotationReport(std::move(*made)).print(this);
+        QuotationReport(std::move(*made)).showPreview(this);
 }
 
 void FrmProject::exportQuotationPdf() {

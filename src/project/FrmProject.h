@@ -42,6 +42,10 @@ public:
     Q_INVOKABLE bool openFile(const QString& path);
     // Asks for the file first; false when the user cancels.
     Q_INVOKABLE bool openChosenFile();
+    // File > New Project: an empty project in this window, after Save / Discard / Cancel.
+    bool newProject();
+    // Export Items...: the item list and the total as a spreadsheet (.xlsx) or CSV file.
+    bool exportItems();
     // Adds the data sheet Form5 as it is shown, then shows this window with the new item current.
     Q_INVOKABLE void addDataSheet();
 
@@ -58,6 +62,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+    // Edit > Undo: the items as they were before the last removal, move, duplication, sorting or
+    // edit of a name, quantity or note; several steps back.
+    void undo();
 
 private:
     void connectCommands();
@@ -84,7 +92,26 @@ private:
     void printQuotation();
     void exportQuotationPdf();
 
+    // The items before a change, for Undo.
+    struct UndoStep {
+        QList<project::ProjectItem> items;
+        QList<std::optional<project::RecomputedItem>> recomputed;
+        int current = -1;
+    };
+    void rememberForUndo();
+    bool isUpdatable(int row) const;
+    void updateItems(const QList<int>& rows);
+    void startSelection(const QString& inputScreen);
+    void putAwaySelection();
+    void duplicateItem();
+    void sortByColumn(int column);
+    void showTotal();
+
     std::unique_ptr<Ui::FrmProject> m_ui;
+    QList<UndoStep> m_undo;
+    bool m_selecting = false;  // a selection started from this window is under way
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     project::ProjectItemsModel* m_model;
     project::Project m_project;  // the stored catalogue and unknown keys; items in m_model
     QString m_filePath;

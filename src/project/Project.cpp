@@ -44,12 +44,13 @@ const QString kModelKey = QStringLiteral("model");
 const QString kSupplyKey = QStringLiteral("supply");
 const QString kDiscountKey = QStringLiteral("discount");
 const QString kOwnPriceKey = QStringLiteral("own-price");
+const QString kNoteKey = QStringLiteral("note");
 const QString kShownKey = QStringLiteral("shown");
 
 const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey,       kCustomerKey,
                            kExtraKey,  kCatalogueKey, kCatalogueFileKey, kItemsKey};
 const QStringList kItemKeys{kNameKey,   kQuantityKey, kPathKey,     kInputsKey, kModelKey,
-                            kSupplyKey, kDiscountKey, kOwnPriceKey, kShownKey};
+                            kSupplyKey, kDiscountKey, kOwnPriceKey, kNoteKey,   kShownKey};
 
 QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -166,8 +167,10 @@ QByteArray itemJson(const ProjectItem& item, int level) {
         {kSupplyKey, scalarJson(item.supply)},
         {kDiscountKey, scalarJson(optionalText(item.discount))},
         {kOwnPriceKey, scalarJson(optionalText(item.ownPrice))},
-        {kShownKey, shownJson(item.shown, inner)},
     };
+    if (!item.note.isEmpty())  // a file without notes stays as it was
+        members.push_back({kNoteKey, scalarJson(item.note)});
+    members.push_back({kShownKey, shownJson(item.shown, inner)});
     appendUnknown(members, item.extraKeys, kItemKeys, level);
     return membersJson(members, level);
 }
@@ -445,6 +448,9 @@ public:
         item.discount = m_version == 1 ? optionalText(object, kDiscountKey)
                                        : optionalNumber(object, kDiscountKey);
         item.ownPrice = optionalText(object, kOwnPriceKey);
+        // Files without notes have no such key.
+        item.note = object.contains(kNoteKey) ? optionalText(object, kNoteKey).value_or(QString())
+                                              : QString();
         item.shown = shown(object);
         if (m_version == 1)
             item = version1Item(object, item);
@@ -655,6 +661,8 @@ QString placeOf(const QByteArray& bytes, qsizetype offset) {
 
 Project projectFromJson(const QByteArray& bytes, const QString& fileName) {
     Reader reader(shownName(fileName));
+    if (bytes.trimmed().isEmpty())
+        reader.fail(QStringLiteral("it is empty"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -674,7 +682,7 @@ Project readProject(const QString& path) {
     if (!info.exists())
         reader.fail(QStringLiteral("there is no such file"));
     if (info.isDir())
-        reader.fail(QStringLiteral("it is a folder"));
+        reader.fail(QStringLiteral("it is a folder, not a project file"));
     if (!info.isFile())
         reader.fail(QStringLiteral("it is no regular file"));
     if (info.size() > kMaxFileSize)

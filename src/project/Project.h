@@ -45,6 +45,7 @@ struct ProjectItem {
     QString model, supply;  // of the chosen row: the row is found again by these
     // The discount a number in the "." form; the own price as typed, a number in the "." form.
     std::optional<QString> discount, ownPrice;
+    QString note;  // free text of the user's, kept in the file when not empty
     // The report record's columns as printed, text or null, a number in the "." form.
     QJsonObject shown;
     QJsonObject extraKeys;  // keys this version does not know, kept on save
@@ -100,7 +101,8 @@ void storeAsPrinted(ProjectItem& item, const QMap<QString, QString>& typedInputs
 // A column printed otherwise than stored; both values in the stored form (shownColumnText shows
 // them in the regional format).
 struct ColumnChange {
-    QString column;
+    QString column;   // the record's column
+    QString caption;  // what the printed sheet calls it: "Price", "Capacity"
     QJsonValue was, now;
 };
 

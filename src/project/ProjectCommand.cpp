@@ -1,5 +1,6 @@
 #include "ProjectCommand.h"
 
+#include "ItemsExport.h"
 #include "NeutralText.h"
 #include "NumberText.h"
 #include "OutputTargets.h"
@@ -36,6 +37,7 @@ QJsonObject itemJson(const ProjectItem& item, const RecomputedItem& recomputed) 
     for (const ColumnChange& change : recomputed.changed)
         changed.append(
             QJsonObject{{QStringLiteral("column"), change.column},
+                        {QStringLiteral("caption"), change.caption},
                         {QStringLiteral("was"), printedValue(change.column, change.was)},
                         {QStringLiteral("now"), printedValue(change.column, change.now)}});
     const QJsonValue report = recomputed.error.isEmpty() && recomputed.report.printed
@@ -68,7 +70,7 @@ QString itemLine(const ProjectItem& item, const RecomputedItem& recomputed) {
     QStringList changes;
     for (const ColumnChange& change : recomputed.changed)
         changes.append(QStringLiteral("%1 was %2, now %3")
-                           .arg(change.column, shownValue(change.column, change.was),
+                           .arg(change.caption, shownValue(change.column, change.was),
                                 shownValue(change.column, change.now)));
     return line + QStringLiteral("changed: ") + changes.join(QStringLiteral("; "));
 }
@@ -92,6 +94,17 @@ bool writeQuotation(const QString& file, const Project& project, const QList<Rec
     return false;
 }
 
+// The item list as a spreadsheet or CSV file, with the figures of the recomputed items.
+bool writeItemList(const QString& file, const Project& project, const QList<RecomputedItem>& items,
+                   std::FILE* err) {
+    const QString reason = writeItems(file, itemsExport(project, items));
+    if (reason.isEmpty())
+        return true;
+    print(err, QStringLiteral("tav-cli: the item list %1 could not be written: %2\n")
+                   .arg(QDir::toNativeSeparators(file), reason));
+    return false;
+}
+
 }  // namespace
 
 QJsonObject projectReportJson(const QString& file, const Project& project,
@@ -108,10 +121,13 @@ QJsonObject projectReportJson(const QString& file, const Project& project,
 }
 
 int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std::FILE* err) {
-    if (options.pdf) {
-        ProtectedFiles files = cli::protectedFiles(options.database);
-        files.add(options.file, QStringLiteral("the project file being read"));
-        cli::refuseProtected(files, QStringLiteral("--pdf"), *options.pdf);
+    ProtectedFiles files = cli::protectedFiles(options.database);
+    files.add(options.file, QStringLiteral("the project file being read"));
+    for (const auto& [option, target] :
+         {std::pair{"--pdf", options.pdf}, std::pair{"--xlsx", options.xlsx},
+          std::pair{"--csv", options.csv}}) {
+        if (target)
+            cli::refuseProtected(files, QLatin1String(option), *target);
     }
     Project project;
     try {
@@ -146,7 +162,12 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
         // For a reader, as the cover prints it: grouped, with cents, in the regional format.
         print(out, QStringLiteral("Total: %1\n").arg(moneyText(projectTotal(project, items))));
     }
-    if (options.pdf && !writeQuotation(*options.pdf, project, items, now.date(), err))
+    bool written = !options.pdf || writeQuotation(*options.pdf, project, items, now.date(), err);
+    for (const std::optional<QString>& target : {options.xlsx, options.csv}) {
+        if (target)
+            written = writeItemList(*target, project, items, err) && written;
+    }
+    if (!written)
         return 4;
     return allUnchanged ? 0 : 1;
 }
@@ -160,7 +181,9 @@ BatchProject::BatchProject(QString file, const ProjectDetails& texts)
 
 void BatchProject::add(const cli::BatchSheet& sheet) {
     const QString name = sheet.id.isEmpty() ? QStringLiteral("Line %1").arg(sheet.line) : sheet.id;
-    m_project.items.append(itemFromRun(name, sheet.quantity, sheet.duty, sheet.report, m_texts));
+    ProjectItem item = itemFromRun(name, sheet.quantity, sheet.duty, sheet.report, sheet.details);
+    item.note = sheet.note;
+    m_project.items.append(std::move(item));
 }
 
 QString BatchProject::save(const QString& databasePath) {

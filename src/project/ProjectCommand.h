@@ -12,17 +12,20 @@
 namespace tav::project {
 
 struct ProjectCommandOptions {
-    QString file;                // the project file
-    QString database;            // the product database file
-    bool json = false;           // one JSON object in place of one line per item
-    std::optional<QString> pdf;  // the quotation's PDF
+    QString file;                 // the project file
+    QString database;             // the product database file
+    bool json = false;            // one JSON object in place of one line per item
+    std::optional<QString> pdf;   // the quotation's PDF
+    std::optional<QString> xlsx;  // the item list as a spreadsheet
+    std::optional<QString> csv;   // the item list as CSV
 };
 
 // Recomputes every item of the project file and prints the outcome on out. Returns the exit
 // status: 0 when every item recomputed unchanged, 1 when some item changed or could not be
 // recomputed, 2 when the file cannot be read as a project (the message, naming the file and the
-// problem, goes to err), 4 when the PDF was asked for and not written. Throws cli::UsageError for
-// a PDF onto a file that is never written, ProductDbError when the database fails.
+// problem, goes to err), 4 when the PDF or an item list was asked for and not written. Throws
+// cli::UsageError for an output onto a file that is never written, ProductDbError when the
+// database fails.
 int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std::FILE* err);
 
 // The JSON object of "tav-cli project --json".

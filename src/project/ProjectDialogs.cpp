@@ -19,6 +19,27 @@ QString askFileToSave(QWidget* parent, const QString& suggested) {
                                         kProjectFiles);
 }
 
+QString askFileToExport(QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Items"), suggested,
+                                        QStringLiteral("Spreadsheets (*.xlsx);;CSV files (*.csv)"));
+}
+
+bool askToSort(QWidget* parent, const QString& column) {
+    return QMessageBox::question(
+               parent, QStringLiteral("TAV Project"),
+               QStringLiteral("Put the items in the order of \"%1\"?").arg(column),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool askToUpdate(QWidget* parent, const QString& changes) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("TAV Project"),
+                    QStringLiteral("Take the current catalogue's figures?"),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setInformativeText(changes);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TAV Project"),
                     QStringLiteral("The project \"%1\" has unsaved changes.").arg(projectName),
@@ -36,7 +57,8 @@ UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName
 }
 
 ProjectDialogs desktopDialogs() {
-    return {askFileToOpen, askFileToSave, askAboutUnsavedChanges};
+    return {askFileToOpen, askFileToSave, askFileToExport,
+            askToSort,     askToUpdate,   askAboutUnsavedChanges};
 }
 
 ProjectDialogs& dialogsInUse() {
@@ -55,6 +77,9 @@ void setProjectDialogs(const ProjectDialogs& dialogs) {
     ProjectDialogs& inUse = dialogsInUse();
     inUse.fileToOpen = dialogs.fileToOpen ? dialogs.fileToOpen : own.fileToOpen;
     inUse.fileToSave = dialogs.fileToSave ? dialogs.fileToSave : own.fileToSave;
+    inUse.fileToExport = dialogs.fileToExport ? dialogs.fileToExport : own.fileToExport;
+    inUse.confirmSort = dialogs.confirmSort ? dialogs.confirmSort : own.confirmSort;
+    inUse.confirmUpdate = dialogs.confirmUpdate ? dialogs.confirmUpdate : own.confirmUpdate;
     inUse.unsavedChanges = dialogs.unsavedChanges ? dialogs.unsavedChanges : own.unsavedChanges;
 }
 

@@ -19,6 +19,14 @@ struct ProjectDialogs {
     std::function<QString(QWidget* parent)> fileToOpen;
     // The project file to save to, starting from a suggested path; empty when the user cancels.
     std::function<QString(QWidget* parent, const QString& suggested)> fileToSave;
+    // The file to export the item list to (.xlsx or .csv), starting from a suggested path; empty
+    // when the user cancels.
+    std::function<QString(QWidget* parent, const QString& suggested)> fileToExport;
+    // Whether to put the items in the order of the column named, as the project's order.
+    std::function<bool(QWidget* parent, const QString& column)> confirmSort;
+    // Whether to take the current catalogue's figures for the items named, their changes listed
+    // ("Item 1: Price was ..., now ..." a line each).
+    std::function<bool(QWidget* parent, const QString& changes)> confirmUpdate;
     // Save, Discard or Cancel for the project named.
     std::function<UnsavedChoice(QWidget* parent, const QString& projectName)> unsavedChanges;
 };

@@ -1,9 +1,11 @@
 #include "ProjectItemsModel.h"
 
+#include "Errors.h"
 #include "Messages.h"
 #include "NeutralText.h"
 #include "NumberText.h"
 #include "Quantity.h"
+#include "Quotation.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -11,7 +13,9 @@
 #include <QJsonValue>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tav::project {
 
@@ -111,6 +115,12 @@ QString ProjectItemsModel::displayText(const ProjectItem& item, int column) cons
             return reserveText(item);
         case Price:
             return shownText(item, "lblPrice");
+        case LinePrice: {
+            const std::optional<Currency> line = linePriceOf(item);
+            return line ? moneyText(*line) : QString();
+        }
+        case Note:
+            return item.note;
         default:
             return {};
     }
@@ -126,7 +136,8 @@ QVariant ProjectItemsModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return displayText(item, index.column());
         case Qt::TextAlignmentRole:
-            return index.column() == Quantity || index.column() >= Capacity
+            return index.column() == Quantity ||
+                           (index.column() >= Capacity && index.column() <= LinePrice)
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                        : QVariant();
         case Qt::BackgroundRole:
@@ -146,14 +157,15 @@ QVariant ProjectItemsModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const kCaptions[ColumnCount] = {
-        "Name", "Quantity", "Path", "Model", "Duty", "Capacity (kW)", "Reserve (%)", "Price"};
+        "Name",          "Quantity",    "Path",  "Model",      "Duty",
+        "Capacity (kW)", "Reserve (%)", "Price", "Line Price", "Note"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(kCaptions[section])
                                                  : QString();
 }
 
 Qt::ItemFlags ProjectItemsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.column() == Name || index.column() == Quantity)
+    if (index.column() == Name || index.column() == Quantity || index.column() == Note)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -170,6 +182,7 @@ bool ProjectItemsModel::setData(const QModelIndex& index, const QVariant& value,
         }
         if (text == item.name)
             return true;
+        emit aboutToEdit();
         item.name = text;
     } else if (index.column() == Quantity) {
         int quantity = 0;
@@ -179,7 +192,13 @@ bool ProjectItemsModel::setData(const QModelIndex& index, const QVariant& value,
         }
         if (quantity == item.quantity)
             return true;
+        emit aboutToEdit();
         item.quantity = quantity;
+    } else if (index.column() == Note) {
+        if (text == item.note)
+            return true;
+        emit aboutToEdit();
+        item.note = text;
     } else {
         return false;
     }
@@ -193,6 +212,112 @@ void ProjectItemsModel::setItems(const QList<ProjectItem>& items) {
     m_items = items;
     m_recomputed = QList<std::optional<RecomputedItem>>(items.size());
     endResetModel();
+}
+
+void ProjectItemsModel::restore(const QList<ProjectItem>& items,
+                                const QList<std::optional<RecomputedItem>>& recomputed) {
+    beginResetModel();
+    m_items = items;
+    m_recomputed = recomputed;
+    m_recomputed.resize(items.size());
+    endResetModel();
+}
+
+void ProjectItemsModel::insert(int row, const ProjectItem& item) {
+    row = std::clamp(row, 0, rowCount());
+    beginInsertRows(QModelIndex(), row, row);
+    m_items.insert(row, item);
+    m_recomputed.insert(row, std::nullopt);
+    endInsertRows();
+}
+
+namespace {
+
+// What a column sorts by: a number where the column shows one, else its text.
+QVariant sortKey(const ProjectItem& item, int column, const QString& shown) {
+    switch (column) {
+        case ProjectItemsModel::Quantity:
+            return item.quantity;
+        case ProjectItemsModel::Capacity:
+        case ProjectItemsModel::Reserve:
+            return QLocale().toDouble(shown);
+        case ProjectItemsModel::Price:
+            if (const auto price = ProjectItemsModel::unitPriceOf(item))
+                return price->toDouble();
+            return QVariant();
+        case ProjectItemsModel::LinePrice:
+            if (const auto price = ProjectItemsModel::linePriceOf(item))
+                return price->toDouble();
+            return QVariant();
+        default:
+            return shown;
+    }
+}
+
+bool keyLess(const QVariant& a, const QVariant& b) {
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() && !b.isValid();  // items without a number go last
+    if (a.typeId() == QMetaType::QString)
+        return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+    return a.toDouble() < b.toDouble();
+}
+
+}  // namespace
+
+void ProjectItemsModel::sortBy(int column, Qt::SortOrder order) {
+    QList<qsizetype> rows(m_items.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    QList<QVariant> keys;
+    for (const ProjectItem& item : std::as_const(m_items))
+        keys.append(sortKey(item, column, displayText(item, column)));
+    std::stable_sort(rows.begin(), rows.end(), [&](qsizetype a, qsizetype b) {
+        return order == Qt::AscendingOrder ? keyLess(keys[a], keys[b]) : keyLess(keys[b], keys[a]);
+    });
+    QList<ProjectItem> items;
+    QList<std::optional<RecomputedItem>> recomputed;
+    for (const qsizetype row : rows) {
+        items.append(m_items[row]);
+        recomputed.append(m_recomputed[row]);
+    }
+    restore(items, recomputed);
+}
+
+std::optional<Currency> ProjectItemsModel::unitPriceOf(const ProjectItem& item) {
+    if (item.ownPrice)
+        return std::nullopt;
+    return tryStrictCurrency(item.shown.value(QStringLiteral("lblPrice")).toString(), QLocale::c());
+}
+
+std::optional<Currency> ProjectItemsModel::linePriceOf(const ProjectItem& item) {
+    const std::optional<Currency> unit = unitPriceOf(item);
+    if (!unit)
+        return std::nullopt;
+    QuotationLine line;
+    line.quantity = item.quantity;
+    line.unitPrice = unit;
+    try {
+        return line.linePrice();
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+Currency ProjectItemsModel::total() const {
+    Currency sum;
+    for (const ProjectItem& item : m_items) {
+        try {
+            sum = sum + linePriceOf(item).value_or(Currency());
+        } catch (const OverflowError&) {
+            return sum;
+        }
+    }
+    return sum;
+}
+
+int ProjectItemsModel::pricedCount() const {
+    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [](const auto& item) {
+        return linePriceOf(item).has_value();
+    }));
 }
 
 void ProjectItemsModel::append(const ProjectItem& item) {
@@ -244,7 +369,7 @@ QString ProjectItemsModel::markText(int row) const {
     QStringList lines{QStringLiteral("Prints otherwise on the current product database:")};
     for (const ColumnChange& change : result.changed)
         lines << QStringLiteral("%1: was %2, now %3")
-                     .arg(change.column, valueText(change.column, change.was),
+                     .arg(change.caption, valueText(change.column, change.was),
                           valueText(change.column, change.now));
     return lines.join(u'\n');
 }

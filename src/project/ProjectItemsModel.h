@@ -10,16 +10,28 @@
 namespace tav::project {
 
 // The items of the open project as the project window's grid shows them: name, quantity, path,
-// model code with its suffix, duty, capacity, reserve and price, from what each item printed
-// when it was stored. The name and the quantity are edited in place; a quantity that is not a
-// whole number from 1 to 99,999 is refused with a message and never stored. An item whose
-// recomputation on the current product database failed or printed otherwise is marked: a
-// warning icon and a tinted row, and a tooltip that says what changed.
+// model code with its suffix, duty, capacity, reserve, price, line price and note, from what each
+// item printed when it was stored. The name, the quantity and the note are edited in place; a
+// quantity that is not a whole number from 1 to 99,999 is refused with a message and never stored.
+// An item whose recomputation on the current product database failed or printed otherwise is
+// marked: a warning icon and a tinted row, and a tooltip that says what changed.
 class ProjectItemsModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, Quantity, Path, Model, Duty, Capacity, Reserve, Price, ColumnCount };
+    enum Column {
+        Name,
+        Quantity,
+        Path,
+        Model,
+        Duty,
+        Capacity,
+        Reserve,
+        Price,
+        LinePrice,
+        Note,
+        ColumnCount
+    };
 
     explicit ProjectItemsModel(QObject* parent = nullptr);
 
@@ -33,6 +45,13 @@ public:
 
     const QList<ProjectItem>& items() const { return m_items; }
     void setItems(const QList<ProjectItem>& items);
+    // The items with the outcome of their recomputation, as a step of Undo left them.
+    void restore(const QList<ProjectItem>& items,
+                 const QList<std::optional<RecomputedItem>>& recomputed);
+    const QList<std::optional<RecomputedItem>>& allRecomputed() const { return m_recomputed; }
+    void insert(int row, const ProjectItem& item);
+    // Puts the items in the order of a column (numbers as numbers), ascending or descending.
+    void sortBy(int column, Qt::SortOrder order);
     void append(const ProjectItem& item);
     void remove(int row);
     // Moves the item one row up (-1) or down (+1); false at the edge.
@@ -43,8 +62,18 @@ public:
     const std::optional<RecomputedItem>& recomputed(int row) const { return m_recomputed.at(row); }
     bool isMarked(int row) const;
 
+    // The price of one unit as the item printed it, and times its quantity as the quotation
+    // rounds it; none for an own price or no price.
+    static std::optional<Currency> unitPriceOf(const ProjectItem& item);
+    static std::optional<Currency> linePriceOf(const ProjectItem& item);
+    // The sum of the line prices and how many items have one.
+    Currency total() const;
+    int pricedCount() const;
+
 signals:
-    // The user changed an item's name or quantity.
+    // The user is about to change an item's name, quantity or note (the state before, for Undo),
+    // and has changed it.
+    void aboutToEdit();
     void edited();
 
 private:

@@ -27,7 +27,8 @@ QString messagesOf(const cli::SelectionReport& report) {
 
 // Both records in the stored form, so that numbers compare as values whichever regional format
 // printed them.
-QList<ColumnChange> compare(const QJsonObject& shown, const QJsonObject& record) {
+QList<ColumnChange> compare(const QJsonObject& shown, const QJsonObject& record,
+                            const ReportLayout& page) {
     QList<ColumnChange> changes;
     for (const ReportColumn& column : ReportRecord::columns()) {
         const QString name = QString::fromLatin1(column.name);
@@ -35,7 +36,7 @@ QList<ColumnChange> compare(const QJsonObject& shown, const QJsonObject& record)
         const QJsonValue was = shown.contains(name) ? shown.value(name) : QJsonValue::Null;
         const QJsonValue now = record.contains(name) ? record.value(name) : QJsonValue::Null;
         if (was != now)
-            changes.append({name, was, now});
+            changes.append({name, columnCaption(name, page), was, now});
     }
     return changes;
 }
@@ -189,7 +190,8 @@ RecomputedItem recomputeItem(const ProjectItem& item, const Project& project,
         report.printed = reportJson(*result.prepared, locale);
         result.changed = compare(
             item.shown,
-            storedRecord(report.printed->value(QStringLiteral("record")).toObject(), locale));
+            storedRecord(report.printed->value(QStringLiteral("record")).toObject(), locale),
+            result.prepared->layout);
     } catch (const cli::UsageError& error) {
         result.error = error.text();
     } catch (const DiscountError& error) {

@@ -9,12 +9,9 @@ namespace tav {
 
 namespace {
 
-constexpr double kMargin = 6;
-constexpr double kGap = 4;  // between a label, its bar and its figures
-
-// The step of a scale from 0 to top in about six steps: 1, 2 or 5 times a power of ten.
-double niceStep(double top) {
-    const double rough = top / 6;
+// The step of a scale over that span in about six steps: 1, 2 or 5 times a power of ten.
+double niceStep(double span) {
+    const double rough = span / 6;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double factor : {1.0, 2.0, 5.0}) {
         if (factor * power >= rough)
@@ -38,11 +35,49 @@ QString valueText(const ChartRow& row, const QLocale& locale) {
            chartReserveText(row.reserve, locale);
 }
 
+bool inKilowatts(const CapacityChart& chart) {
+    return chart.scale == ChartScale::Kilowatts;
+}
+
+// Where a bar ends on the chart's scale: the capacity in kW, or the reserve in percent of the
+// row's duty (0 without one). Bars start at 0 either way: on the required duty for reserves.
+double valueOf(const ChartRow& row, ChartScale scale) {
+    if (scale == ChartScale::Kilowatts)
+        return row.capacity.toDouble();
+    return row.reserve && std::isfinite(*row.reserve) ? *row.reserve : 0;
+}
+
+QString amountText(double value, const QLocale& locale) {
+    return formatNumber(value, QStringLiteral("#####0.00"), locale) + QStringLiteral(" kW");
+}
+
+QString tickText(double value, ChartScale scale, const QLocale& locale) {
+    const QString number = formatNumber(value, QStringLiteral("#####0.##"), locale);
+    return scale == ChartScale::PercentOfDuty && value > 0 ? u'+' + number : number;
+}
+
 }  // namespace
 
+ChartRange chartRange(const CapacityChart& chart) {
+    // Kilowatts: from 0 over every bar, the band and the required capacity. Reserves: from the
+    // most negative to the most positive, the required duty (0) among them.
+    double low = 0;
+    double high = inKilowatts(chart) ? std::max(chart.required, chart.windowMax) : 0;
+    for (const ChartRow& row : chart.rows) {
+        const double value = valueOf(row, chart.scale);
+        if (std::isfinite(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    if (!(high - low > 0))
+        high = inKilowatts(chart) ? 1 : 10;
+    const double step = niceStep(high - low);
+    return {std::floor(low / step) * step, std::ceil(high / step) * step};
+}
+
 QString chartCapacityText(Currency capacity, const QLocale& locale) {
-    return formatNumber(capacity.toDouble(), QStringLiteral("#####0.00"), locale) +
-           QStringLiteral(" kW");
+    return amountText(capacity.toDouble(), locale);
 }
 
 QString chartReserveText(std::optional<double> reserve, const QLocale& locale) {
@@ -56,8 +91,13 @@ ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineH
                           const TextWidth& textWidth, const QLocale& locale) {
     ChartGeometry g;
     g.lineHeight = lineHeight;
-    const double barHeight = lineHeight * 1.2;
-    const double rowHeight = barHeight + lineHeight * 0.5;
+    g.thinPen = lineHeight / 16;
+    g.thickPen = lineHeight / 8;
+    const double margin = lineHeight / 2;
+    const double gap = lineHeight / 3;  // between a label, its bar and its figures
+    const bool kilowatts = inKilowatts(chart);
+    const double barHeight = lineHeight;
+    const double rowHeight = barHeight + lineHeight * 0.3;
 
     // The label column and the figures' column.
     double labelWidth = 0;
@@ -67,60 +107,65 @@ ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineH
         valueWidth = std::max(valueWidth, textWidth(valueText(row, locale)));
     }
     labelWidth = std::min(labelWidth, width / 3);
-    const double left = kMargin + labelWidth + kGap;
-    const double right = std::max(left + 1, width - kMargin - valueWidth - kGap);
+    const double left = margin + labelWidth + gap;
+    const double right = std::max(left + 1, width - margin - valueWidth - gap);
 
-    // The scale: every bar, the band and the required capacity inside it.
-    double top = std::max({chart.required, chart.windowMax, 0.0});
-    for (const ChartRow& row : chart.rows) top = std::max(top, row.capacity.toDouble());
-    if (!(top > 0) || !std::isfinite(top))
-        top = 1;
-    const double step = niceStep(top);
-    const double scaleTop = std::ceil(top / step) * step;
-    const auto xOf = [&](double value) { return left + (right - left) * value / scaleTop; };
+    const ChartRange range = chartRange(chart);
+    const double step = niceStep(range.top - range.bottom);
+    const auto xOf = [&](double value) {
+        const double clamped = std::clamp(value, range.bottom, range.top);
+        return left + (right - left) * (clamped - range.bottom) / (range.top - range.bottom);
+    };
 
-    g.requiredText = QStringLiteral("Required ") +
-                     formatNumber(chart.required, QStringLiteral("#####0.00"), locale) +
-                     QStringLiteral(" kW");
-    const double plotTop = kMargin + lineHeight + kGap;
-    g.requiredTextRect = QRectF(0, kMargin, textWidth(g.requiredText), lineHeight);
-    g.requiredX = xOf(chart.required);
+    g.requiredText = kilowatts ? QStringLiteral("Required ") + amountText(chart.required, locale)
+                               : QStringLiteral("Required duty");
+    const double plotTop = margin + lineHeight + gap;
+    g.requiredTextRect = QRectF(0, margin, textWidth(g.requiredText), lineHeight);
+    g.requiredX = xOf(kilowatts ? chart.required : 0);
     // The caption of the line centred above it, kept inside the chart.
     const double captionLeft =
-        std::clamp(g.requiredX - g.requiredTextRect.width() / 2, kMargin,
-                   std::max(kMargin, width - kMargin - g.requiredTextRect.width()));
+        std::clamp(g.requiredX - g.requiredTextRect.width() / 2, margin,
+                   std::max(margin, width - margin - g.requiredTextRect.width()));
     g.requiredTextRect.moveLeft(captionLeft);
 
+    const double base = xOf(0);
     double y = plotTop + lineHeight * 0.25;
-    for (const ChartRow& row : chart.rows) {
+    for (const ChartRow& row : chart.shownRows()) {
         ChartGeometry::Bar bar;
-        bar.rect = QRectF(left, y, std::max(0.0, xOf(row.capacity.toDouble()) - left), barHeight);
+        const double end = xOf(valueOf(row, chart.scale));
+        bar.rect = QRectF(std::min(base, end), y, std::abs(end - base), barHeight);
         bar.label = elided(row.label, labelWidth, textWidth);
-        bar.labelRect = QRectF(kMargin, y, labelWidth, barHeight);
+        bar.labelRect = QRectF(margin, y, labelWidth, barHeight);
         bar.value = valueText(row, locale);
-        bar.valueRect = QRectF(right + kGap, y, valueWidth, barHeight);
+        bar.valueRect = QRectF(right + gap, y, valueWidth, barHeight);
         bar.current = row.current;
         g.bars.append(bar);
         y += rowHeight;
     }
     const double plotBottom = y;
     g.plot = QRectF(left, plotTop, right - left, plotBottom - plotTop);
-    g.band = QRectF(QPointF(xOf(std::max(0.0, chart.windowMin)), plotTop),
-                    QPointF(xOf(std::max(0.0, chart.windowMax)), plotBottom));
+    if (kilowatts) {
+        g.band = QRectF(QPointF(xOf(chart.windowMin), plotTop),
+                        QPointF(xOf(chart.windowMax), plotBottom));
+    }
     g.axisY = plotBottom;
-    for (double value = 0; value <= scaleTop + step / 2; value += step)
-        g.ticks.append({xOf(value), formatNumber(value, QStringLiteral("#####0.##"), locale)});
-    g.axisTitle = QStringLiteral("Corrected capacity (kW)");
+    for (double value = range.bottom; value <= range.top + step / 2; value += step)
+        g.ticks.append(
+            {xOf(value), tickText(std::abs(value) < step / 2 ? 0 : value, chart.scale, locale)});
+    g.axisTitle = kilowatts ? QStringLiteral("Corrected capacity (kW)")
+                            : QStringLiteral("Capacity reserve against the required duty (%)");
     const double titleTop = plotBottom + lineHeight * 1.5;
     g.axisTitleRect = QRectF(left + (right - left) / 2 - textWidth(g.axisTitle) / 2, titleTop,
                              textWidth(g.axisTitle), lineHeight);
-    g.windowText = QStringLiteral("Shaded: the window of the list, ") +
-                   formatNumber(chart.windowMin, QStringLiteral("#####0.00"), locale) +
-                   QStringLiteral(" to ") +
-                   formatNumber(chart.windowMax, QStringLiteral("#####0.00"), locale) +
-                   QStringLiteral(" kW");
-    g.windowTextRect = QRectF(left, titleTop + lineHeight, textWidth(g.windowText), lineHeight);
-    g.size = QSizeF(width, g.windowTextRect.bottom() + kMargin);
+    double bottom = titleTop + lineHeight;
+    if (kilowatts) {
+        g.windowText = QStringLiteral("Shaded: the window of the list, ") +
+                       formatNumber(chart.windowMin, QStringLiteral("#####0.00"), locale) +
+                       QStringLiteral(" to ") + amountText(chart.windowMax, locale);
+        g.windowTextRect = QRectF(left, bottom, textWidth(g.windowText), lineHeight);
+        bottom = g.windowTextRect.bottom();
+    }
+    g.size = QSizeF(width, bottom + margin);
     return g;
 }
 

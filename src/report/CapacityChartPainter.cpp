@@ -19,24 +19,28 @@ const QColor kBand(0xe4, 0xe4, 0xe4);
 constexpr int kScreenResolution = 96;
 
 void paintBand(QPainter& painter, const ChartGeometry& g) {
+    if (g.band.isEmpty())
+        return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kBand);
     painter.drawRect(g.band);
-    painter.setPen(QPen(kInk, 0.75, Qt::DashLine));
+    painter.setPen(QPen(kInk, g.thinPen, Qt::DashLine));
     painter.drawLine(QLineF(g.band.topLeft(), g.band.bottomLeft()));
     painter.drawLine(QLineF(g.band.topRight(), g.band.bottomRight()));
 }
 
 void paintAxis(QPainter& painter, const ChartGeometry& g) {
-    painter.setPen(QPen(kInk, 0.75));
+    painter.setPen(QPen(kInk, g.thinPen));
     painter.drawLine(QLineF(g.plot.left(), g.axisY, g.plot.right(), g.axisY));
     for (const ChartGeometry::Tick& tick : g.ticks) {
         painter.drawLine(QLineF(tick.x, g.axisY, tick.x, g.axisY + g.lineHeight * 0.25));
-        const QRectF room(tick.x - 40, g.axisY + g.lineHeight * 0.25, 80, g.lineHeight);
+        const QRectF room(tick.x - 3 * g.lineHeight, g.axisY + g.lineHeight * 0.25,
+                          6 * g.lineHeight, g.lineHeight);
         painter.drawText(room, Qt::AlignHCenter | Qt::AlignTop, tick.text);
     }
     painter.drawText(g.axisTitleRect, Qt::AlignCenter, g.axisTitle);
-    painter.drawText(g.windowTextRect, Qt::AlignLeft | Qt::AlignVCenter, g.windowText);
+    if (!g.windowText.isEmpty())
+        painter.drawText(g.windowTextRect, Qt::AlignLeft | Qt::AlignVCenter, g.windowText);
 }
 
 void paintBars(QPainter& painter, const ChartGeometry& g, const QFont& font) {
@@ -55,7 +59,7 @@ void paintBars(QPainter& painter, const ChartGeometry& g, const QFont& font) {
 }
 
 void paintRequired(QPainter& painter, const ChartGeometry& g) {
-    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setPen(QPen(Qt::black, g.thickPen));
     painter.drawLine(QLineF(g.requiredX, g.plot.top(), g.requiredX, g.axisY));
     painter.drawText(g.requiredTextRect, Qt::AlignCenter, g.requiredText);
 }
@@ -71,11 +75,16 @@ QFont chartFont() {
 
 ChartGeometry layOutChart(const CapacityChart& chart, double width, const QFont& font,
                           const QLocale& locale) {
+    return layOutChart(chart, width, QFontMetricsF(font).height(), font, locale);
+}
+
+ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineHeight,
+                          const QFont& font, const QLocale& locale) {
     QFont bold = font;
     bold.setBold(true);
     const QFontMetricsF metrics(bold);  // bold is the wider: the current row's label is bold
     return layOutChart(
-        chart, width, metrics.height(),
+        chart, width, lineHeight,
         [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }, locale);
 }
 

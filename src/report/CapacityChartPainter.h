@@ -18,6 +18,10 @@ QFont chartFont();
 // The chart laid out at the width for the font's metrics on the paint device's resolution.
 ChartGeometry layOutChart(const CapacityChart& chart, double width, const QFont& font,
                           const QLocale& locale = QLocale());
+// The same at a line height given by the page it is laid out on, so that it takes the height
+// the page's layout gave it.
+ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineHeight,
+                          const QFont& font, const QLocale& locale = QLocale());
 
 // Draws the chart with its top left corner at the painter's origin: the band, the bars (the
 // current row's darker, its label bold), the required capacity's line, the axis with its scale

@@ -4,8 +4,10 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -31,19 +33,27 @@ constexpr int kMostLines = 12;  // a longer text is cut off at the foot of its c
 // The lines a text takes when wrapped at word boundaries in a box of the given width, estimated
 // from the letter widths of the sheet's face with a tenth to spare (the layout has no fonts; the
 // painter has).
-int estimatedLines(const QString& text, int width, double pointSize) {
+double estimatedAdvance(QChar c, double pointSize) {
     const double em = pointSize * 20 * 1.1;  // twips, with the spare tenth
-    const auto advance = [em](QChar c) {
-        if (c == u'M' || c == u'W' || c == u'%' || c == u'@')
-            return 0.95 * em;
-        if (c.isUpper())
-            return 0.78 * em;
-        if (c == u'm' || c == u'w')
-            return 0.85 * em;
-        if (c.isSpace() || QStringView(u"iljtfr.,;:'!|()[]-/").contains(c))
-            return 0.34 * em;
-        return 0.58 * em;
-    };
+    if (c == u'M' || c == u'W' || c == u'%' || c == u'@')
+        return 0.95 * em;
+    if (c.isUpper())
+        return 0.78 * em;
+    if (c == u'm' || c == u'w')
+        return 0.85 * em;
+    if (c.isSpace() || QStringView(u"iljtfr.,;:'!|()[]-/").contains(c))
+        return 0.34 * em;
+    return 0.58 * em;
+}
+
+double estimatedWidthOf(const QString& text, double pointSize) {
+    double width = 0;
+    for (const QChar c : text) width += estimatedAdvance(c, pointSize);
+    return width;
+}
+
+int estimatedLinesOf(const QString& text, int width, double pointSize) {
+    const auto advance = [pointSize](QChar c) { return estimatedAdvance(c, pointSize); };
     int lines = 0;
     for (const QString& paragraph : text.split(u'\n')) {
         ++lines;
@@ -68,6 +78,15 @@ int estimatedLines(const QString& text, int width, double pointSize) {
     return std::clamp(lines, 1, kMostLines);
 }
 
+// The line count of the cover being laid out: the painter's measure, or the estimate.
+thread_local const CoverLineCount* coverLines = nullptr;
+
+int estimatedLines(const QString& text, int width, double pointSize) {
+    if (coverLines && *coverLines)
+        return std::clamp((*coverLines)(text, width, pointSize), 1, kMostLines);
+    return estimatedLinesOf(text, width, pointSize);
+}
+
 // The height of so many lines of a font, in twips.
 int linesHeight(int lines, double pointSize) {
     return static_cast<int>(lines * pointSize * 20 * 1.25);
@@ -83,14 +102,16 @@ struct Column {
 
 // The table's columns across the page, in twips.
 constexpr Column kColumns[] = {
-    {"Name", "Item", 300, 1900, Alignment::Left},
-    {"Quantity", "Qty", 2250, 400, Alignment::Right},
-    {"Model", "Model", 2750, 2250, Alignment::Left},
-    {"Duty", "Duty", 5100, 2050, Alignment::Left},
-    {"Capacity", "Capacity\nkW", 7250, 850, Alignment::Right},
-    {"UnitPrice", "Unit Price\nUSD", 8150, 1050, Alignment::Right},
-    {"LinePrice", "Price\nUSD", 9250, 1085, Alignment::Right},
+    {"Name", "Item", 300, 1800, Alignment::Left},
+    {"Quantity", "Qty", 2150, 400, Alignment::Right},
+    {"Model", "Model", 2600, 2150, Alignment::Left},
+    {"Duty", "Duty", 4800, 1850, Alignment::Left},
+    {"Capacity", "Capacity\nkW", 6700, 800, Alignment::Right},
+    {"Reserve", "Reserve\n%", 7550, 650, Alignment::Right},
+    {"UnitPrice", "Unit Price\nUSD", 8250, 1000, Alignment::Right},
+    {"LinePrice", "Price\nUSD", 9300, 1035, Alignment::Right},
 };
+constexpr int kTextColumns = 6;  // the columns before the prices
 constexpr int kTableLeft = 300;
 constexpr int kTableWidth = 10335 - kTableLeft;
 
@@ -208,10 +229,13 @@ struct Cell {
 // The cells of a line's row: the texts of the columns, then the unit and line price, or the own
 // price text across both price columns.
 std::vector<Cell> rowCells(const QuotationLine& line, const QLocale& locale) {
-    const QString texts[] = {line.name, locale.toString(line.quantity), line.model, line.duty,
-                             line.capacity};
+    const QString reserve = line.reserve && std::isfinite(*line.reserve)
+                                ? formatNumber(*line.reserve, QStringLiteral("##0.##"), locale)
+                                : QStringLiteral("N/A");
+    const QString texts[kTextColumns] = {
+        line.name, locale.toString(line.quantity), line.model, line.duty, line.capacity, reserve};
     std::vector<Cell> cells;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kTextColumns; ++i) {
         const Column& c = kColumns[i];
         cells.push_back({QString::fromLatin1(c.name), c.left, c.width, c.alignment, texts[i]});
     }
@@ -265,6 +289,50 @@ ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {
     return section;
 }
 
+// The items' capacities, each in percent of its own required duty, as a chart under the total.
+CapacityChart itemsChart(const Quotation& quotation) {
+    CapacityChart chart;
+    chart.scale = ChartScale::PercentOfDuty;
+    for (const QuotationLine& line : quotation.lines) {
+        ChartRow row;
+        row.label = line.name;
+        row.capacity = line.capacityValue.value_or(Currency());
+        row.reserve = line.reserve;
+        chart.rows.append(row);
+    }
+    return chart;
+}
+
+// The width of a text in the table's font, as the row heights estimate it.
+double estimatedWidth(const QString& text) {
+    return estimatedWidthOf(text, kTableFontSize);
+}
+
+constexpr int kChartTitleHeight = 360;
+constexpr int kChartSpaceBelow = 200;
+
+// The section of a part of the items' chart, titled on the first part.
+ReportSection chartSection(const CapacityChart& part, bool first, const QLocale& locale) {
+    ReportSection section{QStringLiteral("CoverChart"), 0, {}};
+    int top = 0;
+    if (first) {
+        section.controls.push_back(label(QStringLiteral("ChartTitle"), kTableLeft, 0, kTableWidth,
+                                         300, QStringLiteral("Capacity against the required duty"),
+                                         font(9.75, true)));
+        top = kChartTitleHeight;
+    }
+    ReportControl chart =
+        placed(QStringLiteral("Chart"), ControlKind::Chart, kTableLeft, top, kTableWidth);
+    chart.font = font(kTableFontSize);
+    chart.height = static_cast<int>(std::ceil(
+        layOutChart(part, kTableWidth, chartLineHeight(kTableFontSize), estimatedWidth, locale)
+            .size.height()));
+    chart.chart = std::make_shared<CapacityChart>(part);
+    section.controls.push_back(chart);
+    section.height = chart.top + chart.height + kChartSpaceBelow;
+    return section;
+}
+
 ReportLayout coverPage(const Quotation& quotation) {
     ReportLayout layout;
     layout.pageWidth = sheetPage().pageWidth;
@@ -272,6 +340,34 @@ ReportLayout coverPage(const Quotation& quotation) {
     layout.font = sheetPage().font;
     layout.previewCaption = quotation.title();
     return layout;
+}
+
+// The chart of the items after the total: as many bars on the page as fit, the rest on further
+// pages, every part on the scale of the whole.
+void addItemsChart(std::vector<ReportLayout>& cover, const Quotation& quotation, int pageHeight,
+                   const QLocale& locale) {
+    const CapacityChart all = itemsChart(quotation);
+    qsizetype done = 0;
+    while (done < all.rows.size()) {
+        const bool first = done == 0;
+        const int room = pageHeight - cover.back().height();
+        CapacityChart part = all;
+        part.firstShown = done;
+        part.shownCount = all.rows.size() - done;
+        while (part.shownCount > 0 && chartSection(part, first, locale).height > room)
+            --part.shownCount;
+        const bool freshPage = cover.back().sections.size() == 1;  // its title alone
+        if (part.shownCount == 0 && freshPage)
+            part.shownCount = 1;  // a bar fits any page; never stall
+        if (part.shownCount == 0) {
+            ReportLayout next = coverPage(quotation);
+            next.sections.push_back(continuedSection(quotation));
+            cover.push_back(std::move(next));
+            continue;
+        }
+        done += part.shownCount;
+        cover.back().sections.push_back(chartSection(part, first, locale));
+    }
 }
 
 // Starts the next cover page: the details on the first, a short continuation title on later
@@ -341,6 +437,8 @@ QuotationLine quotationLine(const QString& name, int quantity, const QString& du
     line.model = record.text(ReportRecord::indexOf(QStringLiteral("Model")), locale);
     if (const ReportControl* capacity = sheet.layout.control(QStringLiteral("Text1")))
         line.capacity = printedText(*capacity, record, locale);
+    line.capacityValue = sheet.capacity;
+    line.reserve = sheet.reserve;
     if (ownPrice)
         line.ownPriceText = record.text(ReportRecord::indexOf(QStringLiteral("lblPrice")), locale);
     else
@@ -378,7 +476,12 @@ QString ownPriceNote(const Quotation& quotation) {
         .arg(own);
 }
 
-std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLocale& locale) {
+std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLocale& locale,
+                                         const CoverLineCount& lines) {
+    coverLines = &lines;
+    const struct Reset {
+        ~Reset() { coverLines = nullptr; }
+    } reset;
     // A row goes on the page while it fits; a row taller than a whole page stands alone.
     const int pageHeight = sheetPage().height();
     std::vector<ReportLayout> cover;
@@ -398,6 +501,7 @@ std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLoca
         cover.push_back(std::move(last));
     }
     cover.back().sections.push_back(totalSection(quotation, locale));
+    addItemsChart(cover, quotation, pageHeight, locale);
     return cover;
 }
 

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,11 @@ struct QuotationLine {
     QString model;     // the model code with its option suffix, as printed
     QString duty;      // the required duty in the caller's words (capacity and temperatures)
     QString capacity;  // the model's capacity as printed on its sheet
-    std::optional<Currency> unitPrice;  // the sheet's price of one unit; none for an own price
-    QString ownPriceText;               // the own price as typed, when ownPrice
-    bool ownPrice = false;              // the item carries its own price text instead of a price
+    std::optional<Currency> capacityValue;  // that capacity; none where the sheet prints "N/A"
+    std::optional<double> reserve;          // the capacity against the required duty, in percent
+    std::optional<Currency> unitPrice;      // the sheet's price of one unit; none for an own price
+    QString ownPriceText;                   // the own price as typed, when ownPrice
+    bool ownPrice = false;  // the item carries its own price text instead of a price
 
     // The unit price times the quantity, rounded to the cent with ties to the even cent;
     // nothing without a unit price. Throws OverflowError.
@@ -72,9 +75,15 @@ QString ownPriceNote(const Quotation& quotation);
 
 // The cover as page layouts for the report painter (labels and lines, no record columns): the
 // first page with the project details, every page with the table's heading, the last with the
-// total. A row is as tall as its longest text needs; a long table continues on further pages.
+// total and a chart of every item's capacity in percent of its required duty. A row is as tall
+// as its longest text needs; a long table continues on further pages.
+// How many lines a text takes wrapped at word boundaries in a box of that width (twips), in the
+// cover's face at that size; the painter measures with its fonts, the default estimates.
+using CoverLineCount = std::function<int(const QString& text, int width, double pointSize)>;
+
 std::vector<ReportLayout> quotationCover(const Quotation& quotation,
-                                         const QLocale& locale = QLocale());
+                                         const QLocale& locale = QLocale(),
+                                         const CoverLineCount& lines = {});
 
 // The number of pages of the whole document: the cover pages and one page per sheet.
 int quotationPageCount(const Quotation& quotation, const QLocale& locale = QLocale());

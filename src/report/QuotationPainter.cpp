@@ -4,11 +4,13 @@
 #include "ReportRecord.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tav {
 
@@ -53,9 +55,22 @@ void paintPageFooter(QPainter& painter, int page, int pageCount) {
     painter.restore();
 }
 
+namespace {
+
+// The lines a cover text takes as the painter wraps it in the page's fonts.
+int measuredLines(const QString& text, int width, double pointSize) {
+    const QFontMetricsF metrics(reportFont({QStringLiteral("MS Sans Serif"), pointSize, false}));
+    const QRectF room(0, 0, width, 1e9);
+    const double height =
+        metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height();
+    return std::max(1, static_cast<int>(std::ceil(height / metrics.lineSpacing() - 0.01)));
+}
+
+}  // namespace
+
 bool paintQuotation(QPainter& painter, QPagedPaintDevice& device, const Quotation& quotation,
                     const QLocale& locale) {
-    const std::vector<ReportLayout> cover = quotationCover(quotation, locale);
+    const std::vector<ReportLayout> cover = quotationCover(quotation, locale, measuredLines);
     const int pageCount = static_cast<int>(cover.size() + quotation.sheets.size());
     int page = 0;
     const auto nextPage = [&] { return page++ == 0 || device.newPage(); };

@@ -8,6 +8,7 @@
 #include "ReportPainter.h"
 #include "SafeFileWriter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -107,6 +108,22 @@ bool QuotationReport::exportPdfReported(const QString& fileName) const {
         fileName, [this](const QString& name, QString* error) { return exportPdf(name, error); });
 }
 
+void QuotationReport::printPages(QPrinter& printer) const {
+    // The preview paints through a picture engine; its Print to File would go through the PDF
+    // engine, which writes the file itself, unchecked and in place.
+    const bool printToFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                             !printer.outputFileName().isEmpty() && printer.paintEngine() &&
+                             printer.paintEngine()->type() != QPaintEngine::Picture;
+    if (printToFile) {
+        const QString fileName = printer.outputFileName();
+        printer.setOutputFileName(QString());  // the preview keeps painting on screen only
+        exportPdfReported(fileName);
+        return;
+    }
+    QPainter painter(&printer);
+    paintQuotation(painter, printer, m_quotation, m_locale);
+}
+
 void QuotationReport::showPreview(QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, m_quotation.title());
@@ -116,10 +133,7 @@ void QuotationReport::showPreview(QWidget* parent) {
     dialog.setWindowTitle(project.isEmpty() ? QStringLiteral("Quotation")
                                             : u"Quotation: " + project);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) {
-                         QPainter painter(target);
-                         paintQuotation(painter, *target, m_quotation, m_locale);
-                     });
+                     [this](QPrinter* target) { printPages(*target); });
     pdfExport::addExportAction(dialog, [this, &dialog] { exportPdfAsked(&dialog); });
     // Wide enough for the cover's columns.
     pdfExport::placePreview(dialog, parent, 900);

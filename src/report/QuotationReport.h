@@ -57,6 +57,8 @@ public:
 
 private:
     bool exportPdfReported(const QString& fileName) const;  // a failure shown as a message
+    // The preview's pages on its printer; Print to File written as Export PDF writes it.
+    void printPages(QPrinter& printer) const;
 
     Quotation m_quotation;
     QLocale m_locale;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CapacityChart.h"
+
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // The designed page of the printed data sheet, DataReport1, as data: bands with their heights
@@ -19,6 +22,7 @@ enum class ControlKind {
     Line,     // a horizontal (height 0) or vertical (width 0) rule
     Image,    // a picture loaded from a file at print time
     Logo,     // the picture stored with the report
+    Chart,    // a capacity chart, drawn by the chart's painter into the control's box
 };
 
 enum class Alignment { Left, Right, Centre };
@@ -42,7 +46,9 @@ struct ReportControl {
     QString column;        // TextBox: the record column, found without regard to case
     QString numberFormat;  // TextBox: display pattern such as "0.0"; empty shows the value as is
     bool visible = true;
+    bool elide = false;   // Label: a text wider than the box ends with "…" instead of being cut
     QString picturePath;  // Image: the file to load; empty or unreadable prints no picture
+    std::shared_ptr<const CapacityChart> chart;  // Chart: what it shows, in the control's font
 };
 
 struct ReportSection {

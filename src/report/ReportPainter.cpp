@@ -1,10 +1,12 @@
 #include "ReportPainter.h"
 
+#include "CapacityChartPainter.h"
 #include "DecodedPictures.h"
 #include "ReportRecord.h"
 #include "SafeFileWriter.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -52,6 +54,20 @@ void drawLine(QPainter& painter, const QRectF& box) {
     painter.drawLine(box.topLeft(), box.topLeft() + QPointF(box.width(), box.height()));
 }
 
+// At the line height the page's layout gave the chart, so that it fills the box it was given.
+void drawChart(QPainter& painter, const QRectF& box, const ReportControl& control,
+               const QLocale& locale) {
+    if (!control.chart)
+        return;
+    const QFont font = reportFont(control.font);
+    const ChartGeometry geometry = layOutChart(
+        *control.chart, box.width(), chartLineHeight(control.font.pointSize), font, locale);
+    painter.save();
+    painter.translate(box.topLeft());
+    paintCapacityChart(painter, geometry, font);
+    painter.restore();
+}
+
 void drawControl(QPainter& painter, const ReportLayout& layout, const ReportSection& section,
                  const ReportControl& control, const ReportRecord& record, const QLocale& locale) {
     const QRectF box = controlRect(layout, section, control);
@@ -65,12 +81,21 @@ void drawControl(QPainter& painter, const ReportLayout& layout, const ReportSect
         case ControlKind::Logo:
             drawLogo(painter, box);
             break;
-        case ControlKind::Label:
-        case ControlKind::TextBox:
-            painter.setPen(Qt::black);
-            painter.setFont(reportFont(control.font));
-            painter.drawText(box, textFlags(control), printedText(control, record, locale));
+        case ControlKind::Chart:
+            drawChart(painter, box, control, locale);
             break;
+        case ControlKind::Label:
+        case ControlKind::TextBox: {
+            painter.setPen(Qt::black);
+            const QFont font = reportFont(control.font);
+            painter.setFont(font);
+            QString text = printedText(control, record, locale);
+            if (control.elide)
+                text =
+                    QFontMetricsF(font).elidedText(text.simplified(), Qt::ElideRight, box.width());
+            painter.drawText(box, textFlags(control), text);
+            break;
+        }
     }
 }
 

@@ -25,6 +25,10 @@ void writeProjectDetails(ReportLayout& layout, const DataSheetValues& sheet, con
     setCaption(layout, "lblcus", sheet.txtcus);
     setCaption(layout, "lblpro", sheet.txtpro);
     setCaption(layout, "lbldetail", sheet.txtExtra);
+    // The user's texts may be longer than their labels: they end with an ellipsis there.
+    for (const char* name : {"lblcus", "lblpro", "lbldetail"})
+        if (ReportControl* label = layout.control(QLatin1String(name)))
+            label->elide = true;
     setCaption(layout, "lbldate", reportDate(now.date(), locale));
     setCaption(layout, "lbltime", reportTime(now.time(), locale));
 }
@@ -101,12 +105,82 @@ QString reportTime(const QTime& time, const QLocale& locale) {
     return locale.toString(time, format.trimmed());
 }
 
+namespace {
+
+struct CaptionOf {
+    const char* column;
+    const char* caption;  // the label of the caption; the unit's label after it where it adds to it
+    const char* unit;
+};
+
+// The label beside each record column's box on the page (the last two repeat width and length).
+constexpr CaptionOf kCaptions[] = {
+    {"Model", "Label3", nullptr},
+    {"Capacity1", "Label4", nullptr},
+    {"Ref", "Label35", nullptr},
+    {"Fin", "Label36", nullptr},
+    {"Finpit", "Label7", nullptr},
+    {"casing", "Label58", nullptr},
+    {"Etemp", "Label37", nullptr},
+    {"Airin", "Label38", nullptr},
+    {"surface", "Label8", nullptr},
+    {"airflow", "Label9", nullptr},
+    {"tube", "Label10", nullptr},
+    {"inlet", "Label18", nullptr},
+    {"outlet", "Label19", nullptr},
+    {"fan", "Label23", nullptr},
+    {"fanb", "Label24", nullptr},
+    {"current", "Label25", nullptr},
+    {"Fspeed", "Label28", nullptr},
+    {"power", "Label29", nullptr},
+    {"fcurrent", "Label30", nullptr},
+    {"airthrow", "Label47", nullptr},
+    {"drain", "Label48", nullptr},
+    {"label56", "Label49", nullptr},
+    {"label57", "Label50", nullptr},
+    {"label58", "Label51", nullptr},
+    {"label59", "Label49", nullptr},
+    {"label60", "Label53", nullptr},
+    {"label61", "Label54", nullptr},
+    {"label62", "Label50", nullptr},
+    {"label63", "Weight", nullptr},
+    {"label64", "M", nullptr},
+    {"Sound", "Label42", nullptr},
+    {"lblPrice", "Label1", nullptr},
+    {"AirOutTemp", "lblAirOutTemp", nullptr},
+    {"TD", "Label6", nullptr},
+    {"lbldef", "lbldef", nullptr},
+    {"lblHeater", "lbldef", "lblkW"},
+};
+
+QString captionText(const ReportLayout& layout, const char* name) {
+    const ReportControl* label = layout.control(QLatin1String(name));
+    return label ? label->caption.simplified() : QString();
+}
+
+}  // namespace
+
+QString columnCaption(const QString& column, const ReportLayout& layout) {
+    for (const CaptionOf& entry : kCaptions) {
+        if (column.compare(QLatin1String(entry.column), Qt::CaseInsensitive) != 0)
+            continue;
+        QString caption = captionText(layout, entry.caption);
+        if (entry.unit)
+            caption += u' ' + captionText(layout, entry.unit);
+        return caption.trimmed().isEmpty() ? column : caption.trimmed();
+    }
+    return column;
+}
+
 PreparedReport prepareReport(const ReportInputs& inputs, const QDateTime& now,
                              const QString& programFolder, const QLocale& locale) {
-    PreparedReport report{BuildReportRecord(inputs, locale), ReportLayout::designed(), {}, {}};
+    PreparedReport report{
+        BuildReportRecord(inputs, locale), ReportLayout::designed(), {}, {}, {}, {}};
     report.title = report.record.text(ReportRecord::indexOf(QStringLiteral("Model")), locale);
     if (!inputs.sheet.OptNotShowPrice && (inputs.isEvaporatorPath() || inputs.isCondenserPath()))
         report.price = listPrice(inputs, locale);
+    report.capacity = inputs.sheet.capacityValue;
+    report.reserve = inputs.sheet.reserve;
     ReportLayout& layout = report.layout;
     writeProjectDetails(layout, inputs.sheet, now, locale);
     if (ReportControl* picture = layout.control(QStringLiteral("picture")))

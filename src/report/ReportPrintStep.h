@@ -23,7 +23,16 @@ struct PreparedReport {
     // The price of one unit the sheet prints (the list price less the discount), to the cent;
     // nothing for an own price or a price that cannot be read.
     std::optional<Currency> price;
+    // The sheet's capacity and its reserve in percent against the required capacity, as the
+    // data sheet shows them; none where it shows "N/A".
+    std::optional<Currency> capacity;
+    std::optional<double> reserve;
 };
+
+// The caption the printed page gives a record column, from the page's own labels (so that the
+// condenser's page names its columns as it prints them): "lblPrice" is "Price", "Capacity1"
+// "Capacity"; the column's name for a column the page shows without a caption.
+QString columnCaption(const QString& column, const ReportLayout& layout);
 
 // The picture file of a picture name: program folder + "/PICTURE/" + name + ".jpg".
 QString reportPicturePath(const QString& programFolder, const QString& pictureName);

@@ -1,6 +1,7 @@
 #include "Form6.h"
 
 #include "ActivePath.h"
+#include "CapacityChartView.h"
 #include "DatabaseSettings.h"
 #include "FormLayout.h"
 #include "Messages.h"
@@ -8,6 +9,7 @@
 #include "NumberText.h"
 #include "PictureRules.h"
 #include "ProductDatabase.h"
+#include "RunChart.h"
 #include "ScreenNames.h"
 #include "ScreenRegistry.h"
 #include "SelectionTableModel.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -63,6 +66,7 @@ Form6::Form6(QWidget* parent)
     m_ui->LOGO_1_->setObjectName(QStringLiteral("LOGO(1)"));
     m_ui->LOGO_1_->setPixmap(ui::neutralPicture(ui::NeutralPicture::Logo, m_ui->LOGO_1_->size()));
     connect(m_ui->CmdSELECT, &QPushButton::clicked, this, &Form6::openDataSheet);
+    connect(m_ui->CmdChart, &QPushButton::clicked, this, &Form6::showChart);
     connect(m_ui->Command1, &QPushButton::clicked, this, [] { registry().unload(screens::Form6); });
     setUpGrid();
     ui::centreOnScreen(this);
@@ -119,10 +123,62 @@ void Form6::load() {
     }
     connect(m_ui->DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Form6::onCurrentRowChanged);
+    refreshChart();
 }
 
 void Form6::unload() {
+    if (m_chart)
+        m_chart->close();
+    m_chartShown = false;
     backToInputScreen(activePath());
+}
+
+void Form6::showChart() {
+    if (!m_chart) {
+        m_chart = new CapacityChartView(this);
+        connect(m_chart, &CapacityChartView::rowClicked, this,
+                [this](int row) { m_ui->DataGrid1->setCurrentIndex(m_model->index(row, 0)); });
+    }
+    m_chart->setChart(m_run ? capacityChartOf(*m_run) : CapacityChart());
+    m_chart->resize(m_chart->width(), m_chart->sizeHint().height());
+    placeChart();
+    m_chart->show();
+    m_chart->raise();
+}
+
+// Beside the list on the right where the screen has room, else on the left, else over its right
+// edge; level with its top.
+void Form6::placeChart() {
+    const QRect list = frameGeometry();
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : list;
+    constexpr int kGap = 8;
+    int left = list.right() + kGap;
+    if (left + m_chart->width() > screen.right())
+        left = list.left() - kGap - m_chart->width();
+    if (left < screen.left())
+        left = std::max(screen.left(), screen.right() - m_chart->width());
+    m_chart->move(left, list.top());
+}
+
+void Form6::refreshChart() {
+    if (m_chart && m_chart->isVisible())
+        m_chart->setChart(m_run ? capacityChartOf(*m_run) : CapacityChart());
+}
+
+// The chart goes with the list: hidden while the data sheet is shown, back when the list is.
+void Form6::hideEvent(QHideEvent* event) {
+    m_chartShown = m_chart && m_chart->isVisible();
+    if (m_chartShown)
+        m_chart->hide();
+    Screen::hideEvent(event);
+}
+
+void Form6::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    if (m_chartShown && m_chart) {
+        refreshChart();
+        m_chart->show();
+    }
 }
 
 void Form6::fillCondenserSummary(const condenser::CondenserEntry& entry) {
@@ -268,6 +324,7 @@ void Form6::onCurrentRowChanged(const QModelIndex& current) {
     if (activePath() == SelectionPath::Evaporator)
         published().doubletray = values.doubletray;
     published().capacityget = values.capacity;
+    refreshChart();
 }
 
 void Form6::openDataSheet() {

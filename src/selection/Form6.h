@@ -17,13 +17,15 @@ class Form6;
 
 namespace tav {
 
+class CapacityChartView;
 class ProductDatabase;
 class SelectionTableModel;
 
 // The unit selection list "TAV Unit Selection": takes the list step of the selection run that the
 // active input screen (Form2 or Form3) published with its Calculate, read through the registry;
 // shows the models in DataGrid1 with the picture of the current model, repeats the duty in the
-// "INPUT" frame and opens the data sheet Form5 for the chosen row.
+// "INPUT" frame and opens the data sheet Form5 for the chosen row. Chart shows the list's
+// capacities against the required capacity in a window beside it.
 //
 // Published values: SQLCOM, PDF, pic, Doubletray (QString), Capacityget (Currency) and
 // DrainTrayMissing (bool: the drain tray was asked for and the first row's series has none). They
@@ -72,8 +74,15 @@ public:
     // when the file is missing). Invokable by name.
     Q_INVOKABLE void selectpic(const QString& modelCode);
 
+    // The capacity chart of the list beside the list, following its current row; its window is
+    // made by the first Chart and closes with the list.
+    void showChart();
+    const CapacityChartView* chartView() const { return m_chart; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUpGrid();
@@ -91,6 +100,8 @@ private:
     void onCurrentRowChanged(const QModelIndex& current);
     void openDataSheet();
 
+    void refreshChart();
+    void placeChart();
     void setCaption(const QString& label, const QString& text);
     void setShown(const QString& label, bool shown);
 
@@ -98,6 +109,8 @@ private:
     SharedSelectionRun m_run;  // the active input screen's, taken at load
     std::unique_ptr<ProductDatabase> m_connection;
     SelectionTableModel* m_model = nullptr;
+    CapacityChartView* m_chart = nullptr;
+    bool m_chartShown = false;  // the chart was on display when the list was last hidden
     std::unique_ptr<Ui::Form6> m_ui;
 };
 

@@ -140,8 +140,10 @@ void Form1::listRecentProjects() {
     menu->setEnabled(!files.isEmpty());
 }
 
+// A name that is there but no file (a folder) is opened as any other, so that the message says
+// what it is.
 void Form1::openRecentProject(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         recentProjects::forget(path);
         listRecentProjects();
         showMessage(QStringLiteral("The project file \"%1\" is no longer there; it has been "

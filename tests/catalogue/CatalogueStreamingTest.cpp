@@ -154,7 +154,8 @@ const OrderCase kOrderCases[] = {
          QStringList row = validRow(E);
          row.append(str("red"));
          const QByteArray csv = csvOf(header, {row, edited(E, row, "LISTPRICE", str("x"))});
-         return "\n\n" + QByteArray(csv).replace("Colour", "Col\xff");
+         // A QByteArray, not a builder holding the temporary it was made of.
+         return QByteArray("\n\n" + QByteArray(csv).replace("Colour", "Col\xff"));
      }},
     {"RepeatedRowWithACellProblemOnTheSameLine", C,
      [] {

@@ -290,7 +290,8 @@ std::function<QByteArray()> stampWith(const char* key, const QJsonValue& value) 
 const BadFile kBadFiles[] = {
     {"NotJson", [] { return QByteArray("{\n  \"format\": \"tav-project\",\n  oops\n}"); },
      "it is no JSON (unterminated object at line 3, column 4)"},
-    {"EmptyFile", [] { return QByteArray(); }, "it is no JSON"},
+    {"EmptyFile", [] { return QByteArray(); }, "it is empty"},
+    {"OnlyBlankLines", [] { return QByteArray(" \n\r\n\t\n"); }, "it is empty"},
     {"JsonList", [] { return QByteArray("[1, 2]"); }, "the JSON is no object"},
     {"AnotherFormat",
      edited([](QJsonObject& root, QJsonObject&) { root[str("format")] = str("tav-quotation"); }),
@@ -473,7 +474,8 @@ void PrintTo(const UnreadableCase& c, std::ostream* os) {
 const UnreadableCase kUnreadable[] = {
     {"MissingFile", [](const QTemporaryDir& d) { return d.filePath(str("none.tavproj")); },
      "there is no such file"},
-    {"Folder", [](const QTemporaryDir& d) { return d.path(); }, "it is a folder"},
+    {"Folder", [](const QTemporaryDir& d) { return d.path(); },
+     "it is a folder, not a project file"},
     {"Device", [](const QTemporaryDir&) { return str("/dev/zero"); }, "it is no regular file"},
     {"HundredMegabytes",
      [](const QTemporaryDir& d) {

@@ -314,6 +314,96 @@ TEST_F(ProjectToolTest, AChangedCatalogueMarksTheItemsWithExitStatusOne) {
     EXPECT_TRUE(json[str("items")][1][str("report")].isNull());
 }
 
+// A change is named by the caption the printed sheet gives the column; the JSON keeps the
+// record's column beside it.
+TEST_F(ProjectToolTest, AChangedPriceIsNamedAsTheSheetPrintsIt) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    const QString changed = path("TAV1.db");
+    ASSERT_TRUE(QFile::copy(tav::test::sampleDatabase(), changed));
+    {
+        tav::test::DatabaseWriter writer(changed);
+        writer.exec(
+            str("UPDATE Evaporator SET LISTPRICE = LISTPRICE + 100, "
+                "LISTPRICEHEATER = LISTPRICEHEATER + 100"));
+    }
+    const ToolRun run = runTool(withDatabase({str("project"), project}, changed));
+    EXPECT_EQ(run.exitCode, 1);
+    const QByteArray first = run.out.split('\n').value(0);
+    EXPECT_TRUE(first.contains(", changed: Price was \"")) << first.constData();
+    const QJsonObject json =
+        runTool(withDatabase({str("project"), project, str("--json")}, changed)).json();
+    const QJsonObject change = json[str("items")][0][str("changed")][0].toObject();
+    EXPECT_EQ(change[str("column")], str("lblPrice"));
+    EXPECT_EQ(change[str("caption")], str("Price"));
+}
+
+// The item list as CSV and as a spreadsheet from the tool, the same refusals as every output.
+TEST_F(ProjectToolTest, TheItemListGoesIntoCsvAndXlsxFiles) {
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    const QString csv = path("rooms.csv");
+    const QString xlsx = path("rooms.xlsx");
+    const ToolRun run =
+        runTool(withDatabase({str("project"), project, str("--csv"), csv, str("--xlsx"), xlsx}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 6) << "the headings, three items, the total and the end";
+    EXPECT_TRUE(lines[0].startsWith("Item,Quantity,Path,Model,Power Supply,Duty,"));
+    // The total as the text output gives it, in the "." form.
+    const QString total = QString::fromUtf8(run.out.split('\n').value(3).mid(7)).remove(u',');
+    EXPECT_EQ(lines[4].trimmed(), QByteArray("Total,,,,,,,,,") + total.toUtf8() + ",");
+    QFile workbook(xlsx);
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(workbook.read(2) == "PK");  // a zip container
+
+    const ToolRun refused = runTool(withDatabase({str("project"), project, str("--csv"), project}));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("is the project file being read")) << refused.err.data();
+}
+
+// A batch row may carry its own discount, own price and note, as the desktop's data sheet and
+// project window give an item; --discount gives every other row its discount. The project they
+// make reopens unchanged under another regional format, and the quotation prices them so.
+TEST_F(ProjectToolTest, BatchRowsCarryTheirDiscountOwnPriceAndNote) {
+    const QString rows = write("priced.csv",
+                               "id,path,capacity,discount,own-price,note\n"
+                               "a,evaporator,20,12.5,,north wall\n"
+                               "b,evaporator,20,,On request,\n"
+                               "c,condenser,70,,,\"door, left\"\n");
+    const QString project = path("priced.tavproj");
+    const ToolRun batch =
+        runTool(withDatabase({str("batch"), rows, str("--select"), str("--project-out"), project,
+                              str("--discount"), str("5")}));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray items =
+        QJsonDocument::fromJson(file.readAll()).object()[str("items")].toArray();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0][str("discount")], str("12.5"));
+    EXPECT_EQ(items[0][str("note")], str("north wall"));
+    EXPECT_TRUE(items[1][str("discount")].isNull());
+    EXPECT_EQ(items[1][str("own-price")], str("On request"));
+    EXPECT_EQ(items[1][str("shown")][str("lblPrice")], str("On request"));
+    EXPECT_FALSE(items[1].toObject().contains(str("note")));  // no note, no key
+    EXPECT_EQ(items[2][str("discount")], str("5"));
+    EXPECT_EQ(items[2][str("note")], str("door, left"));
+
+    const ToolRun reopened =
+        runTool(withDatabase({str("project"), project, str("--json")}), str("de_DE.UTF-8"));
+    EXPECT_EQ(reopened.exitCode, 0) << reopened.err.constData();
+    const QJsonArray recomputed = reopened.json()[str("items")].toArray();
+    for (qsizetype i = 0; i < recomputed.size(); ++i)
+        EXPECT_EQ(recomputed[i][str("changed")], QJsonArray()) << i;
+
+    const ToolRun alone = runTool(withDatabase({str("batch"), rows, str("--discount"), str("5")}));
+    EXPECT_EQ(alone.exitCode, 2);
+    EXPECT_TRUE(alone.err.contains("--discount is printed with --project-out or --pdf-dir"));
+}
+
 TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
     const QString project = path("rooms.tavproj");
     ASSERT_EQ(batchToProject(project).exitCode, 0);

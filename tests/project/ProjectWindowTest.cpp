@@ -10,6 +10,7 @@
 #include "ProjectDialogs.h"
 #include "ProjectItemsModel.h"
 #include "ProjectScreens.h"
+#include "Quotation.h"
 #include "QuotationReport.h"
 #include "RecentProjects.h"
 #include "SheetScreens.h"
@@ -18,13 +19,17 @@
 #include "report/PdfText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +37,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,18 @@ protected:
         project::ProjectDialogs dialogs;
         dialogs.fileToOpen = [this](QWidget*) { return m_openAnswer; };
         dialogs.fileToSave = [this](QWidget*, const QString&) { return m_saveAnswer; };
+        dialogs.confirmSort = [this](QWidget*, const QString& column) {
+            m_sortAsked.append(column);
+            return m_sortAnswer;
+        };
+        dialogs.confirmUpdate = [this](QWidget*, const QString& changes) {
+            m_updateAsked.append(changes);
+            return m_updateAnswer;
+        };
+        dialogs.fileToExport = [this](QWidget*, const QString& suggested) {
+            m_exportSuggested = suggested;
+            return m_exportAnswer;
+        };
         dialogs.unsavedChanges = [this](QWidget*, const QString&) {
             ++m_unsavedQuestions;
             return m_unsavedAnswer;
@@ -121,6 +139,12 @@ protected:
     QTemporaryDir m_documents;  // the user's files: the program folder takes no new name
     QString m_openAnswer;
     QString m_saveAnswer;
+    QString m_exportAnswer;
+    QStringList m_sortAsked;
+    QStringList m_updateAsked;
+    bool m_updateAnswer = true;
+    bool m_sortAnswer = true;
+    QString m_exportSuggested;
     UnsavedChoice m_unsavedAnswer = UnsavedChoice::Cancel;
     int m_unsavedQuestions = 0;
     int m_endRequests = 0;
@@ -429,7 +453,7 @@ TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
                     .index(0, ProjectItemsModel::Name)
                     .data(Qt::ToolTipRole)
                     .toString()
-                    .contains(str("lblPrice")));
+                    .contains(str("Price: was")));
     EXPECT_FALSE(items().index(0, ProjectItemsModel::Name).data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(items().index(2, ProjectItemsModel::Name).data(Qt::DecorationRole).isNull());
 
@@ -438,7 +462,7 @@ TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
     EXPECT_TRUE(on<QWidget>("FrmProject", "FrameChanges")->isVisibleTo(window()));
     ASSERT_EQ(changes->rowCount(), 2);
     EXPECT_EQ(changes->item(0, 0)->text(), itemName(0));
-    EXPECT_EQ(changes->item(0, 1)->text(), str("lblPrice"));
+    EXPECT_EQ(changes->item(0, 1)->text(), str("Price"));
     // The price as stored ("." form) shown in the current regional format.
     EXPECT_EQ(pricedBefore, str("1000.00"));
     EXPECT_EQ(changes->item(0, 2)->text(), QLocale().toString(1000.0, 'f', 2));
@@ -680,20 +704,31 @@ TEST_F(ProjectWindow, ItemWhoseModelIsGoneSaysSoAndStaysInTheProject) {
     EXPECT_TRUE(m_messages.texts().first().contains(str("TRO-999-9")));
 }
 
-// The print dialog's printer and the PDF export both get the cover and every item's sheet.
-TEST_F(ProjectWindow, QuotationIsPrintedAndExportedWithEveryItem) {
+// Print Quotation... shows the print preview, whose Export PDF, like the window's, writes the
+// cover and every item's sheet.
+TEST_F(ProjectWindow, QuotationIsPreviewedAndExportedWithEveryItem) {
     savedProjectOfThree("quote.tavproj");
     const QString printed = m_documents.filePath(str("printed.pdf"));
     const QString exported = m_documents.filePath(str("exported.pdf"));
-    QuotationReport::setPrintDialogRunner([&](QPrinter& printer, QWidget*) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        return true;
-    });
-    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) { return exported; });
+    QString target = printed;
+    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) { return target; });
+    int previewPages = 0;
+    std::function<void()> poll;
+    poll = [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
+        previewPages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+        dialog->findChild<QAction*>(str("ExportPdf"))->trigger();
+        dialog->reject();
+    };
+    QTimer::singleShot(0, poll);
     click("FrmProject", "CmdPrint");
+    EXPECT_EQ(previewPages, 4);
+    target = exported;
     click("FrmProject", "CmdPdf");
-    QuotationReport::setPrintDialogRunner(nullptr);
     QuotationReport::setPdfFileChooser(nullptr);
     EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
     for (const QString& file : {printed, exported}) {
@@ -763,6 +798,233 @@ TEST_F(ProjectWindow, OpenRecentOpensTheFileAndDropsAMissingOne) {
     EXPECT_EQ(state("Form1"), State::Hidden);
     EXPECT_EQ(window()->filePath(), path);
     EXPECT_EQ(items().rowCount(), 3);
+}
+
+// A folder in the recent files is no longer "gone": opening it says what it is, from the
+// recent files as from Open Project.
+TEST_F(ProjectWindow, OpenRecentOnAFolderSaysItIsAFolderNotAProjectFile) {
+    const QString folder = m_documents.filePath(str("jobs.tavproj"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    recentProjects::remember(folder);
+    registry().reset();
+    registry().show(str("Form1"));
+    auto* recent = registry().screen(str("Form1"))->control<QMenu>(str("OpenRecent"));
+    auto* file = registry().screen(str("Form1"))->control<QMenu>(str("file"));
+    emit file->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    recent->actions().at(0)->trigger();
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(str("it is a folder, not a project file")))
+        << qPrintable(m_messages.texts().first());
+    EXPECT_FALSE(m_messages.texts().first().contains(str("no longer there")));
+}
+
+// Export Items... writes the item list beside the project, with the figures the window shows and
+// a total that adds the line prices; never onto the project file itself.
+TEST_F(ProjectWindow, ExportItemsWritesTheItemListBesideTheProject) {
+    const QString path = savedProjectOfThree("rooms.tavproj");
+    m_exportAnswer = m_documents.filePath(str("rooms.csv"));
+    chooseInMenu("FrmProject", "ExportItems");
+    EXPECT_EQ(m_exportSuggested, m_documents.filePath(str("rooms.xlsx")));
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << qPrintable(m_messages.texts().join(u'|'));
+    QFile file(m_exportAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 6);  // the headings, three items, the total, the end
+    double sum = 0;
+    for (int row = 0; row < 3; ++row) {
+        const QList<QByteArray> cells = lines[row + 1].trimmed().split(',');
+        EXPECT_EQ(QString::fromUtf8(cells.first()), itemName(row));
+        const QString capacity = items().index(row, ProjectItemsModel::Capacity).data().toString();
+        EXPECT_EQ(QLocale().toDouble(capacity), cells[cells.size() - 5].toDouble()) << row;
+        sum += cells[cells.size() - 2].toDouble();
+    }
+    EXPECT_TRUE(lines[4].startsWith("Total,"));
+    EXPECT_NEAR(lines[4].trimmed().split(',').value(9).toDouble(), sum, 0.001);
+
+    m_exportAnswer = path;
+    const QByteArray before = [&] {
+        QFile project(path);
+        return project.open(QIODevice::ReadOnly) ? project.readAll() : QByteArray();
+    }();
+    chooseInMenu("FrmProject", "ExportItems");
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().first().contains(str("the project file itself")));
+    QFile project(path);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    EXPECT_EQ(project.readAll(), before);
+}
+
+QStringList itemNames() {
+    QStringList names;
+    for (const ProjectItem& item :
+         ScreenRegistry::instance().get<FrmProject>(str("FrmProject"))->items().items())
+        names.append(item.name);
+    return names;
+}
+
+// Duplicate, Remove, Move and the edits of a name, a quantity and a note are undone one step at
+// a time, back to the project as it was saved; a note is stored in the file.
+TEST_F(ProjectWindow, ItemCommandsAreUndoneStepByStep) {
+    const QString path = savedProjectOfThree("undo.tavproj");
+    const QList<ProjectItem> saved = items().items();
+    auto* undo = registry().screen(kWindow)->control<QAction>(str("Undo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    auto* grid = on<QTableView>("FrmProject", "GridItems");
+    grid->setCurrentIndex(items().index(0, ProjectItemsModel::Name));
+    click("FrmProject", "CmdDuplicate");
+    ASSERT_EQ(items().rowCount(), 4);
+    EXPECT_EQ(itemName(1), saved[0].name + str(" (copy)"));
+    EXPECT_EQ(items().items().at(1).shown, saved[0].shown);
+    click("FrmProject", "CmdMoveDown");
+    EXPECT_EQ(itemName(2), saved[0].name + str(" (copy)"));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Note), str("north wall")));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Quantity), str("3")));
+    click("FrmProject", "CmdRemove");  // the copy, current after the move
+    ASSERT_EQ(items().rowCount(), 3);
+    EXPECT_TRUE(undo->isEnabled());
+
+    const QList<int> rowsAfterEachUndo = {4, 4, 4, 4, 3};
+    for (const int rows : rowsAfterEachUndo) {
+        undo->trigger();
+        EXPECT_EQ(items().rowCount(), rows);
+    }
+    EXPECT_FALSE(undo->isEnabled());
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(items().items().at(row).name, saved[row].name);
+        EXPECT_EQ(items().items().at(row).quantity, saved[row].quantity);
+        EXPECT_EQ(items().items().at(row).note, QString());
+    }
+
+    ASSERT_TRUE(items().setData(items().index(1, ProjectItemsModel::Note), str("door, left")));
+    EXPECT_EQ(items().index(1, ProjectItemsModel::Note).data().toString(), str("door, left"));
+    ASSERT_TRUE(window()->save());
+    reopen(path);
+    EXPECT_EQ(items().items().at(1).note, str("door, left"));
+}
+
+// A click on a heading asks, then makes that column's order the stored one (a second click the
+// reverse); Undo brings the old order back. The line prices and the total follow the quantities.
+TEST_F(ProjectWindow, SortingByAHeadingAndTheTotalUnderTheGrid) {
+    savedProjectOfThree("sorted.tavproj");
+    const QStringList before = itemNames();
+    auto* header = on<QTableView>("FrmProject", "GridItems")->horizontalHeader();
+    m_sortAnswer = false;
+    emit header->sectionClicked(ProjectItemsModel::Name);
+    EXPECT_EQ(m_sortAsked, QStringList{str("Name")});
+    EXPECT_EQ(itemNames(), before);
+    m_sortAnswer = true;
+    emit header->sectionClicked(ProjectItemsModel::Name);
+    QStringList ascending = before;
+    std::sort(ascending.begin(), ascending.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    EXPECT_EQ(itemNames(), ascending);
+    emit header->sectionClicked(ProjectItemsModel::Name);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(itemNames(), descending);
+    registry().screen(kWindow)->control<QAction>(str("Undo"))->trigger();
+    registry().screen(kWindow)->control<QAction>(str("Undo"))->trigger();
+    EXPECT_EQ(itemNames(), before);
+
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Quantity), str("2")));
+    const std::optional<Currency> unit = ProjectItemsModel::unitPriceOf(items().items().at(0));
+    ASSERT_TRUE(unit.has_value());
+    EXPECT_EQ(items().index(0, ProjectItemsModel::LinePrice).data().toString(),
+              moneyText(*unit * Currency::fromInt(2)));
+    Currency sum;
+    for (const ProjectItem& item : items().items())
+        sum = sum + ProjectItemsModel::linePriceOf(item).value_or(Currency());
+    EXPECT_EQ(on<QLabel>("FrmProject", "LblTotal")->text(),
+              str("Total of 3 priced items: ") + moneyText(sum));
+}
+
+// The project window is the home of a project: Add Evaporator... and Add Condenser... open the
+// input screen for it, and Add to Project comes back with the new item selected, the selection's
+// screens put away; New and Open are in its File menu, the main menu one step away.
+class AddFromTheWindow : public ProjectWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AddFromTheWindow, AddToProjectComesBackWithTheNewItemSelected) {
+    const bool evaporator = GetParam() == std::string("Evaporator");
+    savedProjectOfThree("home.tavproj");
+    chooseInMenu("FrmProject", evaporator ? "AddEvaporator" : "AddCondenser");
+    const char* input = evaporator ? "Form2" : "Form3";
+    EXPECT_EQ(state(input), State::Visible);
+    selectRow(input, 1);
+    ASSERT_EQ(state("Form5"), State::Visible);
+    click("Form5", "CmdAddToProject");
+    EXPECT_EQ(state("FrmProject"), State::Visible);
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    EXPECT_EQ(state("Form6"), State::NotLoaded);
+    EXPECT_NE(state(input), State::Visible);
+    ASSERT_EQ(items().rowCount(), 4);
+    EXPECT_EQ(items().items().at(3).path, evaporator ? str("evaporator") : str("condenser"));
+    EXPECT_EQ(on<QTableView>("FrmProject", "GridItems")->currentIndex().row(), 3);
+    EXPECT_TRUE(window()->isModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AddFromTheWindow, ::testing::Values("Evaporator", "Condenser"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(ProjectWindow, NewOpenAndTheMainMenuAreInTheWindowsFileMenu) {
+    const QString path = savedProjectOfThree("menu.tavproj");
+    chooseInMenu("FrmProject", "NewProject");
+    EXPECT_EQ(items().rowCount(), 0);
+    EXPECT_TRUE(window()->filePath().isEmpty());
+    m_openAnswer = path;
+    chooseInMenu("FrmProject", "OpenProject");
+    EXPECT_EQ(items().rowCount(), 3);
+    EXPECT_EQ(window()->filePath(), path);
+    registry().hide(str("Form1"));
+    chooseInMenu("FrmProject", "MainMenu");
+    EXPECT_EQ(state("Form1"), State::Visible);
+    for (const auto& [action, keys] :
+         {std::pair{"NewProject", "Ctrl+N"}, std::pair{"OpenProject", "Ctrl+O"},
+          std::pair{"Save", "Ctrl+S"}, std::pair{"SaveAs", "Ctrl+Shift+S"},
+          std::pair{"PrintQuotation", "Ctrl+P"}, std::pair{"Undo", "Ctrl+Z"}})
+        EXPECT_EQ(registry().screen(kWindow)->control<QAction>(str(action))->shortcut(),
+                  QKeySequence(str(keys)))
+            << action;
+}
+
+// A marked item takes the current catalogue's figures only when asked, after its changes are
+// shown; one that cannot be recomputed is left as it is. Saved, the project reopens unmarked.
+TEST_F(ProjectWindow, MarkedItemsAreUpdatedToTheCurrentCatalogueOnlyWhenAsked) {
+    const QString path = savedProjectOfThree("update.tavproj");
+    registry().reset();
+    {
+        test::DatabaseWriter writer(m_folder.filePath(str("TAV1.db")));
+        writer.exec(str("UPDATE Evaporator SET LISTPRICE = 1500 WHERE MODEL = 'TAV3-035-1-13'"));
+        writer.exec(str("DELETE FROM Condenser WHERE Model = 'TRO-412-3'"));
+    }
+    registry().show(str("Form1"));
+    ASSERT_TRUE(window()->openFile(path));
+    ASSERT_TRUE(items().isMarked(0));
+    ASSERT_TRUE(items().isMarked(1));
+    const QString now = items().recomputed(0)->changed.first().now.toString();
+    auto* grid = on<QTableView>("FrmProject", "GridItems");
+    grid->setCurrentIndex(items().index(1, ProjectItemsModel::Name));
+    EXPECT_FALSE(on<QPushButton>("FrmProject", "CmdUpdate")->isEnabled());  // not recomputed
+    EXPECT_TRUE(on<QPushButton>("FrmProject", "CmdUpdateAll")->isEnabled());
+
+    m_updateAnswer = false;
+    click("FrmProject", "CmdUpdateAll");
+    ASSERT_EQ(m_updateAsked.size(), 1);
+    EXPECT_TRUE(m_updateAsked.first().startsWith(itemName(0) + str(": Price was ")))
+        << qPrintable(m_updateAsked.first());
+    EXPECT_TRUE(items().isMarked(0));
+
+    m_updateAnswer = true;
+    click("FrmProject", "CmdUpdateAll");
+    EXPECT_FALSE(items().isMarked(0));
+    EXPECT_TRUE(items().isMarked(1));
+    EXPECT_EQ(items().items().at(0).shown[str("lblPrice")].toString(), now);
+    ASSERT_TRUE(window()->save());
+    reopen(path);
+    EXPECT_FALSE(items().isMarked(0));
+    EXPECT_EQ(items().items().at(0).shown[str("lblPrice")].toString(), now);
 }
 
 }  // namespace

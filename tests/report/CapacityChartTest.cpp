@@ -127,5 +127,41 @@ TEST(CapacityChartLayout, TheFiguresAreInTheRegionalFormat) {
     EXPECT_EQ(chartReserveText(std::nullopt, QLocale::c()), str("N/A"));
 }
 
+// A quotation's items, each against its own duty: undersized ones reach left of the line of
+// the required duty, oversized ones right of it, by their reserve on one scale.
+TEST(CapacityChartLayout, ReservesStandLeftAndRightOfTheRequiredDuty) {
+    CapacityChart chart;
+    chart.scale = ChartScale::PercentOfDuty;
+    for (const double reserve : {-14.33, 0.0, 6.25, 31.0}) {
+        ChartRow row;
+        row.label = str("Item");
+        row.capacity = Currency::fromInt(10);
+        row.reserve = reserve;
+        chart.rows.append(row);
+    }
+    chart.rows.append(ChartRow{str("No duty"), Currency(), std::nullopt, false});
+    const ChartGeometry g = laidOut(chart);
+    EXPECT_NEAR(g.bars[0].rect.right(), g.requiredX, 1e-9);
+    EXPECT_LT(g.bars[0].rect.left(), g.requiredX);
+    EXPECT_NEAR(g.bars[1].rect.width(), 0, 1e-9);
+    EXPECT_NEAR(g.bars[2].rect.left(), g.requiredX, 1e-9);
+    EXPECT_NEAR(g.bars[3].rect.width() / g.bars[2].rect.width(), 31.0 / 6.25, 1e-6);
+    EXPECT_NEAR(g.bars[0].rect.width() / g.bars[2].rect.width(), 14.33 / 6.25, 1e-6);
+    EXPECT_NEAR(g.bars[4].rect.width(), 0, 1e-9);
+    EXPECT_EQ(g.bars[4].value, str("0.00 kW  N/A"));
+    EXPECT_TRUE(g.band.isEmpty());
+    EXPECT_EQ(g.ticks.front().text, str("-20"));
+    EXPECT_EQ(g.ticks.back().text, str("+40"));
+    // The parts of a chart split over pages keep the scale of the whole.
+    CapacityChart part = chart;
+    part.firstShown = 3;
+    part.shownCount = 1;
+    const ChartGeometry shown = laidOut(part);
+    ASSERT_EQ(shown.bars.size(), 1);
+    EXPECT_EQ(shown.bars[0].rect.left(), g.bars[3].rect.left());
+    EXPECT_EQ(shown.bars[0].rect.right(), g.bars[3].rect.right());
+    EXPECT_EQ(shown.bars[0].valueRect.left(), g.bars[3].valueRect.left());
+}
+
 }  // namespace
 }  // namespace tav

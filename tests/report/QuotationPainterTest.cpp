@@ -209,14 +209,20 @@ TEST_F(QuotationPdf, ALongProjectContinuesOnFurtherCoverPagesAndCountsThemAll) {
         quotation.lines.append(line);
     }
     const QString file = write(quotation, QStringLiteral("long.pdf"));
-    ASSERT_EQ(pageCount(file), 4);
+    ASSERT_EQ(pageCount(file), 5);
     const QString second = pageText(file, 2);
     EXPECT_TRUE(second.contains(QStringLiteral("Cold store Nord (continued)")));
     EXPECT_TRUE(second.contains(QStringLiteral("Room 60")));
     EXPECT_TRUE(second.contains(QStringLiteral("Total of 60 priced items")));
     EXPECT_TRUE(second.contains(QStringLiteral("148,140.00")));
-    EXPECT_TRUE(second.contains(QStringLiteral("Page 2 of 4")));
-    EXPECT_TRUE(pageText(file, 4).contains(QStringLiteral("Page 4 of 4")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Page 2 of 5")));
+    // The items' chart follows the total and goes on over the next cover page.
+    EXPECT_TRUE(second.contains(QStringLiteral("Capacity against the required duty")));
+    const QString third = pageText(file, 3);
+    EXPECT_TRUE(third.contains(QStringLiteral("Cold store Nord (continued)")));
+    EXPECT_TRUE(third.contains(QStringLiteral("Room 60")));
+    EXPECT_TRUE(third.contains(QStringLiteral("Capacity reserve against the required duty (%)")));
+    EXPECT_TRUE(pageText(file, 5).contains(QStringLiteral("Page 5 of 5")));
 }
 
 // On Letter paper the page shrinks a little more than alone, so its last row stays above the

@@ -340,6 +340,60 @@ TEST(QuotationCover, OnePageHoldsTheDetailsTheLinesAndTheTotal) {
               QStringLiteral("1 item carries its own price text instead; it is not in the total."));
 }
 
+// Each row gives its reserve as the item's sheet computed it, in the regional format, and the
+// chart after the total has every item's bar with the same figures.
+TEST(QuotationCover, EachRowGivesItsReserveAndTheChartShowsItAgainstTheDuty) {
+    Quotation quotation = quotationOf(3);
+    quotation.lines[0].capacityValue = Currency::fromDouble(17.48);
+    quotation.lines[0].reserve = -12.6;
+    quotation.lines[1].capacityValue = Currency::fromDouble(21.25);
+    quotation.lines[1].reserve = 6.25;
+    const std::vector<ReportLayout> cover = quotationCover(quotation, test::german());
+    ASSERT_EQ(cover.size(), 1u);
+    const QMap<QString, QString> texts = captions(cover.front());
+    EXPECT_EQ(texts.value(QStringLiteral("ReserveHeading")), QStringLiteral("Reserve\n%"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line1Reserve")), QStringLiteral("-12,6"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line2Reserve")), QStringLiteral("6,25"));
+    EXPECT_EQ(texts.value(QStringLiteral("Line3Reserve")), QStringLiteral("N/A"));
+    EXPECT_EQ(texts.value(QStringLiteral("ChartTitle")),
+              QStringLiteral("Capacity against the required duty"));
+    const ReportControl* chart = cover.front().control(QStringLiteral("Chart"));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->kind, ControlKind::Chart);
+    ASSERT_EQ(chart->chart->rows.size(), 3);
+    EXPECT_EQ(chart->chart->scale, ChartScale::PercentOfDuty);
+    EXPECT_EQ(chart->chart->rows[1].label, QStringLiteral("Room 2"));
+    EXPECT_EQ(chart->chart->rows[1].reserve, 6.25);
+    EXPECT_EQ(chart->chart->rows[1].capacity, Currency::fromDouble(21.25));
+    // The chart stands below the total.
+    const ReportControl* total = cover.front().control(QStringLiteral("Total"));
+    ASSERT_NE(total, nullptr);
+    const auto top = [&](const char* section, const ReportControl& control) {
+        for (const ReportSection& s : cover.front().sections)
+            if (s.name == QLatin1String(section))
+                return cover.front().sectionTop(s) + control.top;
+        return -1;
+    };
+    EXPECT_GT(top("CoverChart", *chart), top("CoverTotal", *total));
+}
+
+// A row is as tall as the lines its own texts take as the painter wraps them, no taller: a
+// long duty that fits its cell stays on one line.
+TEST(QuotationCover, ARowIsAsTallAsTheLinesItsTextsTake) {
+    Quotation quotation = quotationOf(3);
+    quotation.lines[0].duty = QStringLiteral("20.5 kW, -25.5 / -18.5 \u00B0C");
+    quotation.lines[1].duty = QStringLiteral("two\nlines");
+    const CoverLineCount painterLines = [](const QString& text, int, double) {
+        return static_cast<int>(text.count(u'\n')) + 1;
+    };
+    const ReportLayout page = quotationCover(quotation, test::english(), painterLines).front();
+    const auto height = [&](int line) {
+        return page.control(QStringLiteral("Line%1Duty").arg(line))->height;
+    };
+    EXPECT_EQ(height(1), height(3));
+    EXPECT_EQ(height(2), 2 * height(1));
+}
+
 TEST(QuotationCover, AnAmountBeyondTheRangeOfMoneyPrintsAsTooLarge) {
     Quotation quotation = quotationOf(0);
     quotation.lines = {priced("1000000", std::numeric_limits<int>::max())};
@@ -354,6 +408,7 @@ struct PagingCase {
     const char* name;
     int lines;
     int coverPages;
+    int totalPage;  // from 0: the page of the total, after which only the items' chart follows
 };
 
 void PrintTo(const PagingCase& c, std::ostream* os) {
@@ -361,16 +416,16 @@ void PrintTo(const PagingCase& c, std::ostream* os) {
 }
 
 const PagingCase kPagingCases[] = {
-    {"NoLines", 0, 1},
-    {"FewLines", 5, 1},
-    {"FullFirstPageLeavesTheTotalToTheNext", 41, 2},
-    {"SixtyLines", 60, 2},
-    {"TwoHundredLines", 200, 5},
+    {"NoLines", 0, 1, 0},
+    {"FewLines", 5, 1, 0},
+    {"FullFirstPageLeavesTheTotalToTheNext", 41, 2, 1},
+    {"SixtyLines", 60, 3, 1},
+    {"TwoHundredLines", 200, 9, 4},
 };
 
 class QuotationCoverPages : public ::testing::TestWithParam<PagingCase> {};
 
-TEST_P(QuotationCoverPages, EveryLineOnceTheTotalLastAndEachPageFitsTheSheetsPage) {
+TEST_P(QuotationCoverPages, EveryLineOnceTheTotalAfterItAndEachPageFitsTheSheetsPage) {
     const PagingCase& c = GetParam();
     Quotation quotation = quotationOf(c.lines);
     quotation.sheets.resize(c.lines);
@@ -378,19 +433,33 @@ TEST_P(QuotationCoverPages, EveryLineOnceTheTotalLastAndEachPageFitsTheSheetsPag
     ASSERT_EQ(static_cast<int>(cover.size()), c.coverPages);
     EXPECT_EQ(quotationPageCount(quotation), c.coverPages + c.lines);
     std::set<QString> names;
+    QStringList charted;
     for (size_t page = 0; page < cover.size(); ++page) {
         const QMap<QString, QString> texts = captions(cover[page]);
         EXPECT_LE(cover[page].height(), ReportLayout::designed().height()) << page;
         EXPECT_EQ(cover[page].pageWidth, ReportLayout::designed().pageWidth);
         EXPECT_EQ(cover[page].margin, ReportLayout::designed().margin);
         EXPECT_EQ(texts.contains(QStringLiteral("Project")), page == 0) << page;
-        EXPECT_EQ(texts.contains(QStringLiteral("Total")), page + 1 == cover.size()) << page;
+        EXPECT_EQ(texts.contains(QStringLiteral("Total")), static_cast<int>(page) == c.totalPage)
+            << page;
         for (auto it = texts.begin(); it != texts.end(); ++it)
             if (it.key().endsWith(u"Name") && it.key().startsWith(u"Line")) {
+                EXPECT_LE(static_cast<int>(page), c.totalPage) << "a row after the total";
                 EXPECT_TRUE(names.insert(it.value()).second) << it.value().toStdString();
             }
+        for (const ReportSection& section : cover[page].sections)
+            for (const ReportControl& control : section.controls)
+                if (control.kind == ControlKind::Chart) {
+                    EXPECT_GE(static_cast<int>(page), c.totalPage) << "the chart before the total";
+                    for (const ChartRow& row : control.chart->shownRows())
+                        charted.append(row.label);
+                }
     }
     EXPECT_EQ(static_cast<int>(names.size()), c.lines);
+    // Every item has its bar once, in the table's order, whatever pages the chart takes.
+    QStringList expected;
+    for (const QuotationLine& line : quotation.lines) expected.append(line.name);
+    EXPECT_EQ(charted, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, QuotationCoverPages, ::testing::ValuesIn(kPagingCases),

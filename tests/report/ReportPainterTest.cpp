@@ -208,6 +208,22 @@ TEST_F(ReportPdf, EvaporatorSheetTextIsSelectable) {
     EXPECT_EQ(test::pdfTitle(file), QStringLiteral("TAV1-040-2-34E-Kx-DT"));
 }
 
+// A project, customer or extra text longer than its label ends with an ellipsis there instead of
+// being cut off in the middle of a letter.
+TEST_F(ReportPdf, LongProjectTextsEndWithAnEllipsisInTheirLabels) {
+    ReportInputs inputs = test::evaporatorReport();
+    inputs.sheet.txtpro = QStringLiteral(
+        "Cold store Nord, hall 3, freezer rooms 1 to 12 and the "
+        "dispatch area with its loading bays");
+    inputs.sheet.txtcus = QStringLiteral("Short");
+    const QString file = write(prepare(inputs), QStringLiteral("long.pdf"));
+    const QString text = test::pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("Cold store Nord, hall 3"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u2026"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("loading bays"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Short")));
+}
+
 TEST_F(ReportPdf, CondenserSheetHasItsTitlesAndNoUnitCoolerRows) {
     const QString file = write(prepare(test::condenserReport()), QStringLiteral("condenser.pdf"));
     const QString text = test::pdfText(file);

@@ -237,5 +237,30 @@ TEST(ReportPrintStep, CapacityTheSheetShowsAsNotAvailablePrintsSo) {
         QStringLiteral("7.65"));
 }
 
+// Every record column has the caption of its label on the page, the condenser's as it prints
+// them.
+TEST(ColumnCaption, EveryColumnIsNamedAsThePagePrintsIt) {
+    const ReportLayout page = ReportLayout::designed();
+    for (const ReportColumn& column : ReportRecord::columns()) {
+        const QString name = QString::fromLatin1(column.name);
+        if (name != u"TD") {  // the one column named as its caption
+            EXPECT_NE(columnCaption(name, page), name) << column.name;
+        }
+    }
+    EXPECT_EQ(columnCaption(QStringLiteral("lblPrice"), page), QStringLiteral("Price"));
+    EXPECT_EQ(columnCaption(QStringLiteral("capacity1"), page), QStringLiteral("Capacity"));
+    EXPECT_EQ(columnCaption(QStringLiteral("label56"), page), QStringLiteral("Width (W)"));
+    EXPECT_EQ(columnCaption(QStringLiteral("lblHeater"), page),
+              QStringLiteral("Defrost Heater kW"));
+    EXPECT_EQ(columnCaption(QStringLiteral("NoSuchColumn"), page), QStringLiteral("NoSuchColumn"));
+    const ReportLayout condenser =
+        prepareReport(test::condenserReport(), QDateTime(QDate(2027, 1, 3), QTime(9, 0)), QString())
+            .layout;
+    EXPECT_NE(condenser.control(QStringLiteral("Label37"))->caption,
+              page.control(QStringLiteral("Label37"))->caption);
+    EXPECT_EQ(columnCaption(QStringLiteral("Etemp"), condenser),
+              condenser.control(QStringLiteral("Label37"))->caption);
+}
+
 }  // namespace
 }  // namespace tav

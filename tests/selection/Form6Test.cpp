@@ -1,5 +1,7 @@
 #include "Form6.h"
 
+#include "CapacityChartView.h"
+
 #include "CondenserQuery.h"
 #include "DatasheetScreens.h"
 #include "EvaporatorQuery.h"
@@ -767,6 +769,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Another screen opens a unit's data sheet by model and supply, as SELECT on its row would; a
 // unit the list does not show opens nothing.
+
+// The chart beside the list shows the list's rows with the grid's figures, follows the current
+// row both ways and goes with the list.
+TEST_F(Form6Test, TheChartFollowsTheListsCurrentRowAndGoesWithTheList) {
+    handOver(SelectionPath::Evaporator);
+    QTest::mouseClick(form6()->control<QPushButton>(QStringLiteral("CmdChart")), Qt::LeftButton);
+    const CapacityChartView* chart = form6()->chartView();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    const QStringList models = gridColumn(0);
+    const QStringList capacities = gridColumn(SelectionList::kCapacityColumn);
+    ASSERT_EQ(chart->chart().rows.size(), models.size());
+    ASSERT_GE(models.size(), 3);
+    for (qsizetype row = 0; row < models.size(); ++row) {
+        EXPECT_TRUE(chart->chart().rows[row].label.startsWith(models[row]));
+        EXPECT_EQ(chartCapacityText(chart->chart().rows[row].capacity), capacities[row] + u" kW");
+        EXPECT_EQ(chart->chart().rows[row].current, row == 0);
+    }
+    EXPECT_EQ(chart->chart().required, 20.0);
+
+    // A click on the third bar makes its row current, as a click in the grid would.
+    const QPoint third = chart->geometry().bars[2].rect.center().toPoint();
+    QTest::mouseClick(const_cast<CapacityChartView*>(chart), Qt::LeftButton, {}, third);
+    EXPECT_EQ(grid()->currentIndex().row(), 2);
+    EXPECT_EQ(value("PDF"), models[2]);
+    EXPECT_TRUE(chart->chart().rows[2].current);
+    // A row chosen in the grid is the chart's current one.
+    QTest::keyClick(grid(), Qt::Key_Up);
+    EXPECT_TRUE(chart->chart().rows[1].current);
+    EXPECT_FALSE(chart->chart().rows[2].current);
+
+    registry().hide(QStringLiteral("Form6"));  // the data sheet in front
+    EXPECT_FALSE(chart->isVisible());
+    registry().show(QStringLiteral("Form6"));
+    EXPECT_TRUE(chart->isVisible());
+    QTest::mouseClick(form6()->control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(registry().state(QStringLiteral("Form6")), State::NotLoaded);
+}
+
 TEST_F(Form6Test, SelectUnitOpensTheSheetOfThatRow) {
     handOver(SelectionPath::Evaporator);
     EXPECT_FALSE(

@@ -558,14 +558,14 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
                 walk.eventsDone(), walk.starts(), walk.messageBoxes(),
                 qPrintable(walk.windowsSeen().join(QStringLiteral(", "))));
     EXPECT_FALSE(walk.failed());
-    // The print preview's Export PDF, printing to a file and saving a project write where the
-    // user points them, and the file dialog's New Folder button makes the folders the user asks
-    // for ("New Folder", "New Folder2", ...); any other file left in the working folder is
-    // something the program should not write.
+    // The print preview's Export PDF, printing to a file, saving a project and exporting its
+    // items write where the user points them, and the file dialog's New Folder button makes the
+    // folders the user asks for ("New Folder", "New Folder2", ...); any other file left in the
+    // working folder is something the program should not write.
     const QDir scratch(m_scratch.path());
     QStringList leftOver =
         scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-            .filter(QRegularExpression(QStringLiteral("^(?!.*\\.(pdf|tavproj)$)")));
+            .filter(QRegularExpression(QStringLiteral("^(?!.*\\.(pdf|tavproj|xlsx|csv)$)")));
     static const QRegularExpression newFolder(QStringLiteral("^New Folder\\d*$"));
     leftOver.removeIf([&scratch](const QString& name) {
         return newFolder.match(name).hasMatch() && QFileInfo(scratch.filePath(name)).isDir();

@@ -1,0 +1,253 @@
+#include "ItemsExport.h"
+
+#include "NumberText.h"
+#include "Quotation.h"
+#include "SafeFileWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace tav::project {
+
+namespace {
+
+enum Column {
+    Name,
+    Quantity,
+    Path,
+    Model,
+    Supply,
+    Duty,
+    Capacity,
+    Reserve,
+    UnitPrice,
+    LinePrice,
+    Note,
+    ColumnCount
+};
+
+QString pathCaption(const QString& path) {
+    return path == u"condenser" ? QStringLiteral("Condenser") : QStringLiteral("Evaporator");
+}
+
+QString money(const std::optional<Currency>& amount) {
+    return amount ? formatNumber(amount->toDouble(), QStringLiteral("0.00"), QLocale::c())
+                  : QString();
+}
+
+// Money as the quotation rounds it: to the cent, ties to the even cent.
+std::optional<Currency> toCents(const std::optional<Currency>& amount) {
+    if (!amount)
+        return std::nullopt;
+    const QString text = moneyText(*amount, QLocale::c());
+    return tryStrictCurrency(QString(text).remove(u','), QLocale::c());
+}
+
+// The texts of a row in the "." form, in the order of the headings.
+QStringList rowTexts(const ExportRow& row) {
+    QStringList texts(ColumnCount);
+    texts[Name] = row.name;
+    texts[Quantity] = QString::number(row.quantity);
+    texts[Path] = row.path;
+    texts[Model] = row.model;
+    texts[Supply] = row.supply;
+    texts[Duty] = row.duty;
+    texts[Capacity] = row.capacity ? dotNumberText(*row.capacity) : QString();
+    texts[Reserve] = row.reserve && std::isfinite(*row.reserve)
+                         ? formatNumber(*row.reserve, QStringLiteral("##0.##"), QLocale::c())
+                         : QString();
+    texts[UnitPrice] = row.ownPrice.isEmpty() ? money(toCents(row.unitPrice)) : row.ownPrice;
+    texts[LinePrice] = money(toCents(row.linePrice));
+    texts[Note] = row.note;
+    return texts;
+}
+
+QString csvCell(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QByteArray csvLine(const QStringList& cells) {
+    QStringList quoted;
+    for (const QString& cell : cells) quoted.append(csvCell(cell));
+    return quoted.join(u',').toUtf8() + "\r\n";
+}
+
+// What libxlsxwriter needs: text as UTF-8 that lives while the call runs.
+class Sheet final {
+public:
+    Sheet(lxw_workbook* book, lxw_worksheet* sheet) : m_book(book), m_sheet(sheet) {
+        m_bold = workbook_add_format(book);
+        format_set_bold(m_bold);
+        m_money = workbook_add_format(book);
+        format_set_num_format(m_money, "#,##0.00");
+        m_boldMoney = workbook_add_format(book);
+        format_set_num_format(m_boldMoney, "#,##0.00");
+        format_set_bold(m_boldMoney);
+        m_number = workbook_add_format(book);
+        format_set_num_format(m_number, "0.00");
+    }
+
+    void text(int row, int column, const QString& value, bool bold = false) {
+        fit(column, value.size());
+        if (!value.isEmpty())
+            worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                   value.toUtf8().constData(), bold ? m_bold : nullptr);
+    }
+
+    void number(int row, int column, double value, const QString& shown, lxw_format* format) {
+        fit(column, shown.size());
+        worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format);
+    }
+
+    void amount(int row, int column, const std::optional<Currency>& value, bool bold = false) {
+        if (value) {
+            number(row, column, value->toDouble(), moneyText(*value, QLocale::c()),
+                   bold ? m_boldMoney : m_money);
+        }
+    }
+
+    lxw_format* numberFormat() const { return m_number; }
+
+    void fitColumns() {
+        for (int column = 0; column < ColumnCount; ++column)
+            worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column),
+                                 std::min(60.0, m_widths[column] + 2.0), nullptr);
+    }
+
+private:
+    void fit(int column, qsizetype characters) {
+        m_widths[column] = std::max(m_widths[column], double(characters));
+    }
+
+    lxw_workbook* m_book;
+    lxw_worksheet* m_sheet;
+    lxw_format* m_bold = nullptr;
+    lxw_format* m_money = nullptr;
+    lxw_format* m_boldMoney = nullptr;
+    lxw_format* m_number = nullptr;
+    double m_widths[ColumnCount] = {};
+};
+
+void writeRow(Sheet& sheet, int line, const ExportRow& row) {
+    const QStringList texts = rowTexts(row);
+    for (const int column : {Name, Path, Model, Supply, Duty, Note})
+        sheet.text(line, column, texts[column]);
+    sheet.number(line, Quantity, row.quantity, texts[Quantity], nullptr);
+    if (row.capacity)
+        sheet.number(line, Capacity, row.capacity->toDouble(), texts[Capacity],
+                     sheet.numberFormat());
+    if (row.reserve && std::isfinite(*row.reserve))
+        sheet.number(line, Reserve, *row.reserve, texts[Reserve], sheet.numberFormat());
+    if (!row.ownPrice.isEmpty()) {
+        sheet.text(line, UnitPrice, row.ownPrice);
+    } else {
+        sheet.amount(line, UnitPrice, toCents(row.unitPrice));
+        sheet.amount(line, LinePrice, toCents(row.linePrice));
+    }
+}
+
+}  // namespace
+
+QStringList exportHeadings() {
+    return {QStringLiteral("Item"),
+            QStringLiteral("Quantity"),
+            QStringLiteral("Path"),
+            QStringLiteral("Model"),
+            QStringLiteral("Power Supply"),
+            QStringLiteral("Duty"),
+            QStringLiteral("Capacity (kW)"),
+            QStringLiteral("Reserve (%)"),
+            QStringLiteral("Unit Price (USD)"),
+            QStringLiteral("Price (USD)"),
+            QStringLiteral("Note")};
+}
+
+ItemsExport itemsExport(const Project& project, const QList<RecomputedItem>& items) {
+    ItemsExport out;
+    for (qsizetype i = 0; i < project.items.size(); ++i) {
+        const ProjectItem& item = project.items[i];
+        ExportRow row;
+        row.name = item.name;
+        row.quantity = item.quantity;
+        row.path = pathCaption(item.path);
+        row.model = item.model;
+        row.supply = item.supply;
+        row.note = item.note;
+        const RecomputedItem* recomputed = i < items.size() ? &items[i] : nullptr;
+        if (recomputed && recomputed->error.isEmpty() && recomputed->prepared) {
+            const QuotationLine line =
+                quotationLine(item.name, item.quantity, dutyText(recomputed->report),
+                              *recomputed->prepared, item.ownPrice.has_value(), QLocale::c());
+            row.model = line.model;
+            row.duty = line.duty;
+            row.capacity = line.capacityValue;
+            row.reserve = line.reserve;
+            row.ownPrice = line.ownPrice ? line.ownPriceText : QString();
+            if (!line.ownPrice) {
+                row.unitPrice = line.unitPrice;
+                row.linePrice = line.linePrice();
+            }
+        }
+        out.rows.append(row);
+    }
+    out.total = projectTotal(project, items);
+    return out;
+}
+
+QByteArray itemsCsv(const ItemsExport& items) {
+    QByteArray csv = csvLine(exportHeadings());
+    for (const ExportRow& row : items.rows) csv += csvLine(rowTexts(row));
+    QStringList total(ColumnCount);
+    total[Name] = QStringLiteral("Total");
+    total[LinePrice] = money(toCents(items.total));
+    csv += csvLine(total);
+    return csv;
+}
+
+QByteArray itemsXlsx(const ItemsExport& items) {
+    // libxlsxwriter writes to a file of its own; the bytes then go through the one writer.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("items.xlsx")));
+    lxw_workbook_options options{};
+    const QByteArray tmpdir = QFile::encodeName(folder.path());
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    lxw_workbook* book = workbook_new_opt(path.constData(), &options);
+    if (!book)
+        return {};
+    lxw_worksheet* worksheet = workbook_add_worksheet(book, "Items");
+    Sheet sheet(book, worksheet);
+    const QStringList headings = exportHeadings();
+    for (int column = 0; column < ColumnCount; ++column)
+        sheet.text(0, column, headings[column], true);
+    int line = 1;
+    for (const ExportRow& row : items.rows) writeRow(sheet, line++, row);
+    sheet.text(line, Name, QStringLiteral("Total"), true);
+    sheet.amount(line, LinePrice, toCents(items.total), true);
+    sheet.fitColumns();
+    worksheet_freeze_panes(worksheet, 1, 0);
+    if (workbook_close(book) != LXW_NO_ERROR)
+        return {};
+    QFile file(folder.filePath(QStringLiteral("items.xlsx")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString writeItems(const QString& file, const ItemsExport& items) {
+    const bool xlsx = file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+    const QByteArray bytes = xlsx ? itemsXlsx(items) : itemsCsv(items);
+    if (bytes.isEmpty())
+        return QStringLiteral("the spreadsheet could not be made");
+    return writeFileWhole(file, bytes);
+}
+
+}  // namespace tav::project
