@@ -38,6 +38,9 @@ const Crypto& crypto() {
     static const Crypto loaded = [] {
         Crypto functions;
         QLibrary library(QStringLiteral("crypto"), 3);
+#ifdef Q_OS_WIN
+        library.setFileName(QStringLiteral("libcrypto-3-x64"));  // as OpenSSL 3 names the DLL
+#endif
         if (!library.load())
             return functions;
         const auto resolve = [&library](auto& function, const char* name) {

@@ -104,6 +104,9 @@ const XlsxWriter& xlsx() {
     static const XlsxWriter functions = [] {
         XlsxWriter loaded;
         QLibrary library(QStringLiteral("xlsxwriter"), 4);
+#ifdef Q_OS_WIN
+        library.setFileName(QStringLiteral("libxlsxwriter"));  // as MSYS2 names the DLL
+#endif
         if (!library.load())
             return loaded;
         bool all = true;
