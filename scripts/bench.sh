@@ -15,8 +15,8 @@
 #   200,000 condenser rows), with the catalogue's indexes and with the case-insensitive one alone.
 # - pdf-batch: a batch printing every data sheet (--pdf-dir) against single --pdf runs.
 # - project: a 200-item project recomputed and printed by tav-cli project against 200 single
-#   --select --pdf runs, on the sample and on the 1,000,000-row catalogue (when the tool has the
-#   project command).
+#   --select --pdf runs, of single-unit items and of list items, on the sample, the 100,000-row
+#   and the 1,000,000-row catalogue (when the tool has the project command).
 # --quick: 3 rounds, 100 duties in the PDF batch. Needs sqlite3, python3, GNU time, xvfb-run and
 # pdfinfo: installs them with apt-get when missing (as root or with sudo).
 set -euo pipefail
@@ -115,6 +115,9 @@ million_db=$bench_dir/TAV1-million.db
 if wanted lookups || wanted project; then
   make_catalogue TAV1-million 1000000 200000 ""
 fi
+if wanted project; then
+  make_catalogue TAV1-large 100000 20000 noindex
+fi
 
 if wanted lookups; then
   echo
@@ -130,13 +133,15 @@ if wanted pdf-batch; then
 fi
 
 if wanted project; then
-  for db in "$build_dir/program/TAV1.db" "$million_db"; do
-    echo
-    bash "$root/scripts/bench/project.sh" "$build_dir/program/tav-cli" "$db" 200 || {
-      code=$?
-      [ $code -eq 3 ] && break
-      status=1
-    }
+  for db in "$build_dir/program/TAV1.db" "$bench_dir/TAV1-large.db" "$million_db"; do
+    for kind in "" --list; do
+      echo
+      bash "$root/scripts/bench/project.sh" $kind "$build_dir/program/tav-cli" "$db" 200 || {
+        code=$?
+        [ $code -eq 3 ] && break 2
+        status=1
+      }
+    done
   done
 fi
 exit $status

@@ -5,6 +5,8 @@ set -euo pipefail
 # qt6-base-dev brings Widgets, Sql, PrintSupport and Test; libsqlite3-dev is the SQLite library
 # the programs read the product database with; libqt6sql6-sqlite is Qt's SQLite driver, which
 # the sample database's builder and the tests' fixtures use; libqt6gui6 carries the JPEG image plugin and the offscreen platform the tests use.
+# libssl-dev is OpenSSL's libcrypto, whose SHA-256 (with the processor's SHA instructions) hashes
+# the product database file a project names.
 # poppler-utils (pdftotext, pdfinfo, pdfimages) reads the printed data sheet back in the tests;
 # python3 runs the check of the floors (tests/check-floors.py).
 # Liberation Sans stands in for the screens' classic dialog font with matching widths, so the
@@ -17,7 +19,7 @@ set -euo pipefail
 # file and line.
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-svg-dev libxlsxwriter-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6
+  qt6-base-dev qt6-svg-dev libxlsxwriter-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6 libssl-dev
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
   poppler-utils python3 unzip

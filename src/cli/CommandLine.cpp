@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Batch.h"
 #include "CommandRun.h"
 #include "DatabaseSettings.h"
 #include "PowerSupplies.h"
@@ -224,6 +225,13 @@ void addBatchOptions(QCommandLineParser& parser) {
                                         "in this folder, named from its id (or line) and the "
                                         "model code"),
                          QStringLiteral("a folder, made when missing"), QStringLiteral("none"))});
+    addOption(parser, QStringLiteral("jobs"),
+              {QStringLiteral("N"),
+               described(QStringLiteral("With --pdf-dir, paint up to N data sheet PDFs at a "
+                                        "time, on as many cores; the output keeps the rows' "
+                                        "order"),
+                         QStringLiteral("a whole number from 1 to %1").arg(kMostJobs),
+                         QStringLiteral("the number of cores"))});
     addOption(parser, QStringLiteral("chart-dir"),
               {QStringLiteral("DIR"),
                described(QStringLiteral("Draw each listed duty's capacity chart into an SVG "

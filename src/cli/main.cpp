@@ -147,6 +147,16 @@ int runBatch(const QCommandLineParser& parser) {
         throw UsageError(QStringLiteral("--chart-dir needs a folder name"));
     if (parser.isSet(QStringLiteral("pdf-dir")) && (options.pdfDir.isEmpty() || !options.select))
         throw UsageError(QStringLiteral("--pdf-dir needs a folder name and --select"));
+    options.jobs = tav::cli::defaultJobs();
+    if (parser.isSet(QStringLiteral("jobs"))) {
+        const QString jobs = parser.value(QStringLiteral("jobs"));
+        bool whole = false;
+        options.jobs = jobs.trimmed().toInt(&whole);
+        if (!whole || options.jobs < 1 || options.jobs > tav::cli::kMostJobs)
+            throw UsageError(QStringLiteral("--jobs %1 is not a whole number from 1 to %2")
+                                 .arg(tav::cli::quotedValue(jobs))
+                                 .arg(tav::cli::kMostJobs));
+    }
     const QString projectOut = parser.value(QStringLiteral("project-out"));
     if (parser.isSet(QStringLiteral("project-out")) && (projectOut.isEmpty() || !options.select))
         throw UsageError(QStringLiteral("--project-out needs a file name and --select"));

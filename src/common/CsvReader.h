@@ -42,6 +42,8 @@ public:
     std::optional<CsvRecord> next();
     // The separator, known once the first record has been read.
     char separator() const { return m_separator; }
+    // True when bytes read from the input wait for the next record.
+    bool hasReadAhead() const { return m_pos < m_chunk.size(); }
 
 private:
     struct RawRecord;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -41,11 +42,22 @@ struct PendingFile {
     char name[NAME_MAX + 1];
 };
 static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-std::array<PendingFile, 16> pendingFiles;
+// Room for the files of every thread of a batch that paints its PDFs on many cores.
+std::array<PendingFile, 64> pendingFiles;
 std::array<struct sigaction, kSignalCount> previousActions;
 
+// A signal is taken by any thread that does not hold it back, also while another thread creates a
+// temporary file and makes it known: the cleanup waits for those under way (they hold the signals
+// back, so they run on), and once it began no further file is created.
+std::atomic<int> filesBeingCreated{0};
+std::atomic<bool> ending{false};
+
 extern "C" void removePendingFilesAndEnd(int signal) {
+    ending.store(true);
+    while (filesBeingCreated.load() != 0) {
+    }
     for (PendingFile& file : pendingFiles)
         if (file.state.load() == kActive)
             ::unlinkat(file.folder, file.name, 0);
@@ -74,6 +86,9 @@ bool ours(const struct sigaction& action) {
 // Put in front of each signal's action when a file is opened, so that an action set since the
 // last file (by the program, or a default restored) is kept as the one taken after the cleanup.
 void installHandlers() {
+    // Writers opened on several threads at once (a batch's PDFs) put them in front one at a time.
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
     struct sigaction action {};
     action.sa_handler = removePendingFilesAndEnd;
     sigemptyset(&action.sa_mask);
@@ -193,10 +208,18 @@ bool SafeFileWriter::openTemporary() {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QByteArray name = temporaryName(m_target->name());
         const EndingSignalsHeld held;
+        filesBeingCreated.fetch_add(1);
+        if (ending.load()) {  // a signal is ending the program
+            filesBeingCreated.fetch_sub(1);
+            return fail(EINTR);
+        }
         m_file = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_file >= 0) {
             m_temporary = name;
             m_signalSlot = announce(folder, name);
+        }
+        filesBeingCreated.fetch_sub(1);
+        if (m_file >= 0) {
             struct stat target {};
             if (m_target->kind() == FileTarget::Kind::File &&
                 ::fstatat(folder, m_target->name().constData(), &target, 0) == 0)

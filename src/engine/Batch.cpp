@@ -4,7 +4,9 @@
 #include "CsvReader.h"
 #include "Duty.h"
 #include "NumberText.h"
+#include "OrderedPrints.h"
 #include "OutputTargets.h"
+#include "PdfModule.h"
 #include "Quantity.h"
 #include "ReportRun.h"
 #include "SafeFileWriter.h"
@@ -15,8 +17,16 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
 
 namespace tav::cli {
 
@@ -329,29 +339,43 @@ struct FolderPrint {
     QString failure;       // why the file was refused or not written
 };
 
-// Prints the data sheet of a duty into the PDF folder, as --pdf does for a single run. Nothing is
-// printed when the sheet did not open, the file is one that is never written or it could not be
-// written; the messages say why.
-FolderPrint printIntoFolder(SelectionReport& report, const BatchOptions& options,
+// The data sheet PDF of a duty for the PDF folder, as --pdf prints it for a single run: the page
+// prepared, to be painted into the file; none when the sheet did not open, the file is one that is
+// never written or the page cannot be printed (the messages say why).
+struct FolderPdf {
+    PrintOptions printing;
+    std::optional<PreparedReport> prepared;
+    FolderPrint result;
+};
+
+FolderPdf prepareIntoFolder(SelectionReport& report, const BatchOptions& options,
                             const ProjectDetails& details, const ProtectedFiles& protectedFiles,
                             const QString& id, int line) {
-    FolderPrint result;
+    FolderPdf pdf;
     if (!report.datasheet || !report.list)
-        return result;
-    const QString& folder = options.pdfDir;
-    PrintOptions printing;
-    printing.requested = true;
-    printing.project = details;
-    printing.pdf = QDir(folder).filePath(pdfFileName(id, line, report.list->pdf));
-    result.failure = refusal(protectedFiles, QStringLiteral("--pdf-dir"), *printing.pdf);
-    if (!result.failure.isEmpty()) {
-        result.refused = true;
-        report.messages.append(result.failure);
-        return result;
+        return pdf;
+    pdf.printing.requested = true;
+    pdf.printing.project = details;
+    pdf.printing.pdf = QDir(options.pdfDir).filePath(pdfFileName(id, line, report.list->pdf));
+    pdf.result.failure = refusal(protectedFiles, QStringLiteral("--pdf-dir"), *pdf.printing.pdf);
+    if (!pdf.result.failure.isEmpty()) {
+        pdf.result.refused = true;
+        report.messages.append(pdf.result.failure);
+        return pdf;
     }
-    const PrintOutcome outcome = printDataSheet(report, printing, QDateTime::currentDateTime());
-    result.printed = outcome.printed;
-    result.failure = outcome.writeFailure;
+    pdf.prepared = preparePrint(report, pdf.printing, QDateTime::currentDateTime());
+    return pdf;
+}
+
+// The duty's report once its PDF was written (writeFailure: the system's reason when it was not).
+FolderPrint finishIntoFolder(SelectionReport& report, const FolderPdf& pdf,
+                             const QString& writeFailure) {
+    FolderPrint result = pdf.result;
+    if (pdf.prepared) {
+        const PrintOutcome outcome = finishPrint(report, *pdf.prepared, pdf.printing, writeFailure);
+        result.printed = outcome.printed;
+        result.failure = outcome.writeFailure;
+    }
     return result;
 }
 
@@ -376,12 +400,28 @@ FolderPrint chartIntoFolder(SelectionReport& report, const BatchOptions& options
     return result;
 }
 
+// Whether reading the input would go on at once rather than wait for its writer.
+bool hasInputReady(QFile& input) {
+    if (input.bytesAvailable() > 0)
+        return true;
+#ifdef Q_OS_UNIX
+    pollfd ready{input.handle(), POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+#else
+    return false;
+#endif
+}
+
 QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
     const QString id = columns.id >= 0 ? record.cells.value(columns.id) : QString();
     return id.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(id);
 }
 
 }  // namespace
+
+int defaultJobs() {
+    return std::clamp(QThread::idealThreadCount(), 1, kMostJobs);
+}
 
 int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     const QString name = shownName(options.file);
@@ -417,66 +457,119 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
 
     DatabaseSession database(options.database);
     Tally tally;
-    while (const std::optional<CsvRecord> next = reader.next()) {
-        const CsvRecord& record = *next;
-        const QJsonValue id = idValue(record, columns);
-        try {
-            Duty duty = dutyOf(record, columns);
-            const int quantity = quantityOf(record, columns);
-            const ProjectDetails details = detailsOf(record, columns, options.project);
-            const QString note = columns.note >= 0 ? record.cells.value(columns.note) : QString();
-            requireBoxCapacity(kNoteColumn, note);
-            if (options.select)
-                duty.values.insert(QStringLiteral("select"), QStringLiteral("1"));
-            SelectionReport report = runDuty(duty, database);
-            if (!options.pdfDir.isEmpty() && report.handover != QLatin1String("none")) {
-                const FolderPrint pdf = printIntoFolder(report, options, details, protectedFiles,
-                                                        id.toString(), record.line);
-                tally.notPrinted = tally.notPrinted || !pdf.printed;
-                tally.usageErrors = tally.usageErrors || pdf.refused;
-                if (!pdf.failure.isEmpty())
-                    reportProblem(err, name, record.line, pdf.failure);
-            }
-            if (!options.chartDir.isEmpty()) {
-                const FolderPrint chart =
-                    chartIntoFolder(report, options, protectedFiles, id.toString(), record.line);
-                tally.notPrinted = tally.notPrinted || !chart.printed;
-                tally.usageErrors = tally.usageErrors || chart.refused;
-                if (!chart.failure.isEmpty())
-                    reportProblem(err, name, record.line, chart.failure);
-            }
-            if (options.onSheet && report.datasheet) {
-                if (!report.printed) {
-                    PrintOptions printing;
-                    printing.project = details;
-                    printDataSheet(report, printing, QDateTime::currentDateTime());
-                }
-                if (report.printed)
-                    options.onSheet(
-                        {id.toString(), record.line, quantity, duty, report, details, note});
-            }
-            writeJsonLine(report,
-                          {{QStringLiteral("id"), id}, {QStringLiteral("line"), record.line}}, out);
-            tally.stayed = tally.stayed || report.handover == QLatin1String("none");
-            if (summary)
-                summary->add(id.toString(), record.line, report);
-        } catch (const UsageError& error) {
-            tally.usageErrors = true;
-            const QString path = record.cells.value(columns.path).trimmed();
-            QJsonObject object{{QStringLiteral("id"), id},
-                               {QStringLiteral("line"), record.line},
-                               {QStringLiteral("error"), error.text()}};
-            if (isPath(path))
-                object.insert(QStringLiteral("path"), path);
-            writeLine(out, QJsonDocument(object).toJson(QJsonDocument::Compact));
-            reportProblem(err, name, record.line, error.text());
-            if (summary)
-                summary->addError(id.toString(), record.line, isPath(path) ? path : QString(),
-                                  error.text());
-        }
+    // The PDFs are painted on several threads; everything else of a row is done here, in the
+    // rows' order, once its PDF is written.
+    OrderedPrints prints(options.pdfDir.isEmpty() ? 1 : options.jobs);
+    const QLocale locale;
+    const auto rowError = [&](const CsvRecord& record, const QJsonValue& id,
+                              const UsageError& error) {
+        tally.usageErrors = true;
+        const QString path = record.cells.value(columns.path).trimmed();
+        QJsonObject object{{QStringLiteral("id"), id},
+                           {QStringLiteral("line"), record.line},
+                           {QStringLiteral("error"), error.text()}};
+        if (isPath(path))
+            object.insert(QStringLiteral("path"), path);
+        writeLine(out, QJsonDocument(object).toJson(QJsonDocument::Compact));
+        reportProblem(err, name, record.line, error.text());
+        if (summary)
+            summary->addError(id.toString(), record.line, isPath(path) ? path : QString(),
+                              error.text());
         if (!flushStandardOutput(out, err))
             tally.notPrinted = true;
+    };
+    const auto finishRow = [&](const CsvRecord& record, const QJsonValue& id, const Duty& duty,
+                               int quantity, const ProjectDetails& details, const QString& note,
+                               SelectionReport& report, const std::optional<FolderPdf>& pdf,
+                               const QString& writeFailure) {
+        if (pdf) {
+            const FolderPrint printed = finishIntoFolder(report, *pdf, writeFailure);
+            tally.notPrinted = tally.notPrinted || !printed.printed;
+            tally.usageErrors = tally.usageErrors || printed.refused;
+            if (!printed.failure.isEmpty())
+                reportProblem(err, name, record.line, printed.failure);
+        }
+        if (!options.chartDir.isEmpty()) {
+            const FolderPrint chart =
+                chartIntoFolder(report, options, protectedFiles, id.toString(), record.line);
+            tally.notPrinted = tally.notPrinted || !chart.printed;
+            tally.usageErrors = tally.usageErrors || chart.refused;
+            if (!chart.failure.isEmpty())
+                reportProblem(err, name, record.line, chart.failure);
+        }
+        if (options.onSheet && report.datasheet) {
+            if (!report.printed) {
+                PrintOptions printing;
+                printing.project = details;
+                printDataSheet(report, printing, QDateTime::currentDateTime());
+            }
+            if (report.printed)
+                options.onSheet(
+                    {id.toString(), record.line, quantity, duty, report, details, note});
+        }
+        writeJsonLine(report, {{QStringLiteral("id"), id}, {QStringLiteral("line"), record.line}},
+                      out);
+        tally.stayed = tally.stayed || report.handover == QLatin1String("none");
+        if (summary)
+            summary->add(id.toString(), record.line, report);
+        if (!flushStandardOutput(out, err))
+            tally.notPrinted = true;
+    };
+    try {
+        for (;;) {
+            // A pipe is answered row by row: what waits is written before the batch waits for
+            // the writer's next row.
+            if (input.isSequential() && !reader.hasReadAhead() && !hasInputReady(input))
+                prints.finishAll();
+            const std::optional<CsvRecord> next = reader.next();
+            if (!next)
+                break;
+            const CsvRecord record = *next;
+            const QJsonValue id = idValue(record, columns);
+            try {
+                auto duty = std::make_shared<Duty>(dutyOf(record, columns));
+                const int quantity = quantityOf(record, columns);
+                const ProjectDetails details = detailsOf(record, columns, options.project);
+                const QString note =
+                    columns.note >= 0 ? record.cells.value(columns.note) : QString();
+                requireBoxCapacity(kNoteColumn, note);
+                if (options.select)
+                    duty->values.insert(QStringLiteral("select"), QStringLiteral("1"));
+                auto report = std::make_shared<SelectionReport>(runDuty(*duty, database));
+                auto pdf = std::make_shared<std::optional<FolderPdf>>();
+                if (!options.pdfDir.isEmpty() && report->handover != QLatin1String("none"))
+                    *pdf = prepareIntoFolder(*report, options, details, protectedFiles,
+                                             id.toString(), record.line);
+                std::function<QString()> write;
+                QString file;
+                if (*pdf && (*pdf)->prepared) {
+                    file = *(*pdf)->printing.pdf;
+                    write = [file, pdf, locale] {
+                        const PreparedReport& page = *(*pdf)->prepared;
+                        return writePdf(file, page.title, page.layout, page.record, locale);
+                    };
+                }
+                const auto finish = [&, record, id, duty, quantity, details, note, report,
+                                     pdf](const QString& writeFailure) {
+                    try {
+                        finishRow(record, id, *duty, quantity, details, note, *report, *pdf,
+                                  writeFailure);
+                    } catch (const UsageError& error) {
+                        rowError(record, id, error);
+                    }
+                };
+                prints.add(file, std::move(write), finish);
+            } catch (const UsageError& error) {
+                prints.add({}, {}, [&rowError, record, id, error](const QString&) {
+                    rowError(record, id, error);
+                });
+            }
+        }
+    } catch (...) {
+        prints.finishAll();  // the rows before a database error are reported whole
+        throw;
     }
+    prints.finishAll();
     if (summary) {
         if (const QString failure = summary->commit(); !failure.isEmpty()) {
             std::fputs(QStringLiteral("tav-cli: %1\n").arg(failure).toLocal8Bit().constData(), err);

@@ -22,6 +22,11 @@ struct BatchSheet {
     QString note;                   // the row's note cell
 };
 
+// The most data sheet PDFs a batch paints at a time (--jobs); the default is the number of cores,
+// up to this.
+inline constexpr int kMostJobs = 32;
+int defaultJobs();
+
 struct BatchOptions {
     QString file;         // the CSV file; "-" for standard input
     QString summaryFile;  // empty: no summary
@@ -32,6 +37,7 @@ struct BatchOptions {
     // The project texts printed on each data sheet, and the discount of every row (--discount)
     // unless its discount or own-price cell says otherwise.
     ProjectDetails project;
+    int jobs = 1;  // how many data sheet PDFs are painted at a time, on as many threads
     // With select: called for each row whose data sheet opened, once it is printed, in the order
     // of the rows (this is how a project takes the rows of a batch); empty: none.
     std::function<void(const BatchSheet&)> onSheet;

@@ -127,13 +127,16 @@ QString currencyText(const std::optional<Currency>& value) {
 // The list's load on the run: the query (when one is built), its message ("No unit in the
 // range." or the first row's missing drain tray), then the row the user moves to.
 ListReport loadList(SelectionRun& run, DatabaseSession& session, std::optional<int> row,
-                    MessageSink& sink) {
+                    const std::optional<ListedUnit>& unit, MessageSink& sink) {
     ListReport report;
-    const std::optional<SelectionQuery> query = run.listQuery();
+    const bool ofUnit = unit && !run.duty().singleUnit;
+    const std::optional<QString> listedModel =
+        ofUnit ? std::optional<QString>(unit->model) : std::nullopt;
+    const std::optional<SelectionQuery> query = run.listQuery(listedModel);
     if (query) {
         report.sqlcom = query->sql;
         report.doubletray = query->drainTrayTerm;
-        run.loadList(session.database());
+        run.loadList(session.database(), listedModel);
     }
     if (const std::optional<QString> message = run.listMessage())
         sink.show(*message);
@@ -146,6 +149,8 @@ ListReport loadList(SelectionRun& run, DatabaseSession& session, std::optional<i
                 QStringLiteral("--row %1: the list has %2 rows").arg(*row).arg(list.rowCount()));
         run.setCurrentRow(*row);
     }
+    if (ofUnit)
+        run.setCurrentRow(list.rowOf(unit->model, unit->supply));
     for (int c = 0; c < list.columnCount(); ++c) report.columns.append(list.heading(c));
     report.current = list.currentRow();
     if (!list.isEmpty()) {
@@ -264,14 +269,17 @@ condenser::TdDisplay typedTd(const CondenserOptions& o) {
 // Calculate on the run and, when it hands over, the list and the data sheet as the user
 // reaches them; the report keeps the run and its messages.
 SelectionReport takeSteps(const std::shared_ptr<SelectionRun>& run, std::optional<int> row,
-                          bool select, DatabaseSession& session, MessageLog& log) {
+                          bool select, const std::optional<ListedUnit>& unit,
+                          DatabaseSession& session, MessageLog& log) {
     SelectionReport report;
     report.path = run->path() == SelectionPath::Evaporator ? QStringLiteral("evaporator")
                                                            : QStringLiteral("condenser");
     report.handover = handOverName(run->calculate(log));
     if (run->handOver() != HandOver::None) {
-        report.list = loadList(*run, session, row, log);
-        openSheet(select, *run, session, log, report);
+        report.list = loadList(*run, session, row, unit, log);
+        const bool unitListed =
+            !unit || run->duty().singleUnit || run->list().rowOf(unit->model, unit->supply) >= 0;
+        openSheet(select && unitListed, *run, session, log, report);
     }
     report.run = run;
     report.messages = log.texts();
@@ -447,7 +455,7 @@ SelectionDuty condenserDuty(const CondenserOptions& o, DatabaseSession& session)
 SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& session) {
     MessageLog log;
     auto run = std::make_shared<SelectionRun>(evaporatorDuty(o, session, log));
-    SelectionReport report = takeSteps(run, o.row, o.select, session, log);
+    SelectionReport report = takeSteps(run, o.row, o.select, o.unit, session, log);
     publishEvaporator(*run, report);
     return report;
 }
@@ -455,7 +463,7 @@ SelectionReport runEvaporator(const EvaporatorOptions& o, DatabaseSession& sessi
 SelectionReport runCondenser(const CondenserOptions& o, DatabaseSession& session) {
     MessageLog log;
     auto run = std::make_shared<SelectionRun>(condenserDuty(o, session));
-    SelectionReport report = takeSteps(run, o.row, o.select, session, log);
+    SelectionReport report = takeSteps(run, o.row, o.select, o.unit, session, log);
     publishCondenser(*run, typedTd(o), report);
     return report;
 }

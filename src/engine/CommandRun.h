@@ -50,6 +50,12 @@ QString quotedValue(const QString& value);
 
 using Defrost = evaporator::Defrost;
 
+// A unit of a list: its model code and power supply, as isSameUnit finds them again.
+struct ListedUnit {
+    QString model;
+    QString supply;
+};
+
 // The unit-cooler duty as a user would type or pick it on the input screen: the screen's texts
 // (with its defaults) and what else the screen offers.
 struct EvaporatorOptions : evaporator::InputDefaults {
@@ -59,6 +65,9 @@ struct EvaporatorOptions : evaporator::InputDefaults {
     std::optional<QString> supply;
     std::optional<int> row;  // the grid row to make current
     bool select = false;     // SELECT on the list: open the data sheet of the current row
+    // Outside single-unit mode: the list holds the rows of this unit's model alone, and the
+    // unit's row is current; when the list does not hold the unit no sheet opens.
+    std::optional<ListedUnit> unit;
 
     // The input screen's defaults, in the user's regional format.
     static EvaporatorOptions defaults();
@@ -70,6 +79,7 @@ struct CondenserOptions : condenser::InputDefaults {
     std::optional<QString> supply;
     std::optional<int> row;
     bool select = false;
+    std::optional<ListedUnit> unit;  // as for the unit cooler
 
     static CondenserOptions defaults();
 };

@@ -90,7 +90,8 @@ Defrost defrostOption(const Duty& duty, Defrost fallback) {
                          .arg(quotedValue(value), evaporator::defrostNames()));
 }
 
-SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database) {
+SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database,
+                                  const std::optional<ListedUnit>& unit) {
     EvaporatorOptions o = EvaporatorOptions::defaults();
     o.capacity = numberValueOr(duty, QStringLiteral("capacity"), o.capacity);
     o.refrigerant = valueOr(duty, QStringLiteral("refrigerant"), o.refrigerant);
@@ -106,10 +107,12 @@ SelectionReport runEvaporatorDuty(const Duty& duty, DatabaseSession& database) {
     o.supply = optionalValue(duty, QStringLiteral("supply"));
     o.row = rowOption(duty);
     o.select = duty.has(QStringLiteral("select"));
+    o.unit = unit;
     return runEvaporator(o, database);
 }
 
-SelectionReport runCondenserDuty(const Duty& duty, DatabaseSession& database) {
+SelectionReport runCondenserDuty(const Duty& duty, DatabaseSession& database,
+                                 const std::optional<ListedUnit>& unit) {
     CondenserOptions o = CondenserOptions::defaults();
     o.capacity = numberValueOr(duty, QStringLiteral("capacity"), o.capacity);
     o.condensing = numberValueOr(duty, QStringLiteral("condensing"), o.condensing);
@@ -124,6 +127,7 @@ SelectionReport runCondenserDuty(const Duty& duty, DatabaseSession& database) {
     o.supply = optionalValue(duty, QStringLiteral("supply"));
     o.row = rowOption(duty);
     o.select = duty.has(QStringLiteral("select"));
+    o.unit = unit;
     return runCondenser(o, database);
 }
 
@@ -164,13 +168,26 @@ bool isPath(const QString& text) {
     return text == kEvaporator || text == kCondenser;
 }
 
-SelectionReport runDuty(const Duty& duty, DatabaseSession& database) {
+namespace {
+
+SelectionReport runDutyOf(const Duty& duty, DatabaseSession& database,
+                          const std::optional<ListedUnit>& unit) {
     if (duty.path == kEvaporator)
-        return runEvaporatorDuty(duty, database);
+        return runEvaporatorDuty(duty, database, unit);
     if (duty.path == kCondenser)
-        return runCondenserDuty(duty, database);
+        return runCondenserDuty(duty, database, unit);
     throw UsageError(QStringLiteral("the path %1 is neither evaporator nor condenser")
                          .arg(quotedValue(duty.path)));
+}
+
+}  // namespace
+
+SelectionReport runDuty(const Duty& duty, DatabaseSession& database) {
+    return runDutyOf(duty, database, std::nullopt);
+}
+
+SelectionReport runDutyOnUnit(const Duty& duty, DatabaseSession& database, const ListedUnit& unit) {
+    return runDutyOf(duty, database, unit);
 }
 
 }  // namespace tav::cli

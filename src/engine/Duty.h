@@ -29,5 +29,9 @@ bool isPath(const QString& text);
 // Runs one duty: the input screen's Calculate and, when it hands over, the selection list. The
 // single run and every row of a batch go through here. Throws UsageError and ProductDbError.
 SelectionReport runDuty(const Duty& duty, DatabaseSession& database);
+// The same run with a list of the unit's model alone, on which the unit's row is current (see
+// the options' unit): whether a stored unit is still listed, answered by the model index
+// instead of the whole list.
+SelectionReport runDutyOnUnit(const Duty& duty, DatabaseSession& database, const ListedUnit& unit);
 
 }  // namespace tav::cli

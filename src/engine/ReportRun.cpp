@@ -41,30 +41,42 @@ bool asksForPdf(const QStringList& arguments) {
     return false;
 }
 
-PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options,
-                            const QDateTime& now) {
-    PrintOutcome outcome;
+std::optional<PreparedReport> preparePrint(SelectionReport& report, const PrintOptions& options,
+                                           const QDateTime& now) {
     if (!report.datasheet || !report.list || !report.run)
-        return outcome;
+        return std::nullopt;
     try {
-        const PreparedReport prepared = report.run->prepareReport(report.list->pic, options.project,
-                                                                  now, programFolder::path());
-        if (options.pdf) {
-            const QString reason =
-                writePdf(*options.pdf, prepared.title, prepared.layout, prepared.record, QLocale());
-            if (!reason.isEmpty()) {
-                outcome.writeFailure = u"The PDF file " + QDir::toNativeSeparators(*options.pdf) +
-                                       u" could not be written: " + reason + u'.';
-                report.messages.append(outcome.writeFailure);
-                return outcome;
-            }
-        }
-        report.printed = reportJson(prepared);
-        outcome.printed = true;
+        return report.run->prepareReport(report.list->pic, options.project, now,
+                                         programFolder::path());
     } catch (const DiscountError& error) {
         report.messages.append(error.message());
     }
+    return std::nullopt;
+}
+
+PrintOutcome finishPrint(SelectionReport& report, const PreparedReport& prepared,
+                         const PrintOptions& options, const QString& writeFailure) {
+    PrintOutcome outcome;
+    if (options.pdf && !writeFailure.isEmpty()) {
+        outcome.writeFailure = u"The PDF file " + QDir::toNativeSeparators(*options.pdf) +
+                               u" could not be written: " + writeFailure + u'.';
+        report.messages.append(outcome.writeFailure);
+        return outcome;
+    }
+    report.printed = reportJson(prepared);
+    outcome.printed = true;
     return outcome;
+}
+
+PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options,
+                            const QDateTime& now) {
+    const std::optional<PreparedReport> prepared = preparePrint(report, options, now);
+    if (!prepared)
+        return {};
+    const QString reason = options.pdf ? writePdf(*options.pdf, prepared->title, prepared->layout,
+                                                  prepared->record, QLocale())
+                                       : QString();
+    return finishPrint(report, *prepared, options, reason);
 }
 
 QString writeListChart(SelectionReport& report, const QString& fileName) {

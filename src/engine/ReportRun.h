@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportFromSheet.h"
+#include "ReportPrintStep.h"
 #include "SelectionReport.h"
 
 #include <QDateTime>
@@ -39,6 +40,17 @@ struct PrintOutcome {
 // discount is no number or the PDF could not be written.
 PrintOutcome printDataSheet(SelectionReport& report, const PrintOptions& options,
                             const QDateTime& now);
+
+// The print of a data sheet in two steps, so that the PDF can be painted and written elsewhere
+// (on another thread) between them: the prepared page, none when nothing can be printed (no
+// sheet, or a discount that is no number, which the messages then say) ...
+std::optional<PreparedReport> preparePrint(SelectionReport& report, const PrintOptions& options,
+                                           const QDateTime& now);
+// ... and, once the PDF of options.pdf is written (writeFailure: why it was not, the system's
+// reason; empty when written or not asked for), the report's printed record or the failure among
+// its messages. printDataSheet takes both steps with writePdf between them.
+PrintOutcome finishPrint(SelectionReport& report, const PreparedReport& prepared,
+                         const PrintOptions& options, const QString& writeFailure);
 
 // Writes the capacity chart of the report's list (SVG or PNG by the file name). Returns why it
 // was not written, naming the file (also among the report's messages): no list to chart, or the

@@ -304,7 +304,7 @@ bool FrmProject::saveTo(const QString& path) {
     }
     project::Project current = project();
     if (current.catalogue.isEmpty())
-        current.catalogue = project::catalogueSha256(databaseSettings::location());
+        project::stampCatalogue(current, databaseSettings::location());
     try {
         project::saveProject(path, current);
     } catch (const project::ProjectFileError& error) {
@@ -312,6 +312,7 @@ bool FrmProject::saveTo(const QString& path) {
         return false;
     }
     m_project.catalogue = current.catalogue;
+    m_project.catalogueFile = current.catalogueFile;
     m_filePath = QFileInfo(path).absoluteFilePath();
     recentProjects::remember(m_filePath);
     setModified(false);

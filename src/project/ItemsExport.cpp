@@ -5,6 +5,7 @@
 #include "SafeFileWriter.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 namespace tav::project {
 
@@ -81,31 +83,79 @@ QByteArray csvLine(const QStringList& cells) {
     return quoted.join(u',').toUtf8() + "\r\n";
 }
 
+// libxlsxwriter, loaded when a spreadsheet is written rather than at every start of the
+// programs: linked, it and the libraries it brings (minizip, libcrypto) cost each start of tav-cli
+// about 1 ms, a third of a run that writes none.
+struct XlsxWriter {
+    decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::format_set_bold) format_set_bold = nullptr;
+    decltype(&::format_set_num_format) format_set_num_format = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
+    decltype(&::worksheet_freeze_panes) worksheet_freeze_panes = nullptr;
+    bool loaded = false;
+};
+
+const XlsxWriter& xlsx() {
+    static const XlsxWriter functions = [] {
+        XlsxWriter loaded;
+        QLibrary library(QStringLiteral("xlsxwriter"), 4);
+#ifdef Q_OS_WIN
+        library.setFileName(QStringLiteral("libxlsxwriter"));  // as MSYS2 names the DLL
+#endif
+        if (!library.load())
+            return loaded;
+        bool all = true;
+        const auto resolve = [&library, &all](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            all = all && function;
+        };
+        resolve(loaded.workbook_new_opt, "workbook_new_opt");
+        resolve(loaded.workbook_add_worksheet, "workbook_add_worksheet");
+        resolve(loaded.workbook_add_format, "workbook_add_format");
+        resolve(loaded.workbook_close, "workbook_close");
+        resolve(loaded.format_set_bold, "format_set_bold");
+        resolve(loaded.format_set_num_format, "format_set_num_format");
+        resolve(loaded.worksheet_write_string, "worksheet_write_string");
+        resolve(loaded.worksheet_write_number, "worksheet_write_number");
+        resolve(loaded.worksheet_set_column, "worksheet_set_column");
+        resolve(loaded.worksheet_freeze_panes, "worksheet_freeze_panes");
+        loaded.loaded = all;
+        return loaded;  // the library stays loaded for the run
+    }();
+    return functions;
+}
+
 // What libxlsxwriter needs: text as UTF-8 that lives while the call runs.
 class Sheet final {
 public:
     Sheet(lxw_workbook* book, lxw_worksheet* sheet) : m_book(book), m_sheet(sheet) {
-        m_bold = workbook_add_format(book);
-        format_set_bold(m_bold);
-        m_money = workbook_add_format(book);
-        format_set_num_format(m_money, "#,##0.00");
-        m_boldMoney = workbook_add_format(book);
-        format_set_num_format(m_boldMoney, "#,##0.00");
-        format_set_bold(m_boldMoney);
-        m_number = workbook_add_format(book);
-        format_set_num_format(m_number, "0.00");
+        m_bold = xlsx().workbook_add_format(book);
+        xlsx().format_set_bold(m_bold);
+        m_money = xlsx().workbook_add_format(book);
+        xlsx().format_set_num_format(m_money, "#,##0.00");
+        m_boldMoney = xlsx().workbook_add_format(book);
+        xlsx().format_set_num_format(m_boldMoney, "#,##0.00");
+        xlsx().format_set_bold(m_boldMoney);
+        m_number = xlsx().workbook_add_format(book);
+        xlsx().format_set_num_format(m_number, "0.00");
     }
 
     void text(int row, int column, const QString& value, bool bold = false) {
         fit(column, value.size());
         if (!value.isEmpty())
-            worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
-                                   value.toUtf8().constData(), bold ? m_bold : nullptr);
+            xlsx().worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                          value.toUtf8().constData(), bold ? m_bold : nullptr);
     }
 
     void number(int row, int column, double value, const QString& shown, lxw_format* format) {
         fit(column, shown.size());
-        worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format);
+        xlsx().worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format);
     }
 
     void amount(int row, int column, const std::optional<Currency>& value, bool bold = false) {
@@ -119,8 +169,8 @@ public:
 
     void fitColumns() {
         for (int column = 0; column < ColumnCount; ++column)
-            worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column),
-                                 std::min(60.0, m_widths[column] + 2.0), nullptr);
+            xlsx().worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column),
+                                        std::min(60.0, m_widths[column] + 2.0), nullptr);
     }
 
 private:
@@ -219,13 +269,15 @@ QByteArray itemsXlsx(const ItemsExport& items) {
     if (!folder.isValid())
         return {};
     const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("items.xlsx")));
+    if (!xlsx().loaded)
+        return {};
     lxw_workbook_options options{};
     const QByteArray tmpdir = QFile::encodeName(folder.path());
     options.tmpdir = const_cast<char*>(tmpdir.constData());
-    lxw_workbook* book = workbook_new_opt(path.constData(), &options);
+    lxw_workbook* book = xlsx().workbook_new_opt(path.constData(), &options);
     if (!book)
         return {};
-    lxw_worksheet* worksheet = workbook_add_worksheet(book, "Items");
+    lxw_worksheet* worksheet = xlsx().workbook_add_worksheet(book, "Items");
     Sheet sheet(book, worksheet);
     const QStringList headings = exportHeadings();
     for (int column = 0; column < ColumnCount; ++column)
@@ -235,8 +287,8 @@ QByteArray itemsXlsx(const ItemsExport& items) {
     sheet.text(line, Name, QStringLiteral("Total"), true);
     sheet.amount(line, LinePrice, toCents(items.total), true);
     sheet.fitColumns();
-    worksheet_freeze_panes(worksheet, 1, 0);
-    if (workbook_close(book) != LXW_NO_ERROR)
+    xlsx().worksheet_freeze_panes(worksheet, 1, 0);
+    if (xlsx().workbook_close(book) != LXW_NO_ERROR)
         return {};
     QFile file(folder.filePath(QStringLiteral("items.xlsx")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

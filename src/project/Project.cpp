@@ -5,7 +5,6 @@
 #include "ReportRecord.h"
 #include "SafeFileWriter.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +29,10 @@ const QString kProjectKey = QStringLiteral("project");
 const QString kCustomerKey = QStringLiteral("customer");
 const QString kExtraKey = QStringLiteral("extra");
 const QString kCatalogueKey = QStringLiteral("catalogue");
+const QString kCatalogueFileKey = QStringLiteral("catalogue-file");
+const QString kSizeKey = QStringLiteral("size");
+const QString kModifiedKey = QStringLiteral("modified");
+const QString kChangeCounterKey = QStringLiteral("change-counter");
 const QString kItemsKey = QStringLiteral("items");
 
 const QString kNameKey = QStringLiteral("name");
@@ -44,8 +47,8 @@ const QString kOwnPriceKey = QStringLiteral("own-price");
 const QString kNoteKey = QStringLiteral("note");
 const QString kShownKey = QStringLiteral("shown");
 
-const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey, kCustomerKey,
-                           kExtraKey,  kCatalogueKey, kItemsKey};
+const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey,       kCustomerKey,
+                           kExtraKey,  kCatalogueKey, kCatalogueFileKey, kItemsKey};
 const QStringList kItemKeys{kNameKey,   kQuantityKey, kPathKey,     kInputsKey, kModelKey,
                             kSupplyKey, kDiscountKey, kOwnPriceKey, kNoteKey,   kShownKey};
 
@@ -293,6 +296,37 @@ public:
         return value.toObject();
     }
 
+    // A field of the catalogue file's stamp, named as "catalogue-file/size".
+    QJsonValue stampField(const QJsonObject& stamp, const QString& key) const {
+        const QString shown = kCatalogueFileKey + u'/' + key;
+        if (!stamp.contains(key))
+            fail(place(shown) + QStringLiteral(" is missing"));
+        return stamp.value(key);
+    }
+
+    // A whole number from 0, as the stamp holds the size and the change counter.
+    qint64 stampCount(const QJsonObject& stamp, const QString& key) const {
+        const QJsonValue value = stampField(stamp, key);
+        const double number = value.toDouble(-1);
+        if (!value.isDouble() || number < 0 || number != std::floor(number) || number > 0x1p53)
+            fail(QStringLiteral("%1 must be a whole number from 0, not %2")
+                     .arg(place(kCatalogueFileKey + u'/' + key),
+                          value.isDouble() ? QString::fromUtf8(scalarJson(value))
+                                           : typeName(value)));
+        return static_cast<qint64>(number);
+    }
+
+    CatalogueStamp catalogueStamp(const QJsonObject& object) const {
+        CatalogueStamp stamp;
+        stamp.size = stampCount(object, kSizeKey);
+        const QJsonValue modified = stampField(object, kModifiedKey);
+        if (!modified.isString())
+            mistyped(kCatalogueFileKey + u'/' + kModifiedKey, QStringLiteral("a text"), modified);
+        stamp.modified = modified.toString();
+        stamp.changeCounter = stampCount(object, kChangeCounterKey);
+        return stamp;
+    }
+
     int quantity(const QJsonObject& object) const {
         const QJsonValue value = field(object, kQuantityKey);
         const double number = value.toDouble(0);
@@ -437,6 +471,8 @@ public:
         project.customer = text(root, kCustomerKey);
         project.extra = text(root, kExtraKey);
         project.catalogue = text(root, kCatalogueKey);
+        if (root.contains(kCatalogueFileKey))
+            project.catalogueFile = catalogueStamp(object(root, kCatalogueFileKey));
         const QJsonValue items = field(root, kItemsKey);
         if (!items.isArray())
             mistyped(kItemsKey, QStringLiteral("a list"), items);
@@ -684,8 +720,15 @@ QByteArray projectJson(const Project& project) {
         {kCustomerKey, scalarJson(project.customer)},
         {kExtraKey, scalarJson(project.extra)},
         {kCatalogueKey, scalarJson(project.catalogue)},
-        {kItemsKey, items},
     };
+    if (const std::optional<CatalogueStamp>& stamp = project.catalogueFile) {
+        members.append(
+            {kCatalogueFileKey, membersJson({{kSizeKey, scalarJson(stamp->size)},
+                                             {kModifiedKey, scalarJson(stamp->modified)},
+                                             {kChangeCounterKey, scalarJson(stamp->changeCounter)}},
+                                            1)});
+    }
+    members.append({kItemsKey, items});
     appendUnknown(members, project.extraKeys, kTopKeys, 0);
     return membersJson(members, 0) + '\n';
 }
@@ -698,14 +741,10 @@ void saveProject(const QString& path, const Project& project) {
     }
 }
 
-QString catalogueSha256(const QString& databasePath) {
-    QFile file(databasePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
+void stampCatalogue(Project& project, const QString& databasePath) {
+    // The stamp first: a file changed while it is hashed then fails the next check.
+    project.catalogueFile = catalogueStamp(databasePath);
+    project.catalogue = catalogueSha256(databasePath);
 }
 
 }  // namespace tav::project

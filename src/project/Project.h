@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueFile.h"
 #include "CommandRun.h"
 #include "Currency.h"
 #include "Duty.h"
@@ -53,6 +54,8 @@ struct ProjectItem {
 struct Project {
     QString project, customer, extra;  // the texts printed on every sheet
     QString catalogue;                 // SHA-256 (hex) of the product database file
+    // The file's stamp when the hash was taken; none in files written before it was kept.
+    std::optional<CatalogueStamp> catalogueFile;
     QList<ProjectItem> items;
     QJsonObject extraKeys;
 };
@@ -72,8 +75,8 @@ Project projectFromJson(const QByteArray& bytes, const QString& fileName);
 QByteArray projectJson(const Project& project);
 // Writes the file whole or not at all. Throws ProjectFileError naming the file and the reason.
 void saveProject(const QString& path, const Project& project);
-// The SHA-256 of the file in lower-case hex; empty when it cannot be read.
-QString catalogueSha256(const QString& databasePath);
+// The hash and the stamp of the product database file, taken as a project is saved.
+void stampCatalogue(Project& project, const QString& databasePath);
 
 // The duty of an item, as the command line would state it (without select or row), its numbers
 // in the regional format.

@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <future>
+
 namespace tav::project {
 
 namespace {
@@ -134,6 +136,15 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
         print(err, QStringLiteral("tav-cli: %1\n").arg(error.text()));
         return 2;
     }
+    // The JSON names the catalogue's hash: only a file that is not the one the project stamped
+    // is hashed, on another core while the items are recomputed.
+    std::future<QString> current;
+    if (options.json) {
+        current = std::async(std::launch::async, [&] {
+            return currentCatalogueSha256(options.database, project.catalogue,
+                                          project.catalogueFile);
+        });
+    }
     cli::DatabaseSession database(options.database);
     const QDateTime now = QDateTime::currentDateTime();
     QList<RecomputedItem> items;
@@ -142,9 +153,8 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
         items.append(recomputeItem(item, project, database, now));
         allUnchanged = allUnchanged && isUnchanged(items.constLast());
     }
-    const QString current = catalogueSha256(options.database);
     if (options.json) {
-        const QJsonObject object = projectReportJson(options.file, project, current, items);
+        const QJsonObject object = projectReportJson(options.file, project, current.get(), items);
         print(out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
     } else {
         for (qsizetype i = 0; i < project.items.size(); ++i)
@@ -190,7 +200,7 @@ QString BatchProject::save(const QString& databasePath) {
                          "%1 is not written")
                          .arg(shown);
     }
-    m_project.catalogue = catalogueSha256(databasePath);
+    stampCatalogue(m_project, databasePath);
     try {
         saveProject(m_file, m_project);
     } catch (const ProjectFileError& error) {

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace tav::project {
@@ -49,24 +50,49 @@ QString sheetError(const ProjectItem& item, const cli::SelectionReport& report) 
            (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
 }
 
+QString noListError(const cli::SelectionReport& report) {
+    const QString why = messagesOf(report);
+    return QStringLiteral("The duty no longer reaches a selection list") +
+           (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+}
+
+QString notListedError(const ProjectItem& item) {
+    return QStringLiteral("The duty no longer lists %1 with the supply %2.")
+        .arg(cli::quotedValue(item.model), cli::quotedValue(item.supply));
+}
+
+// The index compares model codes in ASCII case alone; a code with any other letter is looked for
+// in the whole list, where it is compared as the list compares it.
+bool isAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // Runs the duty with SELECT, on the row of the item's model and supply.
 QString runOnRow(const ProjectItem& item, cli::DatabaseSession& database,
                  cli::SelectionReport& report, const QLocale& locale) {
     cli::Duty duty = dutyOf(item, locale);
     duty.values.insert(kSelect, QStringLiteral("1"));
-    report = cli::runDuty(duty, database);
-    if (item.inputs.contains(QStringLiteral("model")))
+    if (item.inputs.contains(QStringLiteral("model"))) {
+        report = cli::runDuty(duty, database);
         return sheetError(item, report);  // single-unit mode: the sheet shows the inputs' supply
-    if (!report.list) {
-        const QString why = messagesOf(report);
-        return QStringLiteral("The duty no longer reaches a selection list") +
-               (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
     }
+    // Whether the row is still listed is asked of the list's rows of its model; only a sheet
+    // that does not open runs the whole list, whose messages then say why.
+    if (isAscii(item.model)) {
+        report = cli::runDutyOnUnit(duty, database, {item.model, item.supply});
+        if (!report.list)
+            return noListError(report);
+        if (report.run->list().rowOf(item.model, item.supply) < 0)
+            return notListedError(item);
+        if (sheetError(item, report).isEmpty())
+            return {};
+    }
+    report = cli::runDuty(duty, database);
+    if (!report.list)
+        return noListError(report);
     const int row = report.run->list().rowOf(item.model, item.supply);
-    if (row < 0) {
-        return QStringLiteral("The duty no longer lists %1 with the supply %2.")
-            .arg(cli::quotedValue(item.model), cli::quotedValue(item.supply));
-    }
+    if (row < 0)
+        return notListedError(item);
     if (row != report.list->current) {
         duty.values.insert(kRow, QString::number(row));
         report = cli::runDuty(duty, database);

@@ -59,7 +59,8 @@ void SelectionRun::setCalculated(const condenser::CondenserResult& result) {
     m_handOver = result.handOver;
 }
 
-std::optional<SelectionQuery> SelectionRun::listQuery() const {
+std::optional<SelectionQuery> SelectionRun::listQuery(
+    const std::optional<QString>& listedModel) const {
     if (path() == SelectionPath::Condenser) {
         const condenser::CondenserEntry entry = condenserEntry();
         CondenserQuery query;
@@ -71,6 +72,7 @@ std::optional<SelectionQuery> SelectionRun::listQuery() const {
         query.singleUnit = m_duty.singleUnit;
         query.model = entry.model;
         query.current = entry.fanCurrent;
+        query.listedModel = listedModel;
         return query.build();
     }
     const evaporator::EvaporatorEntry entry = evaporatorEntry();
@@ -87,12 +89,14 @@ std::optional<SelectionQuery> SelectionRun::listQuery() const {
     query.heaterKlixon = entry.heaterKlixon;
     query.singleUnit = m_duty.singleUnit;
     query.model = entry.model;
+    query.listedModel = listedModel;
     return query.build();
 }
 
-void SelectionRun::loadList(const ProductDatabase& database) {
+void SelectionRun::loadList(const ProductDatabase& database,
+                            const std::optional<QString>& listedModel) {
     m_list.reset();
-    m_query = listQuery();
+    m_query = listQuery(listedModel);
     auto list = std::make_shared<SelectionList>();
     if (m_query)
         list->run(database, *m_query);

@@ -60,11 +60,15 @@ public:
     const evaporator::CalculationResult& evaporatorResult() const { return m_evaporator; }
     const condenser::CondenserResult& condenserResult() const { return m_condenser; }
 
-    // The selection query of the calculated window; none when no window could be formed.
-    std::optional<SelectionQuery> listQuery() const;
+    // The selection query of the calculated window; none when no window could be formed. With a
+    // listed model, the query of the list's rows of that model alone (outside single-unit mode).
+    std::optional<SelectionQuery> listQuery(
+        const std::optional<QString>& listedModel = std::nullopt) const;
     // Runs the list's query (an empty list when there is none); the first row becomes current.
-    // Throws ProductDbError when the query fails.
-    void loadList(const ProductDatabase& database);
+    // With a listed model the list holds that model's rows of the list alone, as the whole list
+    // orders them. Throws ProductDbError when the query fails.
+    void loadList(const ProductDatabase& database,
+                  const std::optional<QString>& listedModel = std::nullopt);
     bool hasList() const { return m_list != nullptr; }
     // The list as loaded; empty before loadList.
     const SelectionList& list() const;

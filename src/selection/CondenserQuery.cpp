@@ -7,8 +7,6 @@
 
 namespace tav {
 
-namespace {}  // namespace
-
 std::optional<SelectionQuery> CondenserQuery::build(const QLocale& locale) const {
     const condenser::FinMaterial* material = condenser::finMaterial(fin);
     if (!material)
@@ -37,14 +35,18 @@ std::optional<SelectionQuery> CondenserQuery::build(const QLocale& locale) const
         query.sql += QStringLiteral("(") % capacityTerm % QStringLiteral(") < ") % upperBound %
                      QStringLiteral(" and (") % capacityTerm % QStringLiteral(") > ") % lowerBound %
                      QStringLiteral(" and FanCurrent like '") % frequencyPattern %
-                     QStringLiteral("' and not MODEL = '' ORDER BY CAPACITY");
+                     QStringLiteral("' and not MODEL = ''") % listedModelTerm(listedModel) %
+                     QStringLiteral(" ORDER BY CAPACITY");
     } else {
         query.sql += QStringLiteral("(CAPACITY * '") % factor % QStringLiteral("') < ") %
                      upperBound % QStringLiteral(" and (CAPACITY * '") % factor %
                      QStringLiteral("') > ") % lowerBound %
                      QStringLiteral(" AND fancurrent like '") % frequencyPattern %
-                     QStringLiteral("'  AND not MODEL = '' ORDER BY CAPACITY");
+                     QStringLiteral("'  AND not MODEL = ''") % listedModelTerm(listedModel) %
+                     QStringLiteral(" ORDER BY CAPACITY");
     }
+    if (!singleUnit && listedModel)
+        query.parameters = {*listedModel};
     return query;
 }
 

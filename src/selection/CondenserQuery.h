@@ -20,6 +20,10 @@ struct CondenserQuery {
     bool singleUnit = false;
     QString model;    // single-unit mode: the chosen model ...
     QString current;  // ... and its power supply (the user may type it)
+    // Outside single-unit mode: the rows of the list that are of this model alone (the list's
+    // conditions and the model code without regard to ASCII case, a bound parameter that the
+    // model index answers), in the list's order.
+    std::optional<QString> listedModel;
 
     // The query text with the numbers written in it (the factor in the regional form, the bounds
     // and the capacity term in dot form); in single-unit mode the model and power supply texts

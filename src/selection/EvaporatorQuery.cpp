@@ -63,7 +63,10 @@ std::optional<SelectionQuery> EvaporatorQuery::build(const QLocale& locale) cons
                      quotedFactor % QStringLiteral(") < ") % upperBound % QStringLiteral(" and (") %
                      bandColumnName % QStringLiteral(" * ") % quotedFactor %
                      QStringLiteral(") > ") % lowerBound % QStringLiteral(" and ") % speedColumn %
-                     QStringLiteral(" > 0 AND not MODEL = '' ORDER BY ") % priceColumn;
+                     QStringLiteral(" > 0 AND not MODEL = ''") % listedModelTerm(listedModel) %
+                     QStringLiteral(" ORDER BY ") % priceColumn;
+        if (listedModel)
+            query.parameters = {*listedModel};
     }
     return query;
 }

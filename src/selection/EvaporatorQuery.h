@@ -25,6 +25,10 @@ struct EvaporatorQuery {
     bool heaterKlixon = false;  // "Heater Klixon"
     bool singleUnit = false;
     QString model;  // single-unit mode: the chosen model
+    // Outside single-unit mode: the rows of the list that are of this model alone (the list's
+    // conditions and the model code without regard to ASCII case, a bound parameter that the
+    // model index answers), in the list's order.
+    std::optional<QString> listedModel;
 
     // The query text with the numbers written in it (factors in the regional form, the bounds in
     // dot form); in single-unit mode the model text is a bound parameter. No query when the

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 namespace tav {
 
 // One selection query as it goes to the product database: the command text and the values bound
@@ -18,5 +20,9 @@ struct SelectionQuery {
     // Unit-cooler path: the user asked for the double insulated drain tray.
     bool drainTrayRequested = false;
 };
+
+// The condition that keeps the rows of one model in a list's query (its text: " and MODEL = ?
+// COLLATE NOCASE", the model bound); empty for the whole list.
+QString listedModelTerm(const std::optional<QString>& listedModel);
 
 }  // namespace tav

@@ -142,6 +142,38 @@ const LookupCase kLookups[] = {
          query.current = u.supply;
          return bound(query.build());
      }},
+    {"EvaporatorListOfOneModel", "Evaporator",
+     [](const Unit& u) {
+         EvaporatorQuery query;
+         query.evaporatingTemperature = str("-8");
+         query.chooseFactor = Currency::fromDouble(1);
+         query.airthrowFactor = Currency::fromDouble(1);
+         query.reMax = Currency::fromDouble(1000);
+         query.power = str("50 Hz");
+         query.fin = str("Aluminium Fin");
+         query.listedModel = u.model;
+         return bound(query.build());
+     }},
+    {"CondenserListOfOneModel", "Condenser",
+     [](const Unit& u) {
+         CondenserQuery query;
+         query.heatResult = 1;
+         query.heatMax = 1000;
+         query.power = str("50 Hz");
+         query.fin = str("Aluminum Fin");
+         query.listedModel = u.model;
+         return bound(query.build());
+     }},
+    {"CondenserCopperFinListOfOneModel", "Condenser",
+     [](const Unit& u) {
+         CondenserQuery query;
+         query.heatResult = 1;
+         query.heatMax = 1000;
+         query.power = str("50 Hz");
+         query.fin = str("Copper Fin");
+         query.listedModel = u.model;
+         return bound(query.build());
+     }},
     {"EvaporatorSheetInSingleUnitMode", "Evaporator",
      [](const Unit& u) {
          return sheet::singleUnitEvaporatorQuery({str("-8"), Currency::fromDouble(1),

@@ -1,12 +1,16 @@
 // tav-cli batch: each row of a CSV file gives the object a single --json run of the same duty
 // gives, plus its id and line; usage errors stay in their row; the summary CSV; the exit status.
 
+#include "PdfText.h"
 #include "TestSupport.h"
 #include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -287,6 +291,130 @@ TEST_F(BatchTest, PdfFolderGetsOneDataSheetPerDutyNamedFromIdAndModel) {
         runTool(withDatabase({str("batch"), write("rooms.csv", csv), str("--pdf-dir"), folder}));
     EXPECT_EQ(withoutSelect.exitCode, 2);
     EXPECT_TRUE(withoutSelect.err.contains("--select")) << withoutSelect.err.constData();
+}
+
+// ---- Data sheet PDFs painted on several threads ----
+
+// The printed date and time, which two runs may print apart, taken out of a JSON line or a page;
+// and the folder of the second run named as the first's.
+QString comparable(const QString& text, const QString& folder, const QString& asFolder) {
+    static const QRegularExpression dateOrTime(
+        str("\\d{1,2} [A-Z][a-z]{2} \\d{4}|\\d{1,2}/\\d{1,2}/\\d{2,4}|"
+            "\\d{1,2}:\\d{2}:\\d{2}( [AP]M)?"));
+    return QString(text).replace(folder, asFolder).replace(dateOrTime, str("<when>"));
+}
+
+class BatchJobs : public BatchTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The batch into its own PDF folder, where a folder named as one row's PDF blocks its file.
+    ToolRun printed(const QString& jobs, const QString& folderName) {
+        const QString folder = m_folder.filePath(folderName);
+        EXPECT_TRUE(QDir().mkpath(QDir(folder).filePath(str("blocked_TAV1-040-3-36.pdf"))));
+        return runTool(withDatabase({str("batch"), m_csv, str("--select"), str("--jobs"), jobs,
+                                     str("--pdf-dir"), folder, str("--summary"),
+                                     m_folder.filePath(folderName + str(".csv"))}));
+    }
+
+    QString text(const QByteArray& bytes) const {
+        return comparable(QString::fromUtf8(bytes), m_folder.filePath(str("many")),
+                          m_folder.filePath(str("one")));
+    }
+
+    QString m_csv;
+};
+
+// Both paths, a row with a usage error, a PDF that cannot be written, and two rows that write
+// one file: every output as one job writes it, the later of the two rows' sheets in the file.
+TEST_P(BatchJobs, WriteWhatOneJobWritesInTheRowsOrder) {
+    QByteArray csv = "id,path,capacity,evaporating,air-inlet,ambient,model\n";
+    for (int i = 0; i < 24; ++i) {
+        csv += i % 2 ? QStringLiteral("c%1,condenser,%2,,,%3,\n")
+                           .arg(i)
+                           .arg(10 + i * 13)
+                           .arg(25 + i)
+                           .toUtf8()
+                     : QStringLiteral("e%1,evaporator,%2,%3,%4,,\n")
+                           .arg(i)
+                           .arg(2 + i * 2)
+                           .arg(-30 + i)
+                           .arg(-24 + i)
+                           .toUtf8();
+        if (i == 7)
+            csv += "wrong,evaporator,,,,40,\n";
+        if (i == 11)
+            csv += "blocked,evaporator,,,,,TAV1-040-3-36\n";
+    }
+    csv += "twice,evaporator,,-8,-2,,TAV1-040-3-36\ntwice,evaporator,,-25,-18,,TAV1-040-3-36\n";
+    m_csv = write("duties.csv", csv);
+
+    const ToolRun one = printed(str("1"), str("one"));
+    const ToolRun many = printed(QString::number(GetParam()), str("many"));
+    EXPECT_EQ(one.exitCode, 2) << one.err.constData();
+    EXPECT_EQ(many.exitCode, one.exitCode);
+    EXPECT_TRUE(one.err.contains("blocked_TAV1-040-3-36.pdf could not be written"))
+        << one.err.constData();
+    EXPECT_EQ(text(many.err), text(one.err));
+    EXPECT_EQ(one.jsonLines().size(), 28);
+    EXPECT_EQ(text(many.out), text(one.out));
+    QFile oneSummary(m_folder.filePath(str("one.csv")));
+    QFile manySummary(m_folder.filePath(str("many.csv")));
+    ASSERT_TRUE(oneSummary.open(QIODevice::ReadOnly) && manySummary.open(QIODevice::ReadOnly));
+    EXPECT_EQ(manySummary.readAll(), oneSummary.readAll());
+
+    const QDir oneFolder(m_folder.filePath(str("one")));
+    const QDir manyFolder(m_folder.filePath(str("many")));
+    const QStringList files = oneFolder.entryList(QDir::Files);
+    EXPECT_GT(files.size(), 12);
+    EXPECT_EQ(manyFolder.entryList(QDir::Files), files);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString page = tav::test::pdfText(oneFolder.filePath(file));
+        EXPECT_TRUE(page.contains(str("Created on")));
+        EXPECT_EQ(text(tav::test::pdfText(manyFolder.filePath(file)).toUtf8()),
+                  text(page.toUtf8()));
+    }
+    // The later row's sheet, at -25 degrees, is the one in the file both rows named.
+    EXPECT_TRUE(tav::test::pdfText(manyFolder.filePath(str("twice_TAV1-040-3-36.pdf")))
+                    .contains(str("-21.6")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BatchJobs, ::testing::Values(2, 8),
+                         [](const auto& info) { return std::to_string(info.param) + "Jobs"; });
+
+// A writer that waits for each row's line before it writes the next gets it, PDFs painted on
+// several threads or not.
+TEST_F(BatchTest, APipeIsAnsweredRowByRowWhilePdfsArePaintedOnThreads) {
+    QProcess batch;
+    batch.start(str(TAV_CLI_PATH),
+                withDatabase({str("batch"), str("-"), str("--select"), str("--jobs"), str("4"),
+                              str("--pdf-dir"), m_folder.filePath(str("sheets"))}));
+    ASSERT_TRUE(batch.waitForStarted());
+    batch.write("id,path,capacity\n");
+    for (int row = 0; row < 4; ++row) {
+        batch.write(QStringLiteral("r%1,evaporator,%2\n").arg(row).arg(5 + row).toUtf8());
+        while (!batch.canReadLine())
+            ASSERT_TRUE(batch.waitForReadyRead(10000)) << "no line for row " << row;
+        const QJsonObject line = QJsonDocument::fromJson(batch.readLine()).object();
+        EXPECT_EQ(line[str("id")], QStringLiteral("r%1").arg(row));
+        EXPECT_FALSE(line[str("report")].isNull());
+    }
+    batch.closeWriteChannel();
+    ASSERT_TRUE(batch.waitForFinished(10000));
+    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().constData();
+    EXPECT_EQ(QDir(m_folder.filePath(str("sheets"))).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(BatchTest, JobsIsAWholeNumberFromOneTo32) {
+    const QByteArray csv = "path\nevaporator\n";
+    for (const char* jobs : {"0", "33", "two", "1.5", ""}) {
+        const ToolRun batch =
+            runTool(withDatabase({str("batch"), write("one.csv", csv), str("--jobs"), str(jobs)}));
+        EXPECT_EQ(batch.exitCode, 2) << jobs;
+        EXPECT_TRUE(batch.err.contains("--jobs")) << batch.err.constData();
+    }
+    const ToolRun batch =
+        runTool(withDatabase({str("batch"), write("one.csv", csv), str("--jobs"), str("32")}));
+    EXPECT_EQ(batch.exitCode, 0) << batch.err.constData();
 }
 
 // Files a user may hand over by mistake: each gets a message naming the file and the line, no

@@ -28,6 +28,7 @@ Project sampleProject() {
     project.customer = str("Kühlhaus Müller GmbH");
     project.extra = str("Offer valid \"30 days\"");
     project.catalogue = str("ab12");
+    project.catalogueFile = tav::project::CatalogueStamp{81920, str("2027-01-03T08:06:54.518Z"), 7};
     ProjectItem freezer;
     freezer.name = str("Freezer room 1");
     freezer.quantity = 2;
@@ -89,6 +90,7 @@ TEST_F(ProjectFileTest, SavedProjectReadsBackTheSame) {
     EXPECT_EQ(read.customer, saved.customer);
     EXPECT_EQ(read.extra, saved.extra);
     EXPECT_EQ(read.catalogue, saved.catalogue);
+    EXPECT_EQ(read.catalogueFile, saved.catalogueFile);
     ASSERT_EQ(read.items.size(), 2);
     for (qsizetype i = 0; i < 2; ++i) expectSameItem(read.items[i], saved.items[i]);
     // Saving what was read gives the same bytes: two versions compare line by line.
@@ -103,6 +105,10 @@ TEST_F(ProjectFileTest, KeysComeInAFixedOrderOneALine) {
                                   "\"customer\"",
                                   "\"extra\"",
                                   "\"catalogue\"",
+                                  "\"catalogue-file\"",
+                                  "\"size\": 81920",
+                                  "\"modified\": \"2027-01-03T08:06:54.518Z\"",
+                                  "\"change-counter\": 7",
                                   "\"items\"",
                                   "\"name\": \"Freezer room 1\"",
                                   "\"quantity\": 2",
@@ -126,6 +132,20 @@ TEST_F(ProjectFileTest, KeysComeInAFixedOrderOneALine) {
     EXPECT_TRUE(json.contains("\n    \"items\": [\n        {\n            \"name\""))
         << json.constData();
     EXPECT_TRUE(json.contains(str("Kühlhaus Müller GmbH").toUtf8()));  // UTF-8, not escaped
+}
+
+// Files written before the stamp was kept hold the hash alone; they read without one and are
+// saved as they were.
+TEST_F(ProjectFileTest, AFileWithoutTheCatalogueStampReadsWithNone) {
+    Project saved = sampleProject();
+    saved.catalogueFile.reset();
+    const QByteArray bytes = tav::project::projectJson(saved);
+    EXPECT_FALSE(bytes.contains("catalogue-file")) << bytes.constData();
+    const Project read = tav::project::projectFromJson(bytes, str("old.tavproj"));
+    EXPECT_EQ(read.catalogue, str("ab12"));
+    EXPECT_EQ(read.catalogueFile, std::nullopt);
+    EXPECT_TRUE(read.extraKeys.isEmpty());
+    EXPECT_EQ(tav::project::projectJson(read), bytes);
 }
 
 TEST_F(ProjectFileTest, UnknownKeysOfALaterVersionAreKeptOnSave) {
@@ -255,6 +275,18 @@ std::function<QByteArray()> edited(std::function<void(QJsonObject&, QJsonObject&
     return [change] { return validWith(change); };
 }
 
+// The sample with one field of its catalogue stamp set to the value.
+std::function<QByteArray()> stampWith(const char* key, const QJsonValue& value) {
+    return edited([key, value](QJsonObject& root, QJsonObject&) {
+        QJsonObject stamp = root[str("catalogue-file")].toObject();
+        if (value.isUndefined())
+            stamp.remove(str(key));
+        else
+            stamp[str(key)] = value;
+        root[str("catalogue-file")] = stamp;
+    });
+}
+
 const BadFile kBadFiles[] = {
     {"NotJson", [] { return QByteArray("{\n  \"format\": \"tav-project\",\n  oops\n}"); },
      "it is no JSON (unterminated object at line 3, column 4)"},
@@ -274,6 +306,19 @@ const BadFile kBadFiles[] = {
     {"MissingCustomer",
      edited([](QJsonObject& root, QJsonObject&) { root.remove(str("customer")); }),
      "\"customer\" is missing"},
+    {"StampNoObject",
+     edited([](QJsonObject& root, QJsonObject&) { root[str("catalogue-file")] = str("81920"); }),
+     "\"catalogue-file\" must be an object, not a text"},
+    {"StampSizeMissing", stampWith("size", QJsonValue::Undefined),
+     "\"catalogue-file/size\" is missing"},
+    {"StampSizeText", stampWith("size", str("81920")),
+     "\"catalogue-file/size\" must be a whole number from 0, not a text"},
+    {"StampSizeNegative", stampWith("size", -1),
+     "\"catalogue-file/size\" must be a whole number from 0, not -1"},
+    {"StampCounterFraction", stampWith("change-counter", 2.5),
+     "\"catalogue-file/change-counter\" must be a whole number from 0, not 2.5"},
+    {"StampTimeNumber", stampWith("modified", 1767427614),
+     "\"catalogue-file/modified\" must be a text, not a number"},
     {"MistypedItems", edited([](QJsonObject& root, QJsonObject&) { root[str("items")] = 3; }),
      "\"items\" must be a list, not a number"},
     {"MissingModel", edited([](QJsonObject&, QJsonObject& item) { item.remove(str("model")); }),

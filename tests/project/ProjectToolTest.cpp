@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -110,6 +111,12 @@ TEST_P(BatchThenProject, RecomputesEveryItemUnchanged) {
     EXPECT_EQ(saved[str("project")], str("Cold store"));
     EXPECT_EQ(saved[str("customer")], str("Müller"));
     EXPECT_EQ(saved[str("catalogue")].toString().size(), 64);
+    // What tells the catalogue file without reading it, beside its hash.
+    const QJsonObject stamp = saved[str("catalogue-file")].toObject();
+    const QFileInfo database(tav::test::sampleDatabase());
+    EXPECT_EQ(stamp[str("size")].toInteger(), database.size());
+    EXPECT_EQ(stamp[str("modified")], database.lastModified().toUTC().toString(Qt::ISODateWithMs));
+    EXPECT_TRUE(stamp[str("change-counter")].isDouble());
     const QJsonArray items = saved[str("items")].toArray();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0][str("name")], str("Freezer room"));

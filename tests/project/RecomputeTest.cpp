@@ -12,6 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,7 @@ namespace {
 
 using tav::cli::DatabaseSession;
 using tav::cli::Duty;
+using tav::project::CatalogueStamp;
 using tav::project::Project;
 using tav::project::ProjectItem;
 using tav::project::RecomputedItem;
@@ -100,6 +106,65 @@ Project projectOf(DatabaseSession& database, const QString& decimal) {
     return project;
 }
 
+// Where the whole list of the item's duty shows its unit; -1 when it does not.
+int wholeListRow(const ProjectItem& item, DatabaseSession& database) {
+    const tav::cli::SelectionReport report =
+        tav::cli::runDuty(tav::project::dutyOf(item), database);
+    return report.run->list().rowOf(item.model, item.supply);
+}
+
+// Items whose unit the list holds or does not hold, each answered as the whole list answers.
+struct StoredUnit {
+    const char* name;
+    std::function<void(ProjectItem&)> change;
+    bool listed;
+};
+
+void PrintTo(const StoredUnit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const StoredUnit kStoredUnits[] = {
+    {"AsStored", [](ProjectItem&) {}, true},
+    {"ModelInLowerCase", [](ProjectItem& item) { item.model = item.model.toLower(); }, true},
+    {"SupplyInLowerCase", [](ProjectItem& item) { item.supply = item.supply.toLower(); }, true},
+    {"AnotherSupply", [](ProjectItem& item) { item.supply = str("1Ph-110V-60Hz"); }, false},
+    {"AModelOfTheOtherPath",
+     [](ProjectItem& item) {
+         item.model = item.path == u"condenser" ? str("TAV1-040-3-36") : str("TRE-803-80-3");
+     },
+     false},
+    {"AModelNoCatalogueHas", [](ProjectItem& item) { item.model = str("TAV9-999"); }, false},
+    {"AModelWithALetterBeyondAscii",
+     [](ProjectItem& item) { item.model.replace(0, 1, QChar(0x212A)); }, false},
+};
+
+class RecomputedUnit : public ::testing::TestWithParam<StoredUnit> {};
+
+TEST_P(RecomputedUnit, IsFoundExactlyWhenTheWholeListHoldsIt) {
+    DatabaseSession database(sampleDatabase());
+    Project project = projectOf(database, str("."));
+    for (const qsizetype index : {qsizetype(0), qsizetype(2)}) {
+        ProjectItem item = project.items[index];
+        GetParam().change(item);
+        SCOPED_TRACE(QString(item.model + u' ' + item.supply).toStdString());
+        ASSERT_EQ(wholeListRow(item, database) >= 0, GetParam().listed);
+        const RecomputedItem recomputed =
+            tav::project::recomputeItem(item, project, database, kNow);
+        if (GetParam().listed) {
+            EXPECT_TRUE(recomputed.error.isEmpty()) << recomputed.error.toStdString();
+            EXPECT_TRUE(recomputed.prepared.has_value());
+        } else {
+            EXPECT_EQ(recomputed.error,
+                      str("The duty no longer lists \"%1\" with the supply \"%2\".")
+                          .arg(item.model, item.supply));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RecomputedUnit, ::testing::ValuesIn(kStoredUnits),
+                         tav::test::CaseName());
+
 struct Region {
     const char* name;
     QLocale locale;
@@ -163,7 +228,10 @@ TEST(RecomputeTest, TheRowIsFoundByModelAndSupplyNotByPosition) {
     ASSERT_FALSE(freezer.model.isEmpty());
     const RecomputedItem found = tav::project::recomputeItem(freezer, project, database, kNow);
     ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
-    EXPECT_EQ(found.report.list->current, 2);  // where the duty's row 2 was chosen
+    // The sheet of the unit, which the whole list shows where the duty's row 2 was chosen.
+    EXPECT_EQ(found.report.list->pdf, freezer.model);
+    EXPECT_EQ(found.report.sheetInputs->gridRow.value(7), freezer.supply);
+    EXPECT_EQ(wholeListRow(freezer, database), 2);
 
     freezer.supply = str("9Ph-999V-50Hz");  // a supply the list never shows
     const RecomputedItem missing = tav::project::recomputeItem(freezer, project, database, kNow);
@@ -238,7 +306,8 @@ TEST_F(ChangedCatalogue, MarksExactlyTheItemsItTouchesWithWasAndNow) {
     ASSERT_TRUE(tav::project::isDotNumber(items[0].changed[0].now.toString()));
     EXPECT_DOUBLE_EQ(items[0].changed[0].now.toString().toDouble(),
                      items[0].changed[0].was.toString().toDouble() + 1000);
-    EXPECT_NE(items[0].report.list->current, 2);
+    EXPECT_EQ(items[0].report.list->pdf, freezerModel);
+    EXPECT_GT(wholeListRow(project.items[0], changed), 2);
 
     EXPECT_TRUE(tav::project::isUnchanged(items[1]));
     EXPECT_EQ(items[2].error, str("The duty no longer lists \"%1\" with the supply \"%2\".")
@@ -313,6 +382,107 @@ TEST(CatalogueSha256Test, IsTheHexDigestOfTheFile) {
     EXPECT_EQ(tav::project::catalogueSha256(path),
               str("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     EXPECT_EQ(tav::project::catalogueSha256(folder.filePath(str("none.db"))), QString());
+}
+
+// ---- The catalogue's stamp: the hash is taken only of a file that is not the stamped one ----
+
+class CatalogueStampTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_copy = m_folder.filePath(str("TAV1.db"));
+        ASSERT_TRUE(QFile::copy(sampleDatabase(), m_copy));
+    }
+
+    QTemporaryDir m_folder;
+    QString m_copy;
+};
+
+TEST_F(CatalogueStampTest, AWriteMovesTheChangeCounterEvenWithTheOldTimeAndSize) {
+    const std::optional<CatalogueStamp> before = tav::project::catalogueStamp(m_copy);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->size, QFileInfo(m_copy).size());
+    const QDateTime modified = QFileInfo(m_copy).lastModified();
+    {
+        tav::test::DatabaseWriter writer(m_copy);
+        writer.exec(str("UPDATE Evaporator SET LISTPRICE = LISTPRICE + 1"));
+    }
+    QFile file(m_copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    const std::optional<CatalogueStamp> after = tav::project::catalogueStamp(m_copy);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->size, before->size);
+    EXPECT_EQ(after->modified, before->modified);
+    EXPECT_EQ(after->changeCounter, before->changeCounter + 1);
+    EXPECT_NE(after, before);
+}
+
+TEST_F(CatalogueStampTest, AFileTooShortForTheHeaderOrMissingHasNone) {
+    const QString shortFile = m_folder.filePath(str("short.db"));
+    QFile file(shortFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("SQLite format 3");
+    file.close();
+    EXPECT_EQ(tav::project::catalogueStamp(shortFile), std::nullopt);
+    EXPECT_EQ(tav::project::catalogueStamp(m_folder.filePath(str("none.db"))), std::nullopt);
+}
+
+struct StoredHash {
+    const char* name;
+    std::function<void(std::optional<CatalogueStamp>&)> stamp;  // the stored one, from the file's
+    bool storedHashEmpty;
+    bool hashed;  // the file is hashed anew
+};
+
+void PrintTo(const StoredHash& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const StoredHash kStoredHashes[] = {
+    {"SameStamp", [](std::optional<CatalogueStamp>&) {}, false, false},
+    {"OtherSize", [](std::optional<CatalogueStamp>& s) { s->size += 1; }, false, true},
+    {"OtherTime",
+     [](std::optional<CatalogueStamp>& s) { s->modified = str("2020-01-01T00:00:00.000Z"); }, false,
+     true},
+    {"OtherChangeCounter", [](std::optional<CatalogueStamp>& s) { s->changeCounter += 1; }, false,
+     true},
+    {"NoStamp", [](std::optional<CatalogueStamp>& s) { s.reset(); }, false, true},
+    {"SameStampNoHash", [](std::optional<CatalogueStamp>&) {}, true, true},
+};
+
+class CurrentCatalogueHash : public CatalogueStampTest,
+                             public ::testing::WithParamInterface<StoredHash> {};
+
+// The stored hash is a made-up one: where it comes back, the file was not read.
+TEST_P(CurrentCatalogueHash, IsTheStoredOneOnlyForTheStampedFile) {
+    std::optional<CatalogueStamp> stamp = tav::project::catalogueStamp(m_copy);
+    ASSERT_TRUE(stamp.has_value());
+    GetParam().stamp(stamp);
+    const QString stored = GetParam().storedHashEmpty ? QString() : QString(64, u'0');
+    const QString current = tav::project::currentCatalogueSha256(m_copy, stored, stamp);
+    EXPECT_EQ(current, GetParam().hashed ? tav::project::catalogueSha256(m_copy) : stored);
+    EXPECT_EQ(current.size(), 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CurrentCatalogueHash, ::testing::ValuesIn(kStoredHashes),
+                         tav::test::CaseName());
+
+TEST(CatalogueSha256Test, IsTheDigestOfAFileOfManyReadsAndStampedBeforeIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(str("large.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray block(1000, 'a');
+    for (int i = 0; i < 3000; ++i) file.write(block);  // 3,000,000 bytes: several reads
+    file.close();
+    EXPECT_EQ(tav::project::catalogueSha256(path),
+              str("2a152c894398719c0570f83fac34ac03a0f6e8e474b995c2403aa5434f7b9dd4"));
+    Project project;
+    tav::project::stampCatalogue(project, path);
+    EXPECT_EQ(project.catalogue, tav::project::catalogueSha256(path));
+    EXPECT_EQ(project.catalogueFile, tav::project::catalogueStamp(path));
 }
 
 // ---- A project made under one regional format and opened under another ----

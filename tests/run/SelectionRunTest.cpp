@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,99 @@ protected:
 private:
     std::unique_ptr<ProductDatabase> m_database;
 };
+
+// ---- The list of one model: whether a unit is listed, asked of its model's rows alone ----
+
+struct OneModelCase {
+    const char* name;
+    std::function<SelectionDuty()> duty;
+};
+
+void PrintTo(const OneModelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const OneModelCase kOneModelCases[] = {
+    {"EvaporatorDefaults", [] { return evaporatorWith([](auto&) {}); }},
+    {"EvaporatorFreezerWithHeaterAndDrainTray",
+     [] {
+         return evaporatorWith([](auto& e) {
+             e.capacity = str("6");
+             e.evaporating = str("-30");
+             e.airInlet = str("-24");
+             e.td = str("6");
+             e.defrost = evaporator::Defrost::Electric;
+             e.heaterKlixon = true;
+             e.drainTray = true;
+         });
+     }},
+    {"EvaporatorWideWindowAt60Hz",
+     [] {
+         return evaporatorWith([](auto& e) {
+             e.capacity = str("2");
+             e.power = str("60 Hz");
+             e.fin = str("Copper Fin");
+         });
+     }},
+    {"CondenserDefaults", [] { return condenserWith([](auto&) {}); }},
+    {"CondenserCopperFin",
+     [] { return condenserWith([](auto& e) { e.fin = str("Copper Fin"); }); }},
+    {"CondenserSmallAt60Hz",
+     [] {
+         return condenserWith([](auto& e) {
+             e.capacity = str("5");
+             e.power = str("60 Hz");
+         });
+     }},
+};
+
+class ListOfOneModel : public SelectionRunOnSample,
+                       public ::testing::WithParamInterface<OneModelCase> {};
+
+// Every unit of the table, as stored (and spelt in lower case), is listed by its model's rows
+// exactly when the whole list holds it, with the same cells.
+TEST_P(ListOfOneModel, ListsAUnitExactlyWhenTheWholeListDoes) {
+    const SelectionDuty duty = GetParam().duty();
+    const SelectionRun whole = listed(duty);
+    ASSERT_GT(whole.list().rowCount(), 0);
+    const QString table =
+        duty.path() == SelectionPath::Evaporator ? str("Evaporator") : str("Condenser");
+    const QueryResult units =
+        database().query(str("SELECT DISTINCT MODEL, FanCurrent FROM ") + table, {});
+    QSet<QString> inWholeList;
+    for (int row = 0; row < whole.list().rowCount(); ++row)
+        inWholeList.insert(whole.list().modelOf(row) + u'/' + whole.list().supplyOf(row));
+    int listed = 0;
+    int notListed = 0;
+    for (int unit = 0; unit < units.rowCount(); ++unit) {
+        const QString supply = units.value(unit, 1).toString();
+        for (const QString& model :
+             {units.value(unit, 0).toString(), units.value(unit, 0).toString().toLower()}) {
+            SCOPED_TRACE(QString(model + u' ' + supply).toStdString());
+            SelectionRun ofModel(duty);
+            MessageLog log;
+            ofModel.calculate(log);
+            ofModel.loadList(database(), model);
+            const int row = ofModel.list().rowOf(model, supply);
+            const int wholeRow = whole.list().rowOf(model, supply);
+            ASSERT_EQ(row >= 0, wholeRow >= 0);
+            if (row < 0) {
+                ++notListed;
+                continue;
+            }
+            ++listed;
+            ASSERT_EQ(ofModel.list().columnCount(), whole.list().columnCount());
+            for (int column = 0; column < whole.list().columnCount(); ++column)
+                EXPECT_EQ(ofModel.list().displayText(row, column),
+                          whole.list().displayText(wholeRow, column));
+        }
+    }
+    EXPECT_EQ(listed, 2 * inWholeList.size());
+    EXPECT_GT(notListed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Duties, ListOfOneModel, ::testing::ValuesIn(kOneModelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionRunOnSample, EveryListedCapacityLiesInTheCalculatedWindow) {
     const SelectionRun evaporator = listed(evaporatorWith([](auto&) {}));
