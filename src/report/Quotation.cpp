@@ -369,26 +369,41 @@ ReportLayout coverPage(const Quotation& quotation) {
 void addItemsChart(std::vector<ReportLayout>& cover, const Quotation& quotation, int pageHeight,
                    const QLocale& locale) {
     const CapacityChart all = itemsChart(quotation);
+    // A part's height grows by one row's with each bar: measured once, not for every count.
+    const auto heightOf = [&](qsizetype shown, bool first) {
+        CapacityChart part = all;
+        part.shownCount = shown;
+        return chartSection(part, first, locale).height;
+    };
+    const int perBar = heightOf(1, false) - heightOf(0, false);
+    const int titleRoom = heightOf(0, true) - heightOf(0, false);
+    const int bare = heightOf(0, false);
     qsizetype done = 0;
     while (done < all.rows.size()) {
         const bool first = done == 0;
-        const int room = pageHeight - cover.back().height();
-        CapacityChart part = all;
-        part.firstShown = done;
-        part.shownCount = all.rows.size() - done;
-        while (part.shownCount > 0 && chartSection(part, first, locale).height > room)
-            --part.shownCount;
+        const int room = pageHeight - cover.back().height() - bare - (first ? titleRoom : 0);
+        qsizetype fits = perBar > 0 ? std::max(0, room) / perBar : all.rows.size();
+        fits = std::min(fits, all.rows.size() - done);
         const bool freshPage = cover.back().sections.size() == 1;  // its title alone
-        if (part.shownCount == 0 && freshPage)
-            part.shownCount = 1;  // a bar fits any page; never stall
-        if (part.shownCount == 0) {
+        if (fits == 0 && freshPage)
+            fits = 1;  // a bar fits any page; never stall
+        if (fits == 0) {
             ReportLayout next = coverPage(quotation);
             next.sections.push_back(continuedSection(quotation));
             cover.push_back(std::move(next));
             continue;
         }
+        CapacityChart part = all;
+        part.firstShown = done;
+        part.shownCount = fits;
+        ReportSection section = chartSection(part, first, locale);
+        // Rounded to whole twips the estimate may be a twip short: one bar fewer then.
+        while (part.shownCount > 1 && cover.back().height() + section.height > pageHeight) {
+            --part.shownCount;
+            section = chartSection(part, first, locale);
+        }
         done += part.shownCount;
-        cover.back().sections.push_back(chartSection(part, first, locale));
+        cover.back().sections.push_back(std::move(section));
     }
 }
 
