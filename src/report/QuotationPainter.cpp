@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tav {
 
@@ -58,8 +59,22 @@ void paintPageFooter(QPainter& painter, int page, int pageCount) {
 namespace {
 
 // The lines a cover text takes as the painter wraps it in the page's fonts.
+// The page's font metrics of a size, made once per size and thread.
+const QFontMetricsF& pageMetrics(double pointSize) {
+    thread_local std::map<double, QFontMetricsF> metrics;
+    auto found = metrics.find(pointSize);
+    if (found == metrics.end()) {
+        const QFont font = reportFont({QStringLiteral("MS Sans Serif"), pointSize, false});
+        found = metrics.emplace(pointSize, QFontMetricsF(font)).first;
+    }
+    return found->second;
+}
+
 int measuredLines(const QString& text, int width, double pointSize) {
-    const QFontMetricsF metrics(reportFont({QStringLiteral("MS Sans Serif"), pointSize, false}));
+    const QFontMetricsF& metrics = pageMetrics(pointSize);
+    // Most cells hold one short line: its width tells without wrapping it.
+    if (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width)
+        return 1;
     const QRectF room(0, 0, width, 1e9);
     const double height =
         metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height();
