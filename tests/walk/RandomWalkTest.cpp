@@ -574,17 +574,21 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
                 walk.eventsDone(), walk.starts(), walk.messageBoxes(),
                 qPrintable(walk.windowsSeen().join(QStringLiteral(", "))));
     EXPECT_FALSE(walk.failed());
-    // The print preview's Export PDF, printing to a file, saving a project and exporting its
-    // items write where the user points them, and the file dialog's New Folder button makes the
-    // folders the user asks for ("New Folder", "New Folder2", ...); any other file left in the
-    // working folder is something the program should not write.
+    // The print preview's Export PDF, printing to a file (a PDF under any name), saving a project
+    // and exporting its items write where the user points them, and the file dialog's New Folder
+    // button makes the folders the user asks for ("New Folder", "New Folder2", ...); any other file
+    // left in the working folder is something the program should not write.
     const QDir scratch(m_scratch.path());
     QStringList leftOver =
         scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
             .filter(QRegularExpression(QStringLiteral("^(?!.*\\.(pdf|tavproj|xlsx|csv)$)")));
     static const QRegularExpression newFolder(QStringLiteral("^New Folder\\d*$"));
     leftOver.removeIf([&scratch](const QString& name) {
-        return newFolder.match(name).hasMatch() && QFileInfo(scratch.filePath(name)).isDir();
+        if (newFolder.match(name).hasMatch() && QFileInfo(scratch.filePath(name)).isDir())
+            return true;
+        // Print to File writes a PDF under the name as typed, without adding ".pdf".
+        QFile file(scratch.filePath(name));
+        return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
     });
     EXPECT_TRUE(leftOver.isEmpty()) << "the walk left files in the working folder: "
                                     << qPrintable(leftOver.join(QStringLiteral(", ")));
