@@ -38,10 +38,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -243,6 +245,17 @@ private:
     // A file dialog the walk acts on stays in the working folder and deletes nothing: whatever is
     // typed or clicked there (a path, "..", the Delete key and its question answered) can neither
     // reach nor remove a file of the machine's.
+    // The print dialog's file for Print to File likewise: a path the walk's typing made outside
+    // the working folder goes back into it.
+    static void confine(QPrintDialog& print) {
+        const QString folder = QDir::currentPath() + u'/';
+        for (QLineEdit* box : print.findChildren<QLineEdit*>()) {
+            const QString text = box->text();
+            if (text.startsWith(u'/') && !text.startsWith(folder))
+                box->setText(folder + QStringLiteral("printed.pdf"));
+        }
+    }
+
     static void confine(QFileDialog& files) {
         files.setOption(QFileDialog::ReadOnly, true);
         if (QDir(files.directory()) != QDir(QDir::currentPath()))
@@ -274,6 +287,8 @@ private:
             checkMessageBox(box);
         if (auto* files = qobject_cast<QFileDialog*>(window))
             confine(*files);
+        if (auto* print = qobject_cast<QPrintDialog*>(window))
+            confine(*print);
         ++m_done;
         QTimer::singleShot(0, &m_timers, [this] { continueInModalWindow(); });
         act(window);
@@ -517,6 +532,9 @@ protected:
         tav::programFolder::setPath(m_program.path());
         m_previousFolder = QDir::currentPath();
         QDir::setCurrent(m_scratch.path());
+        // The dialogs' default folders (the documents, the print file) are under the home folder.
+        m_previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_scratch.path()));
         setMessageSink(&m_boxes);
         setDocumentOpener(&m_documents);
 
@@ -534,6 +552,9 @@ protected:
         const QString projectFile = m_scratch.filePath(QStringLiteral("walk.tavproj"));
         dialogs.fileToOpen = [projectFile](QWidget*) { return projectFile; };
         dialogs.fileToSave = [projectFile](QWidget*, const QString&) { return projectFile; };
+        dialogs.fileToExport = [this](QWidget*, const QString&) {
+            return m_scratch.filePath(QStringLiteral("walk.xlsx"));
+        };
         project::setProjectDialogs(dialogs);
         QuotationReport::setPdfFileChooser(
             [this](QWidget*, const QString& name) { return m_scratch.filePath(name); });
@@ -548,12 +569,14 @@ protected:
         setDocumentOpener(nullptr);
         setMessageSink(nullptr);
         QDir::setCurrent(m_previousFolder);
+        qputenv("HOME", m_previousHome);
         tav::programFolder::setPath({});
     }
 
     QTemporaryDir m_program;
     QTemporaryDir m_scratch;
     QString m_previousFolder;
+    QByteArray m_previousHome;
     MessageBoxSink m_boxes;
     NoDocuments m_documents;
 };
@@ -585,6 +608,10 @@ TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
     static const QRegularExpression newFolder(QStringLiteral("^New Folder\\d*$"));
     leftOver.removeIf([&scratch](const QString& name) {
         if (newFolder.match(name).hasMatch() && QFileInfo(scratch.filePath(name)).isDir())
+            return true;
+        // Qt keeps its file dialogs' state under the home folder, here the working folder.
+        if ((name == u".config" || name == u".cache" || name == u".local") &&
+            QFileInfo(scratch.filePath(name)).isDir())
             return true;
         // Print to File writes a PDF under the name as typed, without adding ".pdf".
         QFile file(scratch.filePath(name));
