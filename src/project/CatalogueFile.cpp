@@ -1,5 +1,7 @@
 #include "CatalogueFile.h"
 
+#include "RuntimeLibrary.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <openssl/evp.h>
 
 #include <memory>
-#include <type_traits>
 
 namespace tav::project {
 
@@ -43,16 +44,12 @@ const Crypto& crypto() {
 #endif
         if (!library.load())
             return functions;
-        const auto resolve = [&library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-        };
-        resolve(functions.newContext, "EVP_MD_CTX_new");
-        resolve(functions.freeContext, "EVP_MD_CTX_free");
-        resolve(functions.sha256, "EVP_sha256");
-        resolve(functions.init, "EVP_DigestInit_ex");
-        resolve(functions.update, "EVP_DigestUpdate");
-        resolve(functions.final, "EVP_DigestFinal_ex");
+        resolveFunction(library, functions.newContext, "EVP_MD_CTX_new");
+        resolveFunction(library, functions.freeContext, "EVP_MD_CTX_free");
+        resolveFunction(library, functions.sha256, "EVP_sha256");
+        resolveFunction(library, functions.init, "EVP_DigestInit_ex");
+        resolveFunction(library, functions.update, "EVP_DigestUpdate");
+        resolveFunction(library, functions.final, "EVP_DigestFinal_ex");
         return functions;  // the library stays loaded for the run
     }();
     return loaded;

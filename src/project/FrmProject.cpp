@@ -634,12 +634,8 @@ void FrmProject::duplicateItem() {
     rememberForUndo();
     ProjectItem copy = m_model->items().at(row);
     copy.name = QStringLiteral("%1 (copy)").arg(copy.name);
-    m_model->insert(row + 1, copy);
-    if (const std::optional<project::RecomputedItem>& result = m_model->recomputed(row)) {
-        QList<std::optional<project::RecomputedItem>> all = m_model->allRecomputed();
-        all[row + 1] = result;
-        m_model->restore(m_model->items(), all);
-    }
+    // The copy prints as the item does: it shares its recomputation and its mark.
+    m_model->insert(row + 1, copy, m_model->recomputed(row));
     makeCurrent(row + 1);
     setModified(true);
 }

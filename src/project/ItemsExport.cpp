@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "Quotation.h"
+#include "RuntimeLibrary.h"
 #include "SafeFileWriter.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <type_traits>
 
 namespace tav::project {
 
@@ -110,10 +110,8 @@ const XlsxWriter& xlsx() {
         if (!library.load())
             return loaded;
         bool all = true;
-        const auto resolve = [&library, &all](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            all = all && function;
+        const auto resolve = [&library, &all](auto*& function, const char* name) {
+            all = resolveFunction(library, function, name) && all;
         };
         resolve(loaded.workbook_new_opt, "workbook_new_opt");
         resolve(loaded.workbook_add_worksheet, "workbook_add_worksheet");

@@ -225,11 +225,12 @@ void ProjectItemsModel::restore(const QList<ProjectItem>& items,
     endResetModel();
 }
 
-void ProjectItemsModel::insert(int row, const ProjectItem& item) {
+void ProjectItemsModel::insert(int row, const ProjectItem& item,
+                               const std::optional<RecomputedItem>& recomputed) {
     row = std::clamp(row, 0, rowCount());
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(row, item);
-    m_recomputed.insert(row, std::nullopt);
+    m_recomputed.insert(row, recomputed);
     endInsertRows();
 }
 

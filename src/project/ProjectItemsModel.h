@@ -49,7 +49,9 @@ public:
     void restore(const QList<ProjectItem>& items,
                  const QList<std::optional<RecomputedItem>>& recomputed);
     const QList<std::optional<RecomputedItem>>& allRecomputed() const { return m_recomputed; }
-    void insert(int row, const ProjectItem& item);
+    // Inserts the item before the row, with the outcome of its recomputation when known.
+    void insert(int row, const ProjectItem& item,
+                const std::optional<RecomputedItem>& recomputed = std::nullopt);
     // Puts the items in the order of a column (numbers as numbers), ascending or descending.
     void sortBy(int column, Qt::SortOrder order);
     void append(const ProjectItem& item);

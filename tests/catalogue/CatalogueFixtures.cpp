@@ -1,9 +1,11 @@
 #include "CatalogueFixtures.h"
 
 #include "CatalogueDatabase.h"
+#include "CatalogueTool.h"
 #include "CsvReader.h"
 #include "SafeFileWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,19 @@ QString builtDatabase(const QString& folder, const QString& name,
     const QString path = QDir(folder).filePath(name);
     EXPECT_EQ(writeFileWhole(path, catalogue::databaseBytes(tables)), QString());
     return path;
+}
+
+ToolOutput runCatalogue(const QStringList& arguments) {
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    ToolOutput result;
+    result.status = catalogue::runCatalogueTool(
+        QStringList{QStringLiteral("tav-catalogue")} + arguments, out, err);
+    result.out = QString::fromUtf8(out.data());
+    result.err = QString::fromUtf8(err.data());
+    return result;
 }
 
 }  // namespace tav::test

@@ -28,6 +28,16 @@ QByteArray csvOf(const QStringList& header, const std::vector<QStringList>& rows
 QStringList problemTexts(catalogue::Table table, const QByteArray& csv,
                          const QString& pictures = {});
 
+// What one run of the catalogue tool, in this process, ended with and printed.
+struct ToolOutput {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs tav-catalogue with the arguments after the program's name.
+ToolOutput runCatalogue(const QStringList& arguments);
+
 // A database file built from the rows (through the build), in the folder.
 QString builtDatabase(const QString& folder, const QString& name,
                       const std::vector<QStringList>& evaporators,

@@ -25,30 +25,13 @@ using tav::catalogue::Table;
 using tav::test::csvOf;
 using tav::test::edited;
 using tav::test::headerOf;
+using tav::test::runCatalogue;
 using tav::test::str;
+using tav::test::ToolOutput;
 using tav::test::validRow;
 
 const Table E = Table::Evaporator;
 const Table C = Table::Condenser;
-
-struct ToolOutput {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ToolOutput run(const QStringList& arguments) {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    ToolOutput result;
-    result.status =
-        tav::catalogue::runCatalogueTool(QStringList{str("tav-catalogue")} + arguments, out, err);
-    result.out = QString::fromUtf8(out.data());
-    result.err = QString::fromUtf8(err.data());
-    return result;
-}
 
 // `count` valid rows of the table, each its own model ("<valid model> <tag><n>").
 std::vector<QStringList> manyRows(Table table, int count, const char* tag = "V") {
@@ -75,8 +58,8 @@ protected:
     }
 
     ToolOutput build(const char* output) const {
-        return run({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"),
-                    path("C.csv"), str("-o"), path(output)});
+        return runCatalogue({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"),
+                             path("C.csv"), str("-o"), path(output)});
     }
 
     QTemporaryDir m_dir;
@@ -95,7 +78,7 @@ TEST_F(CatalogueStreaming, FindsARepeatedRowFarFromItsFirstLineAndOnlyThat) {
     put("E.csv", csvOf(headerOf(E), evaporators));
     put("C.csv", csvOf(headerOf(C), condensers));
 
-    const ToolOutput checked = run(
+    const ToolOutput checked = runCatalogue(
         {str("check"), str("--evaporators"), path("E.csv"), str("--condensers"), path("C.csv")});
     EXPECT_EQ(checked.status, 1);
     EXPECT_EQ(checked.out, path("E.csv") + str(":20002: MODEL: tav1-030-1-14 v2 with the supply "
@@ -131,8 +114,8 @@ TEST_P(ProblemOrder, IsTheOrderOfTheWholeFilesCheck) {
     }
     const QStringList expected = tav::test::problemTexts(c.table, csv);
     ASSERT_GE(expected.size(), 2);  // the case has an order to keep
-    const ToolOutput checked =
-        run({str("check"), c.table == E ? str("--evaporators") : str("--condensers"), file});
+    const ToolOutput checked = runCatalogue(
+        {str("check"), c.table == E ? str("--evaporators") : str("--condensers"), file});
     // The whole file's check names the file as E.csv or C.csv.
     QString printed;
     for (const QString& problem : expected) printed += dir.path() + u'/' + problem + u'\n';
@@ -213,7 +196,7 @@ TEST_F(CatalogueStreaming, ASecondFileThatCannotBeReadEndsTheRunBeforeAnyProblem
                               str("--condensers"), path("missing.csv")};
         if (str(command) == str("build"))
             arguments << str("-o") << path("TAV1.db");
-        const ToolOutput failed = run(arguments);
+        const ToolOutput failed = runCatalogue(arguments);
         EXPECT_EQ(failed.status, 3) << command;
         EXPECT_EQ(failed.out, QString()) << command;
         EXPECT_EQ(failed.err, str("tav-catalogue: ") + path("missing.csv") +
@@ -315,7 +298,7 @@ TEST_F(CatalogueStreaming, ExportGivesEveryStoredRowOnceInItsOrderAcrossPages) {
             kept.push_back(evaporators[i]);
     }
 
-    const ToolOutput exported = run({str("export"), path("TAV1.db"), path("out")});
+    const ToolOutput exported = runCatalogue({str("export"), path("TAV1.db"), path("out")});
     ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
     QFile evaporatorFile(path("out/Evaporator.csv"));
     QFile condenserFile(path("out/Condenser.csv"));
@@ -340,7 +323,7 @@ TEST_F(CatalogueStreaming, CheckOfADatabaseFindsProblemsAcrossItsPages) {
               SQLITE_OK);
     sqlite3_close(db);
 
-    const ToolOutput checked = run({str("check"), path("TAV1.db")});
+    const ToolOutput checked = runCatalogue({str("check"), path("TAV1.db")});
     EXPECT_EQ(checked.status, 1);
     const QString where = path("TAV1.db") + str(":Evaporator:");
     EXPECT_EQ(checked.out,

@@ -19,27 +19,10 @@ namespace {
 
 using tav::catalogue::Table;
 using tav::test::edited;
+using tav::test::runCatalogue;
 using tav::test::str;
+using tav::test::ToolOutput;
 using tav::test::validRow;
-
-struct ToolOutput {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ToolOutput run(const QStringList& arguments) {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    ToolOutput result;
-    result.status =
-        tav::catalogue::runCatalogueTool(QStringList{str("tav-catalogue")} + arguments, out, err);
-    result.out = QString::fromUtf8(out.data());
-    result.err = QString::fromUtf8(err.data());
-    return result;
-}
 
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
@@ -68,38 +51,39 @@ protected:
 TEST_F(CatalogueTool, ExportBuildExportGivesTheSameFilesAndTheSameDatabase) {
     // Under a comma-decimal locale: the files' numbers do not follow it.
     const tav::test::ScopedLocale german(tav::test::german());
-    ASSERT_EQ(run({str("export"), sampleDatabase(), path("first")}).status, 0);
+    ASSERT_EQ(runCatalogue({str("export"), sampleDatabase(), path("first")}).status, 0);
     const QString evaporators = QDir(path("first")).filePath(str("Evaporator.csv"));
     const QString condensers = QDir(path("first")).filePath(str("Condenser.csv"));
     EXPECT_TRUE(contentsOf(evaporators).contains("TAV1-030-1-14,1.1,1.7,2.7,1Ph-230V-50Hz,1350"));
 
     const QStringList build{str("build"),        str("--evaporators"), evaporators,
                             str("--condensers"), condensers,           str("-o")};
-    const ToolOutput built = run(build + QStringList{path("again.db")});
+    const ToolOutput built = runCatalogue(build + QStringList{path("again.db")});
     ASSERT_EQ(built.status, 0) << built.out.toStdString() << built.err.toStdString();
-    ASSERT_EQ(run({str("export"), path("again.db"), path("second")}).status, 0);
+    ASSERT_EQ(runCatalogue({str("export"), path("again.db"), path("second")}).status, 0);
     for (const char* name : {"Evaporator.csv", "Condenser.csv"}) {
         EXPECT_EQ(contentsOf(QDir(path("first")).filePath(str(name))),
                   contentsOf(QDir(path("second")).filePath(str(name))))
             << name;
     }
     // The same files give the same bytes, and the sample database is built the same way.
-    ASSERT_EQ(run(build + QStringList{path("third.db")}).status, 0);
+    ASSERT_EQ(runCatalogue(build + QStringList{path("third.db")}).status, 0);
     EXPECT_EQ(contentsOf(path("again.db")), contentsOf(path("third.db")));
     EXPECT_EQ(contentsOf(path("again.db")), contentsOf(sampleDatabase()));
-    const ToolOutput diff = run({str("diff"), sampleDatabase(), path("again.db")});
+    const ToolOutput diff = runCatalogue({str("diff"), sampleDatabase(), path("again.db")});
     EXPECT_EQ(diff.status, 0) << diff.out.toStdString();
 }
 
 TEST_F(CatalogueTool, TheRepositorysCsvFilesAreTheSampleDatabasesExport) {
-    ASSERT_EQ(run({str("export"), sampleDatabase(), path("export")}).status, 0);
+    ASSERT_EQ(runCatalogue({str("export"), sampleDatabase(), path("export")}).status, 0);
     for (const char* name : {"Evaporator.csv", "Condenser.csv"}) {
         EXPECT_EQ(contentsOf(QDir(path("export")).filePath(str(name))),
                   contentsOf(QDir(str(TAV_DATA_DIR)).filePath(str(name))))
             << name;
     }
-    const ToolOutput checked = run({str("check"), sampleDatabase(), str("--pictures"),
-                                    QDir(tav::test::programFolder()).filePath(str("PICTURE"))});
+    const ToolOutput checked =
+        runCatalogue({str("check"), sampleDatabase(), str("--pictures"),
+                      QDir(tav::test::programFolder()).filePath(str("PICTURE"))});
     EXPECT_EQ(checked.status, 0) << checked.out.toStdString();
     EXPECT_EQ(checked.err, str("tav-catalogue: no problems in 263 rows\n"));
 }
@@ -112,8 +96,9 @@ TEST_F(CatalogueTool, FailingBuildLeavesTheExistingFileAsItWas) {
     writeFile(path("C.csv"), tav::test::csvOf(tav::test::headerOf(Table::Condenser),
                                               {validRow(Table::Condenser)}));
     writeFile(path("TAV1.db"), "the catalogue that ships today");
-    const ToolOutput failed = run({str("build"), str("--evaporators"), path("E.csv"),
-                                   str("--condensers"), path("C.csv"), str("-o"), path("TAV1.db")});
+    const ToolOutput failed =
+        runCatalogue({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"),
+                      path("C.csv"), str("-o"), path("TAV1.db")});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.out, path("E.csv") + str(":2: LISTPRICE: -580 must be more than 0 (the list "
                                               "price)\n"));
@@ -122,15 +107,15 @@ TEST_F(CatalogueTool, FailingBuildLeavesTheExistingFileAsItWas) {
     EXPECT_EQ(contentsOf(path("TAV1.db")), QByteArray("the catalogue that ships today"));
 
     // A file that cannot be read, and a target that cannot be written: nothing changes either.
-    EXPECT_EQ(run({str("build"), str("--evaporators"), path("missing.csv"), str("--condensers"),
-                   path("C.csv"), str("-o"), path("TAV1.db")})
+    EXPECT_EQ(runCatalogue({str("build"), str("--evaporators"), path("missing.csv"),
+                            str("--condensers"), path("C.csv"), str("-o"), path("TAV1.db")})
                   .status,
               3);
     writeFile(path("E.csv"), tav::test::csvOf(tav::test::headerOf(Table::Evaporator),
                                               {validRow(Table::Evaporator)}));
     const ToolOutput unwritable =
-        run({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"), path("C.csv"),
-             str("-o"), path("no folder/TAV1.db")});
+        runCatalogue({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"),
+                      path("C.csv"), str("-o"), path("no folder/TAV1.db")});
     EXPECT_EQ(unwritable.status, 3);
     EXPECT_TRUE(unwritable.err.startsWith(str("tav-catalogue: ") + path("no folder/TAV1.db") +
                                           str(" cannot be written: ")))
@@ -140,8 +125,8 @@ TEST_F(CatalogueTool, FailingBuildLeavesTheExistingFileAsItWas) {
               (QStringList{str("C.csv"), str("E.csv"), str("TAV1.db")}));
 
     // Then a clean input replaces it.
-    EXPECT_EQ(run({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"),
-                   path("C.csv"), str("-o"), path("TAV1.db")})
+    EXPECT_EQ(runCatalogue({str("build"), str("--evaporators"), path("E.csv"), str("--condensers"),
+                            path("C.csv"), str("-o"), path("TAV1.db")})
                   .status,
               0);
     EXPECT_TRUE(contentsOf(path("TAV1.db")).startsWith("SQLite format 3"));
@@ -176,7 +161,7 @@ TEST_F(CatalogueDiffTool, ListsRowsByModelWithWasNowAndPercent) {
     for (const auto& [locale, decimal] :
          {std::pair{tav::test::english(), u'.'}, std::pair{tav::test::german(), u','}}) {
         const tav::test::ScopedLocale scoped(locale);
-        const ToolOutput diff = run({str("diff"), m_before, m_after});
+        const ToolOutput diff = runCatalogue({str("diff"), m_before, m_after});
         EXPECT_EQ(diff.status, 1);
         QString expected =
             str("changed: Evaporator TAV1-030-1-14, 1Ph-230V-50Hz\n"
@@ -194,7 +179,7 @@ TEST_F(CatalogueDiffTool, ListsRowsByModelWithWasNowAndPercent) {
 }
 
 TEST_F(CatalogueDiffTool, JsonHasTheSameChanges) {
-    const ToolOutput diff = run({str("diff"), m_before, m_after, str("--json")});
+    const ToolOutput diff = runCatalogue({str("diff"), m_before, m_after, str("--json")});
     EXPECT_EQ(diff.status, 1);
     const QJsonObject object = QJsonDocument::fromJson(diff.out.toUtf8()).object();
     EXPECT_EQ(object[str("added")].toArray().size(), 1);
@@ -212,7 +197,7 @@ TEST_F(CatalogueDiffTool, JsonHasTheSameChanges) {
 }
 
 TEST_F(CatalogueDiffTool, SameDatabaseHasNoDifferences) {
-    const ToolOutput diff = run({str("diff"), m_before, m_before});
+    const ToolOutput diff = runCatalogue({str("diff"), m_before, m_before});
     EXPECT_EQ(diff.status, 0);
     EXPECT_EQ(diff.out, str("0 added, 0 removed, 0 changed, 0 prices changed\n"));
 }
@@ -234,7 +219,7 @@ TEST_P(CatalogueUsage, ExitStatusAndMessage) {
     const UsageCase& c = GetParam();
     QStringList arguments;
     for (const char* argument : c.arguments) arguments.append(str(argument));
-    const ToolOutput result = run(arguments);
+    const ToolOutput result = runCatalogue(arguments);
     EXPECT_EQ(result.status, c.status) << result.err.toStdString();
     EXPECT_EQ(result.err.section(u'\n', 0, 0), str(c.firstErrorLine));
 }
@@ -283,14 +268,15 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueUsage, ::testing::ValuesIn(kUsageCa
 
 TEST(CatalogueHelp, EachCommandShowsItsUsageAndOptions) {
     for (const char* command : {"check", "build", "diff", "export"}) {
-        const ToolOutput help = run({str(command), str("--help")});
+        const ToolOutput help = runCatalogue({str(command), str("--help")});
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_TRUE(help.out.startsWith(str("Usage: tav-catalogue ") + str(command)))
             << help.out.toStdString();
-        EXPECT_EQ(help.out, run({str("help"), str(command)}).out) << command;
+        EXPECT_EQ(help.out, runCatalogue({str("help"), str(command)}).out) << command;
     }
-    EXPECT_TRUE(run({str("build"), str("--help")}).out.contains(str("--evaporators <E.csv>")));
-    EXPECT_TRUE(run({str("diff"), str("--help")}).out.contains(str("--json")));
+    EXPECT_TRUE(
+        runCatalogue({str("build"), str("--help")}).out.contains(str("--evaporators <E.csv>")));
+    EXPECT_TRUE(runCatalogue({str("diff"), str("--help")}).out.contains(str("--json")));
 }
 
 // A full disk under standard output: the run says why and fails, instead of a clean exit after a

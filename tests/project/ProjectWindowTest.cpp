@@ -126,6 +126,20 @@ protected:
         return m_saveAnswer;
     }
 
+    // The catalogue changed under a saved project of three: the first item's model repriced,
+    // the second's removed; then the project opened afresh.
+    void reopenOnChangedCatalogue(const QString& path) {
+        registry().reset();
+        {
+            test::DatabaseWriter writer(m_folder.filePath(str("TAV1.db")));
+            writer.exec(
+                str("UPDATE Evaporator SET LISTPRICE = 1500 WHERE MODEL = 'TAV3-035-1-13'"));
+            writer.exec(str("DELETE FROM Condenser WHERE Model = 'TRO-412-3'"));
+        }
+        registry().show(str("Form1"));
+        ASSERT_TRUE(window()->openFile(path));
+    }
+
     // Closes every screen, as the program does when it ends, and opens the file afresh.
     void reopen(const QString& path) {
         registry().reset();
@@ -438,14 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, ReopenedInAnotherRegion,
 TEST_F(ProjectWindow, ReopenedOnAChangedCatalogueMarksExactlyTheChangedItems) {
     const QString path = savedProjectOfThree("changed.tavproj");
     const QString pricedBefore = items().items().at(0).shown[str("lblPrice")].toString();
-    registry().reset();
-    {
-        test::DatabaseWriter writer(m_folder.filePath(str("TAV1.db")));
-        writer.exec(str("UPDATE Evaporator SET LISTPRICE = 1500 WHERE MODEL = 'TAV3-035-1-13'"));
-        writer.exec(str("DELETE FROM Condenser WHERE Model = 'TRO-412-3'"));
-    }
-    registry().show(str("Form1"));
-    ASSERT_TRUE(window()->openFile(path));
+    reopenOnChangedCatalogue(path);
 
     EXPECT_TRUE(items().isMarked(0));
     EXPECT_TRUE(items().isMarked(1));
@@ -1001,14 +1008,7 @@ TEST_F(ProjectWindow, NewOpenAndTheMainMenuAreInTheWindowsFileMenu) {
 // shown; one that cannot be recomputed is left as it is. Saved, the project reopens unmarked.
 TEST_F(ProjectWindow, MarkedItemsAreUpdatedToTheCurrentCatalogueOnlyWhenAsked) {
     const QString path = savedProjectOfThree("update.tavproj");
-    registry().reset();
-    {
-        test::DatabaseWriter writer(m_folder.filePath(str("TAV1.db")));
-        writer.exec(str("UPDATE Evaporator SET LISTPRICE = 1500 WHERE MODEL = 'TAV3-035-1-13'"));
-        writer.exec(str("DELETE FROM Condenser WHERE Model = 'TRO-412-3'"));
-    }
-    registry().show(str("Form1"));
-    ASSERT_TRUE(window()->openFile(path));
+    reopenOnChangedCatalogue(path);
     ASSERT_TRUE(items().isMarked(0));
     ASSERT_TRUE(items().isMarked(1));
     const QString now = items().recomputed(0)->changed.first().now.toString();

@@ -43,8 +43,12 @@ TEST(CapacityChartFiles, ThePngIsTheChartAtTwiceItsSize) {
     EXPECT_EQ(png.width(), 1120);
     const ChartGeometry geometry = layOutChart(sampleChart(), 560, chartFont(), QLocale::c());
     EXPECT_EQ(png.height(), geometry.size.toSize().height() * 2);
-    // Black bars on white: the current row is none, so both bars are grey, the line black.
+    // Grey bars on white (no row is current), drawn where the geometry puts them.
     EXPECT_EQ(png.pixelColor(0, 0), QColor(Qt::white));
+    const QPoint bar = (geometry.bars[0].rect.center() * 2).toPoint();
+    EXPECT_EQ(png.pixelColor(bar), QColor(0x90, 0x90, 0x90));
+    const QPoint beyond((geometry.bars[0].rect.right() + 4) * 2, bar.y());
+    EXPECT_NE(png.pixelColor(beyond), QColor(0x90, 0x90, 0x90));
 }
 
 }  // namespace
