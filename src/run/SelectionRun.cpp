@@ -181,16 +181,12 @@ QString SelectionRun::openSheet(const ProductDatabase& database, bool fromList,
     return m_sheet ? QString() : load.failure;
 }
 
-ReportInputs SelectionRun::reportInputs(const QString& picture,
-                                        const ProjectDetails& project) const {
-    return tav::reportInputs(m_sheetInputs, m_sheet.value_or(sheet::DataSheet()), m_sheetRows,
-                             picture, project);
-}
-
 PreparedReport SelectionRun::prepareReport(const QString& picture, const ProjectDetails& project,
                                            const QDateTime& now, const QString& programFolder,
                                            const QLocale& locale) const {
-    return tav::prepareReport(reportInputs(picture, project), now, programFolder, locale);
+    const ReportInputs inputs = tav::reportInputs(
+        m_sheetInputs, m_sheet.value_or(sheet::DataSheet()), m_sheetRows, picture, project);
+    return tav::prepareReport(inputs, now, programFolder, locale);
 }
 
 }  // namespace tav

@@ -77,14 +77,10 @@ public:
     // The message of the list's load: "No unit in the range." for an empty list, else the
     // first row's missing drain tray; none otherwise.
     std::optional<QString> listMessage() const;
-    // The drain-tray surcharge term of the list's query; empty when it has none.
-    QString drainTrayTerm() const;
 
-    // What the data sheet reads: the duty, the calculated values and the list's current row.
-    // fromList: the sheet opens by SELECT on a shown list (not in single-unit mode).
-    sheet::SheetInputs sheetInputs(bool fromList) const;
     // Opens the data sheet of the current row (the named model in single-unit mode); the
-    // message why none opens, empty when it opened. Throws ProductDbError.
+    // message why none opens, empty when it opened. fromList: the sheet opens by SELECT on a
+    // shown list (not in single-unit mode). Throws ProductDbError.
     QString openSheet(const ProductDatabase& database, bool fromList,
                       const QLocale& locale = QLocale());
     // The sheet as opened, with what it read and the model's rows; none before it opened.
@@ -92,16 +88,19 @@ public:
     const sheet::SheetInputs& openedSheetInputs() const { return m_sheetInputs; }
     const QueryResult& sheetRows() const { return m_sheetRows; }
 
-    // The print step's inputs of the opened sheet with the project details; picture: the
-    // picture the printed sheet shows.
-    ReportInputs reportInputs(const QString& picture, const ProjectDetails& project) const;
-    // The printed record and its page. Throws DiscountError for a discount that is no number
+    // The printed record and its page with the project details; picture: the picture the
+    // printed sheet shows. Throws DiscountError for a discount that is no number
     // from 0 to 100.
     PreparedReport prepareReport(const QString& picture, const ProjectDetails& project,
                                  const QDateTime& now, const QString& programFolder,
                                  const QLocale& locale = QLocale()) const;
 
 private:
+    // What the data sheet reads: the duty, the calculated values and the list's current row.
+    sheet::SheetInputs sheetInputs(bool fromList) const;
+    // The drain-tray surcharge term of the list's query; empty when it has none.
+    QString drainTrayTerm() const;
+
     SelectionDuty m_duty;
     HandOver m_handOver = HandOver::None;
     evaporator::CalculationResult m_evaporator;
