@@ -19,7 +19,7 @@ set -euo pipefail
 # file and line.
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-svg-dev libxlsxwriter-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6 libssl-dev
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxlsxwriter-dev libsqlite3-dev libqt6sql6-sqlite libqt6gui6 libssl-dev
   libgtest-dev googletest
   fonts-liberation2 fonts-dejavu-core
   poppler-utils python3 unzip

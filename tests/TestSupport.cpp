@@ -89,6 +89,15 @@ ScopedLocale::~ScopedLocale() {
     QLocale::setDefault(m_previous);
 }
 
+ScopedProgramLanguage::ScopedProgramLanguage(Language language)
+    : m_previous(programLanguage()) {
+    setProgramLanguage(language);
+}
+
+ScopedProgramLanguage::~ScopedProgramLanguage() {
+    setProgramLanguage(m_previous);
+}
+
 QLocale english() {
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.h"
 #include "Messages.h"
 
 #include <QByteArray>
@@ -72,6 +73,19 @@ public:
 
 private:
     QLocale m_previous;
+};
+
+// Speaks language (the program's texts and Qt's own) for the lifetime of the object; screens
+// made meanwhile are in it. Restores the language before.
+class ScopedProgramLanguage final {
+public:
+    explicit ScopedProgramLanguage(Language language);
+    ~ScopedProgramLanguage();
+    ScopedProgramLanguage(const ScopedProgramLanguage&) = delete;
+    ScopedProgramLanguage& operator=(const ScopedProgramLanguage&) = delete;
+
+private:
+    Language m_previous;
 };
 
 QLocale english();  // "." decimal separator, "," grouping

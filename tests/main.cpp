@@ -12,6 +12,9 @@
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests speak English, and so do the programs they start, whatever the machine's
+    // language; a test that wants another says so.
+    qputenv("LANGUAGE", "en");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("TAV-tests"));
