@@ -89,8 +89,7 @@ ScopedLocale::~ScopedLocale() {
     QLocale::setDefault(m_previous);
 }
 
-ScopedProgramLanguage::ScopedProgramLanguage(Language language)
-    : m_previous(programLanguage()) {
+ScopedProgramLanguage::ScopedProgramLanguage(Language language) : m_previous(programLanguage()) {
     setProgramLanguage(language);
 }
 

@@ -83,8 +83,7 @@ Language languageOfEnvironment(const std::function<QString(const char*)>& variab
 }
 
 Language languageOfEnvironment() {
-    return languageOfEnvironment(
-        [](const char* name) { return qEnvironmentVariable(name); });
+    return languageOfEnvironment([](const char* name) { return qEnvironmentVariable(name); });
 }
 
 struct TextCatalog::Translations {
@@ -107,10 +106,11 @@ const TextCatalog& TextCatalog::of(Language language) {
     return language == Language::German ? german : english;
 }
 
-QString TextCatalog::translate(const char* context, const char* source,
-                               const char* disambiguation, int n) const {
+QString TextCatalog::translate(const char* context, const char* source, const char* disambiguation,
+                               int n) const {
     if (m_translations->loaded) {
-        const QString text = m_translations->translator.translate(context, source, disambiguation, n);
+        const QString text =
+            m_translations->translator.translate(context, source, disambiguation, n);
         if (!text.isEmpty())
             return text;
     }

@@ -40,8 +40,8 @@ public:
     Language language() const { return m_language; }
     // The translation of source in context (as tr() and QCoreApplication::translate take them),
     // or source itself where the language has none.
-    QString translate(const char* context, const char* source,
-                      const char* disambiguation = nullptr, int n = -1) const;
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const;
 
     TextCatalog(const TextCatalog&) = delete;
     TextCatalog& operator=(const TextCatalog&) = delete;
