@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "Language.h"
 #include "ReportLayout.h"
 #include "ReportPrintStep.h"
 
@@ -43,6 +44,7 @@ struct QuotationLine {
 struct Quotation {
     QString project, customer, extra;
     QDate date;
+    Language language = Language::English;  // the language of the cover and of every sheet
     QList<QuotationLine> lines;
     QList<PreparedReport> sheets;  // each item's page as prepareReport made it, in line order
 

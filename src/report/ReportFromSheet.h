@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSheet.h"
+#include "Language.h"
 #include "ReportRecord.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ struct ProjectDetails {
     QString txtDiscount = QStringLiteral("0");
     bool OptNotShowPrice = false;  // "Key in Your Own Price"
     QString TxtPrice;
+    Language language = Language::English;  // the language the page is printed in
 };
 
 // inputs: what the sheet read from the input screen and the list when it opened; shown: the
