@@ -4,9 +4,15 @@
 #include "Currency.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 namespace tav::condenser {
 
 namespace {
+
+struct CondenserCalculationTexts {
+    Q_DECLARE_TR_FUNCTIONS(CondenserCalculation)
+};
 
 HandOver handOverFor(const CondenserResult& result, int modeltest) {
     if (!result.capacityRead)
@@ -19,13 +25,14 @@ HandOver handOverFor(const CondenserResult& result, int modeltest) {
 }  // namespace
 
 QString capacityNotANumberMessage() {
-    return QStringLiteral("Please enter the condenser capacity as a number.");
+    return CondenserCalculationTexts::tr("Please enter the condenser capacity as a number.");
 }
 
 std::optional<QString> condensingNotANumber(const QString& condensingText, const QLocale& locale) {
     if (tryStrictNumber(condensingText, locale))
         return std::nullopt;
-    return notANumberMessage(QStringLiteral("condensing temperature"), condensingText);
+    return notANumberMessage(CondenserCalculationTexts::tr("condensing temperature"),
+                             condensingText);
 }
 
 CondenserResult calculate(const CondenserInput& input, int modeltest, MessageSink& sink,

@@ -6,15 +6,30 @@
 #include "Errors.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace tav::condenser {
 
 namespace {
 
-const QString kGeneralError = QStringLiteral("error");
-const QString kTdError = QStringLiteral("TD must be between 6 - 16");
-const QString kFinError = QStringLiteral("Error: Please Select FinType");
+// The lookups' messages, made when shown so that they speak the program's language of the moment.
+struct CondenserFactorsTexts {
+    Q_DECLARE_TR_FUNCTIONS(CondenserFactors)
+};
+
+QString generalError() {
+    return CondenserFactorsTexts::tr("error");
+}
+
+QString tdError() {
+    return CondenserFactorsTexts::tr("TD must be between 6 - 16");
+}
+
+QString finError() {
+    return CondenserFactorsTexts::tr("Error: Please Select FinType");
+}
 
 std::optional<qint16> wholeKey(const QString& text, const QLocale& locale) {
     try {
@@ -57,7 +72,7 @@ float lookUpText(const auto& table, const QString& key, const QString& missingMe
 }  // namespace
 
 float chooseC1(const QString& altitudeText, MessageSink& sink, const QLocale& locale) {
-    return lookUpWhole(tables::kAltitude, wholeKey(altitudeText, locale), kGeneralError, sink);
+    return lookUpWhole(tables::kAltitude, wholeKey(altitudeText, locale), generalError(), sink);
 }
 
 float chooseC2(const QString& tdText, MessageSink& sink, const QLocale& locale) {
@@ -66,21 +81,21 @@ float chooseC2(const QString& tdText, MessageSink& sink, const QLocale& locale) 
     const auto matches = [&](const tables::TenthsKeyFactor& e) {
         return td && *td == Currency::fromRaw(e.tenths * kRawPerTenth);
     };
-    return lookUp(tables::kTemperatureDifference, matches, kTdError, sink);
+    return lookUp(tables::kTemperatureDifference, matches, tdError(), sink);
 }
 
 float chooseC3(const QString& ambientText, MessageSink& sink, const QLocale& locale) {
-    return lookUpWhole(tables::kAmbient, wholeKey(ambientText, locale), kGeneralError, sink);
+    return lookUpWhole(tables::kAmbient, wholeKey(ambientText, locale), generalError(), sink);
 }
 
 float chooseC4(const QString& refrigerant, MessageSink& sink) {
-    return lookUpText(tables::kRefrigerant, refrigerant, kGeneralError, sink);
+    return lookUpText(tables::kRefrigerant, refrigerant, generalError(), sink);
 }
 
 float FinType(const QString& fin, MessageSink& sink) {
     if (const FinMaterial* material = finMaterial(fin))
         return material->capacityFactor;
-    sink.show(kFinError);
+    sink.show(finError());
     return 0.0f;
 }
 

@@ -39,6 +39,10 @@ const FinMaterial* finMaterial(const QString& name);
 // column times 0 under the column's own name, so the heading stays the same.
 QString priceTerm(const FinMaterial& fin);
 
+// The fin's name in the program's language, as the input list shows it; a text that names no fin
+// stays as it is. Calculate, the query and the command line keep comparing the name itself.
+QString finCaption(const QString& name);
+
 // The letters a fin adds to the model name ("-BF", "-CF"); none for aluminium or another text.
 QString finSuffix(const QString& fin);
 

@@ -2,6 +2,7 @@
 
 #include "CondenserCalculation.h"
 #include "CondenserInputs.h"
+#include "CondenserTerms.h"
 #include "DatabaseSettings.h"
 #include "FormLayout.h"
 #include "ListChoice.h"
@@ -63,7 +64,10 @@ void Form3::load() {
     const condenser::InputDefaults defaults = condenser::inputDefaults();
     fill(m_ui->ComPow, powerSupplies(), defaults.power);
     fill(m_ui->ComRefCon, condenser::refrigerants(), defaults.refrigerant);
-    fill(m_ui->ComFin, condenser::finMaterials(), defaults.fin);
+    // The fins show their captions; each entry keeps its name, which Calculate reads.
+    for (const QString& fin : condenser::finMaterials())
+        m_ui->ComFin->addItem(condenser::finCaption(fin), fin);
+    selectItem(m_ui->ComFin, m_ui->ComFin->findData(defaults.fin));
     fill(m_ui->ComAti, condenser::altitudes(), defaults.altitude);
     fill(m_ui->ComAmbT, condenser::ambientTemperatures(), defaults.ambient);
 }
@@ -164,7 +168,7 @@ QString Form3::enterInputs(const condenser::CondenserEntry& inputs) {
     m_ui->TxtCapCon->setText(inputs.capacity);
     if (!ui::chooseAsUser(*m_ui->ComRefCon, inputs.refrigerant))
         return ui::notOffered(QStringLiteral("refrigerant"), inputs.refrigerant);
-    if (!ui::chooseAsUser(*m_ui->ComFin, inputs.fin))
+    if (!ui::chooseAsUser(*m_ui->ComFin, condenser::finCaption(inputs.fin)))
         return ui::notOffered(QStringLiteral("fin"), inputs.fin);
     m_ui->TxtConTemp->setText(inputs.condensing);
     if (!ui::chooseAsUser(*m_ui->ComAmbT, inputs.ambient))
@@ -189,7 +193,7 @@ condenser::CondenserEntry Form3::Inputs() const {
     condenser::CondenserEntry entry;
     entry.capacity = m_ui->TxtCapCon->text();
     entry.refrigerant = m_ui->ComRefCon->currentText();
-    entry.fin = m_ui->ComFin->currentText();
+    entry.fin = m_ui->ComFin->currentData().toString();
     entry.ambient = m_ui->ComAmbT->currentText();
     entry.condensing = m_ui->TxtConTemp->text();
     entry.td = m_ui->TxtTD->text();

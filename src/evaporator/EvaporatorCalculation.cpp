@@ -5,9 +5,15 @@
 #include "EvaporatorMessages.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 namespace tav::evaporator {
 
 namespace {
+
+struct EvaporatorCalculationTexts {
+    Q_DECLARE_TR_FUNCTIONS(EvaporatorCalculation)
+};
 
 // Shows the frost warning when needed; false when the R134a check ends the calculation.
 bool passesWarnings(const CalculationInput& input, MessageSink& sink, const QLocale& locale) {
@@ -87,11 +93,13 @@ std::optional<UnreadableTemperature> unreadableTemperature(const CalculationInpu
     if (!readable(input.evaporating, locale))
         return UnreadableTemperature{
             TemperatureBox::Evaporating,
-            notANumberMessage(QStringLiteral("evaporating temperature"), input.evaporating)};
+            notANumberMessage(EvaporatorCalculationTexts::tr("evaporating temperature"),
+                              input.evaporating)};
     if (!readable(input.airInlet, locale))
         return UnreadableTemperature{
             TemperatureBox::AirInlet,
-            notANumberMessage(QStringLiteral("air-inlet temperature"), input.airInlet)};
+            notANumberMessage(EvaporatorCalculationTexts::tr("air-inlet temperature"),
+                              input.airInlet)};
     return std::nullopt;
 }
 

@@ -37,6 +37,10 @@ const FinMaterial* finMaterial(const QString& name);
 // surcharges in the price.
 Currency finPriceFactor(const QString& fin);
 
+// The fin's name in the program's language, as the input list shows it; a text that names no fin
+// stays as it is. Calculate, the query and the command line keep comparing the name itself.
+QString finCaption(const QString& name);
+
 // The letters a fin adds to the model name ("-BF", "-CF"); none for aluminium or another text.
 QString finSuffix(const QString& fin);
 

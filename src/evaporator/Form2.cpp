@@ -3,6 +3,7 @@
 #include "DatabaseSettings.h"
 #include "EvaporatorInputs.h"
 #include "EvaporatorMessages.h"
+#include "EvaporatorTerms.h"
 #include "FormLayout.h"
 #include "ListChoice.h"
 #include "Messages.h"
@@ -29,6 +30,14 @@ evaporator::CalculationInput temperaturesOf(const evaporator::EvaporatorEntry& e
     input.evaporating = entry.evaporating;
     input.airInlet = entry.airInlet;
     return input;
+}
+
+// The fin as Calculate takes it: the name behind the entry whose caption the box shows, or the
+// text as the user typed it.
+QString finOf(const QComboBox& list) {
+    const int index =
+        list.findText(list.currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    return index >= 0 ? list.itemData(index).toString() : list.currentText();
 }
 
 }  // namespace
@@ -95,8 +104,9 @@ void Form2::load() {
     m_ui->ComRef->setCurrentIndex(m_ui->ComRef->findText(defaults.refrigerant));
     m_ui->ComPow->addItems(powerSupplies());
     m_ui->ComPow->setCurrentIndex(m_ui->ComPow->findText(defaults.power));
-    m_ui->Comfin->addItems(evaporator::finMaterials());
-    m_ui->Comfin->setCurrentIndex(m_ui->Comfin->findText(defaults.fin));
+    for (const QString& fin : evaporator::finMaterials())
+        m_ui->Comfin->addItem(evaporator::finCaption(fin), fin);
+    m_ui->Comfin->setCurrentIndex(m_ui->Comfin->findData(defaults.fin));
     m_ui->TxtTDE->setText(evaporator::tdDisplayAtLoad(
         m_ui->TxtEvpTemp->text(), m_ui->TxtRTemp->text(), m_ui->TxtTDE->text()));
 }
@@ -268,7 +278,7 @@ evaporator::EvaporatorEntry Form2::Inputs() const {
     evaporator::EvaporatorEntry entry;
     entry.capacity = m_ui->TxtCapacity->text();
     entry.refrigerant = m_ui->ComRef->currentText();
-    entry.fin = m_ui->Comfin->currentText();
+    entry.fin = finOf(*m_ui->Comfin);
     entry.evaporating = m_ui->TxtEvpTemp->text();
     entry.airInlet = m_ui->TxtRTemp->text();
     entry.condensing = m_ui->TxtConTemp->text();
@@ -290,7 +300,7 @@ QString Form2::enterInputs(const evaporator::EvaporatorEntry& inputs) {
     m_ui->TxtCapacity->setText(inputs.capacity);
     if (!ui::chooseAsUser(*m_ui->ComRef, inputs.refrigerant))
         return ui::notOffered(u"refrigerant"_s, inputs.refrigerant);
-    if (!ui::chooseAsUser(*m_ui->Comfin, inputs.fin))
+    if (!ui::chooseAsUser(*m_ui->Comfin, evaporator::finCaption(inputs.fin)))
         return ui::notOffered(u"fin"_s, inputs.fin);
     m_ui->TxtEvpTemp->setText(inputs.evaporating);
     m_ui->TxtRTemp->setText(inputs.airInlet);
