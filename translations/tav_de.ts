@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>CONDENSING TEMPERATURE</source>
-        <translation>VERFLÜSSIGUNGSTEMPERATUR</translation>
+        <translation>VERFL.-TEMP.</translation>
     </message>
     <message>
         <source>45</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>FIN MATERIAL</source>
-        <translation>LAMELLENWERKSTOFF</translation>
+        <translation>LAMELLEN</translation>
     </message>
     <message>
         <source>REFRIGERANT</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>ALTITUDE</source>
-        <translation>AUFSTELLHÖHE</translation>
+        <translation>HÖHE</translation>
     </message>
     <message>
         <source>Single Unit Calc</source>
@@ -651,7 +651,7 @@
     <name>CondenserTerms</name>
     <message>
         <source>Aluminum Fin</source>
-        <translation>Aluminiumlamellen</translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Blue Coated Fin</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>Copper Fin</source>
-        <translation>Kupferlamellen</translation>
+        <translation>Kupfer</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@
     <name>EvaporatorTerms</name>
     <message>
         <source>Aluminium Fin</source>
-        <translation>Aluminiumlamellen</translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Blue Coated Fin</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Copper Fin</source>
-        <translation>Kupferlamellen</translation>
+        <translation>Kupfer</translation>
     </message>
 </context>
 </TS>

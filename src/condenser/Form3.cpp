@@ -168,8 +168,11 @@ QString Form3::enterInputs(const condenser::CondenserEntry& inputs) {
     m_ui->TxtCapCon->setText(inputs.capacity);
     if (!ui::chooseAsUser(*m_ui->ComRefCon, inputs.refrigerant))
         return ui::notOffered(QStringLiteral("refrigerant"), inputs.refrigerant);
-    if (!ui::chooseAsUser(*m_ui->ComFin, condenser::finCaption(inputs.fin)))
+    // The fin is chosen by its name, which each entry keeps behind its caption.
+    const int fin = m_ui->ComFin->findData(inputs.fin);
+    if (fin < 0)
         return ui::notOffered(QStringLiteral("fin"), inputs.fin);
+    selectItem(m_ui->ComFin, fin);
     m_ui->TxtConTemp->setText(inputs.condensing);
     if (!ui::chooseAsUser(*m_ui->ComAmbT, inputs.ambient))
         return ui::notOffered(QStringLiteral("ambient"), inputs.ambient);

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GermanText{"DrainTray", "Check1", "Doppelt isolierte Tropfschale"},
                       GermanText{"SingleUnitLabel", "Label11", "Einzelgerät"},
                       GermanText{"SupplyListsName", "ComCurrent.a", "Stromversorgung"},
-                      GermanText{"CopperFin", "Comfin.2", "Kupferlamellen"},
+                      GermanText{"CopperFin", "Comfin.2", "Kupfer"},
                       GermanText{"CalculateButton", "Command3", "&Berechnen"}),
     tav::test::CaseName());
 
@@ -294,9 +294,9 @@ TEST_P(Form2GermanTypedFin, IsCalculatedAsTheFinItNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Form2GermanTypedFin,
-    ::testing::Values(TypedFin{"GermanCaption", str("Kupferlamellen"), str("Copper Fin")},
+    ::testing::Values(TypedFin{"GermanCaption", str("Kupfer"), str("Copper Fin")},
                       TypedFin{"EnglishName", str("Blue Coated Fin"), str("Blue Coated Fin")},
-                      TypedFin{"CaptionInOtherCase", str("kupferlamellen"), str("kupferlamellen")},
+                      TypedFin{"CaptionInOtherCase", str("kupfer"), str("kupfer")},
                       TypedFin{"NoFin", str("alu"), str("alu")}),
     tav::test::CaseName());
 
@@ -308,7 +308,7 @@ TEST_F(Form2German, EnteredInputsShowTheCaptionAndArePublishedBackAsEntered) {
     entry.defrost = tav::evaporator::Defrost::HotGas;
     entry.drainTray = true;
     EXPECT_EQ(form->enterInputs(entry), QString());
-    EXPECT_EQ(ctl<QComboBox>("Comfin")->currentText(), str("Kupferlamellen"));
+    EXPECT_EQ(ctl<QComboBox>("Comfin")->currentText(), str("Kupfer"));
     EXPECT_EQ(form->Inputs(), entry);
 }
 

@@ -31,7 +31,7 @@
     <name>CondenserTerms</name>
     <message>
         <source>Aluminum Fin</source>
-        <translation>Aluminiumlamellen</translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Blue Coated Fin</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Copper Fin</source>
-        <translation>Kupferlamellen</translation>
+        <translation>Kupfer</translation>
     </message>
 </context>
 <context>
@@ -96,7 +96,7 @@
     <name>EvaporatorTerms</name>
     <message>
         <source>Aluminium Fin</source>
-        <translation>Aluminiumlamellen</translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Blue Coated Fin</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Copper Fin</source>
-        <translation>Kupferlamellen</translation>
+        <translation>Kupfer</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>CONDENSING TEMPERATURE</source>
-        <translation>VERFLÜSSIGUNGSTEMPERATUR</translation>
+        <translation>VERFL.-TEMP.</translation>
     </message>
     <message>
         <source>Power</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>FIN MATERIAL</source>
-        <translation>LAMELLENWERKSTOFF</translation>
+        <translation>LAMELLEN</translation>
     </message>
     <message>
         <source>REFRIGERANT</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>ALTITUDE</source>
-        <translation>AUFSTELLHÖHE</translation>
+        <translation>HÖHE</translation>
     </message>
     <message>
         <source>Single Unit Calc</source>
