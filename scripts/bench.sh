@@ -4,8 +4,8 @@
 #   bash scripts/bench.sh [--quick] [--runs N] [--cases LIST] [--no-desktop] [--no-build]
 #
 # Builds the program (unless --no-build) and generates seeded catalogues into build/bench/, then
-# measures these cases (LIST: any of lists,lookups,pdf-batch,project separated by commas; all by
-# default):
+# measures these cases (LIST: any of lists,lookups,pdf-batch,project,diff separated by commas; all
+# by default):
 # - lists: on 100,000 unit-cooler and 20,000 condenser rows, with a bare Qt window and a probe
 #   library built there, interleaved rounds under a private X server (xvfb-run): tav-cli on both
 #   paths, JSON and text, against the sqlite3 shell running the same SQLCOM text; single-unit mode
@@ -17,6 +17,8 @@
 # - project: a 200-item project recomputed and printed by tav-cli project against 200 single
 #   --select --pdf runs, of single-unit items and of list items, on the sample, the 100,000-row
 #   and the 1,000,000-row catalogue (when the tool has the project command).
+# - diff: tav-catalogue diff, text and JSON, of two issues of a catalogue of 100,000 and of
+#   1,000,000 rows per table (scripts/bench/diff.sh): time and peak memory.
 # --quick: 3 rounds, 100 duties in the PDF batch. Needs sqlite3, python3, GNU time, xvfb-run and
 # pdfinfo: installs them with apt-get when missing (as root or with sudo).
 set -euo pipefail
@@ -25,7 +27,7 @@ build_dir=${TAV_BUILD_DIR:-$root/build}
 bench_dir=$build_dir/bench
 runs=7
 pdf_duties=300
-cases=lists,lookups,pdf-batch,project
+cases=lists,lookups,pdf-batch,project,diff
 desktop=1
 build=1
 usage="usage: bash scripts/bench.sh [--quick] [--runs N] [--cases LIST] [--no-desktop] [--no-build]"
@@ -143,5 +145,10 @@ if wanted project; then
       }
     done
   done
+fi
+if wanted diff; then
+  echo
+  TAV_BUILD_DIR=$build_dir bash "$root/scripts/bench/diff.sh" --runs "$runs" 100000 1000000 ||
+    status=1
 fi
 exit $status

@@ -22,8 +22,12 @@ QString cellText(const DbValue& value) {
     return {};
 }
 
-// The table's name as the database stores it (the programs' queries match it without regard to
-// case); nothing when there is none.
+QString csvLine(const QStringList& cells) {
+    return cells.join(u',') + u'\n';
+}
+
+}  // namespace
+
 std::optional<QString> storedName(const ProductDatabase& database, Table table) {
     const QueryResult found = database.query(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE ?"),
@@ -32,12 +36,6 @@ std::optional<QString> storedName(const ProductDatabase& database, Table table) 
         return std::nullopt;
     return found.value(0, 0).toString();
 }
-
-QString csvLine(const QStringList& cells) {
-    return cells.join(u',') + u'\n';
-}
-
-}  // namespace
 
 std::optional<QueryResult> storedTable(const ProductDatabase& database, Table table) {
     const std::optional<QString> name = storedName(database, table);

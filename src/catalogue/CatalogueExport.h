@@ -11,6 +11,10 @@
 
 namespace tav::catalogue {
 
+// The table's name as the database stores it (the programs' queries match it without regard to
+// case); nothing when there is none.
+std::optional<QString> storedName(const ProductDatabase& database, Table table);
+
 // A table of a database as it is stored: every column under its own name, rows in their stored
 // order. Nothing when the database has no such table. Throws ProductDbError when the query fails.
 std::optional<QueryResult> storedTable(const ProductDatabase& database, Table table);

@@ -337,12 +337,11 @@ int runDiff(const QCommandLineParser& parser, QIODevice& out) {
         operands(parser, 2, kDiff, QStringLiteral("two database files, OLD.db and NEW.db"));
     const auto before = openProductDatabase(files[0]);
     const auto after = openProductDatabase(files[1]);
-    const CatalogueDiff diff = diffDatabases({*before, files[0]}, {*after, files[1]});
-    if (parser.isSet(kJson))
-        write(out, diffJson(diff));
-    else
-        write(out, diffText(diff, QLocale()));
-    return diff.rows.empty() && diff.notes.isEmpty() ? kClean : kFound;
+    const bool differ =
+        writeDiff({*before, files[0]}, {*after, files[1]},
+                  parser.isSet(kJson) ? DiffFormat::Json : DiffFormat::Text, QLocale(),
+                  [&out](const QByteArray& piece) { write(out, piece); });
+    return differ ? kFound : kClean;
 }
 
 // The name of a file in the folder as given: QDir would clean "L/.." away as text, while the

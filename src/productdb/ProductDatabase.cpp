@@ -2,6 +2,7 @@
 
 #include "DatabaseFile.h"
 #include "DatabaseSettings.h"
+#include "SqliteRowCursor.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -50,12 +51,22 @@ int ProductDatabase::openConnections() {
 }
 
 QueryResult ProductDatabase::query(const QString& sql, const QVariantList& parameters) const {
+    refuseUnlessReading(sql);
+    return select(sql, parameters);
+}
+
+std::unique_ptr<RowCursor> ProductDatabase::rows(const QString& sql,
+                                                 const QVariantList& parameters) const {
+    refuseUnlessReading(sql);
+    return cursor(sql, parameters);
+}
+
+void ProductDatabase::refuseUnlessReading(const QString& sql) const {
     if (!isReadingStatement(sql)) {
         throw ProductDbError(QStringLiteral("A query on the product database %1 was refused: the "
                                             "product database is only read.")
                                  .arg(description()));
     }
-    return select(sql, parameters);
 }
 
 namespace {
@@ -75,6 +86,11 @@ public:
 
 private:
     QueryResult select(const QString& sql, const QVariantList& parameters) const override;
+    std::unique_ptr<RowCursor> cursor(const QString& sql,
+                                      const QVariantList& parameters) const override;
+    // The statement prepared with its parameters bound.
+    Statement prepare(const QString& sql, const QVariantList& parameters) const;
+    ProductDbError failure(const QString& reason) const;
     bool openConnection();
     // Throws unless the file is still the one opened and no other program is writing it.
     void ensureUnwritten() const;
@@ -162,11 +178,6 @@ QString immutableUri(const QString& path) {
     url.setQuery(QStringLiteral("mode=ro&immutable=1"));
     return url.toString(QUrl::FullyEncoded);
 }
-
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 QString engineMessage(sqlite3* connection) {
     return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(connection)));
@@ -262,19 +273,19 @@ bool SqliteProductDatabase::isReadOnly() const {
     return sqlite3_db_readonly(m_connection, "main") == 1;
 }
 
-QueryResult SqliteProductDatabase::select(const QString& sql,
-                                          const QVariantList& parameters) const {
-    const auto failure = [this](const QString& reason) {
-        return ProductDbError(QStringLiteral("A query on the product database %1 failed: %2")
-                                  .arg(description(), reason));
-    };
+ProductDbError SqliteProductDatabase::failure(const QString& reason) const {
+    return ProductDbError(
+        QStringLiteral("A query on the product database %1 failed: %2").arg(description(), reason));
+}
+
+Statement SqliteProductDatabase::prepare(const QString& sql, const QVariantList& parameters) const {
     const QString text = withDotDecimalLiterals(sql);
     sqlite3_stmt* prepared = nullptr;
     const void* rest = nullptr;
     const int status =
         sqlite3_prepare16_v2(m_connection, text.utf16(),
                              static_cast<int>(text.size() * sizeof(char16_t)), &prepared, &rest);
-    const Statement statement(prepared);
+    Statement statement(prepared);
     if (status != SQLITE_OK || !statement) {
         ensureUnwritten();  // a schema read half-written fails too
         throw failure(engineMessage(m_connection));
@@ -288,11 +299,25 @@ QueryResult SqliteProductDatabase::select(const QString& sql,
         if (bindValue(statement.get(), i + 1, parameters[i]) != SQLITE_OK)
             throw failure(engineMessage(m_connection));
     }
+    return statement;
+}
 
-    const int columnCount = sqlite3_column_count(statement.get());
+namespace {
+
+QStringList columnNames(sqlite3_stmt* statement) {
     QStringList columns;
-    for (int i = 0; i < columnCount; ++i) columns.append(columnName(statement.get(), i));
-    QueryResult result(std::move(columns));
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i) columns.append(columnName(statement, i));
+    return columns;
+}
+
+}  // namespace
+
+QueryResult SqliteProductDatabase::select(const QString& sql,
+                                          const QVariantList& parameters) const {
+    const Statement statement = prepare(sql, parameters);
+    QueryResult result(columnNames(statement.get()));
+    const int columnCount = result.columnCount();
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
         for (int i = 0; i < columnCount; ++i) appendValue(result, statement.get(), i);
@@ -301,6 +326,15 @@ QueryResult SqliteProductDatabase::select(const QString& sql,
     if (step != SQLITE_DONE)
         throw failure(engineMessage(m_connection));
     return result;
+}
+
+std::unique_ptr<RowCursor> SqliteProductDatabase::cursor(const QString& sql,
+                                                         const QVariantList& parameters) const {
+    Statement statement = prepare(sql, parameters);
+    QStringList columns = columnNames(statement.get());
+    return std::make_unique<SqliteRowCursor>(
+        std::move(columns), std::move(statement), m_connection,
+        [this](const QString& reason) { return failure(reason); }, [this] { ensureUnwritten(); });
 }
 
 std::unique_ptr<ProductDatabase> openProductDatabase(const QString& location) {

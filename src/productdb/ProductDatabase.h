@@ -10,6 +10,8 @@
 
 namespace tav {
 
+class RowCursor;
+
 // The product database cannot be opened or a query on it fails. The text is meant for the
 // user: it names the file and says what went wrong.
 class ProductDbError final : public std::runtime_error {
@@ -40,6 +42,9 @@ public:
     // statement other than a SELECT, and when another program has written the file since it was
     // opened or is writing it now (what was read may then be half-written).
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
+    // The same statement's rows one at a time, for a result too large to hold: the same checks,
+    // the same errors (a failure while stepping, or a file written meanwhile, from next()).
+    std::unique_ptr<RowCursor> rows(const QString& sql, const QVariantList& parameters = {}) const;
 
     // True when the engine itself refuses every write on this connection.
     virtual bool isReadOnly() const = 0;
@@ -57,8 +62,11 @@ protected:
     explicit ProductDatabase(QString password);
 
 private:
+    void refuseUnlessReading(const QString& sql) const;
     // Runs a statement that query has let through.
     virtual QueryResult select(const QString& sql, const QVariantList& parameters) const = 0;
+    virtual std::unique_ptr<RowCursor> cursor(const QString& sql,
+                                              const QVariantList& parameters) const = 0;
 
     QString m_password;
 };
