@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -43,8 +43,8 @@
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"; --help lists the options</source>
-        <translation>unerwartetes Argument "%1"; --help listet die Optionen auf</translation>
+        <source>unexpected argument &quot;%1&quot;; --help lists the options</source>
+        <translation>unerwartetes Argument &quot;%1&quot;; --help listet die Optionen auf</translation>
     </message>
 </context>
 <context>
@@ -194,15 +194,15 @@
 <context>
     <name>ListChoice</name>
     <message>
-        <source>the %1 "%2" is not offered on the input screen</source>
-        <translation>%1 "%2" wird in der Eingabemaske nicht angeboten</translation>
+        <source>the %1 &quot;%2&quot; is not offered on the input screen</source>
+        <translation>%1 &quot;%2&quot; wird in der Eingabemaske nicht angeboten</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
-        <source>"%1..." (%2 characters)</source>
-        <translation>"%1..." (%2 Zeichen)</translation>
+        <source>&quot;%1...&quot; (%2 characters)</source>
+        <translation>&quot;%1...&quot; (%2 Zeichen)</translation>
     </message>
     <message>
         <source>The %1 %2 is not a number.</source>
@@ -259,8 +259,8 @@
 <context>
     <name>ProgramStart</name>
     <message>
-        <source>the window system "%1" is not available (installed: %2)</source>
-        <translation>das Fenstersystem "%1" ist nicht verfügbar (installiert: %2)</translation>
+        <source>the window system &quot;%1&quot; is not available (installed: %2)</source>
+        <translation>das Fenstersystem &quot;%1&quot; ist nicht verfügbar (installiert: %2)</translation>
     </message>
 </context>
 <context>
@@ -310,8 +310,8 @@
 <context>
     <name>tav::Form1</name>
     <message>
-        <source>The project file "%1" is no longer there; it has been taken off the recent files.</source>
-        <translation>Die Projektdatei "%1" ist nicht mehr vorhanden; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+        <source>The project file &quot;%1&quot; is no longer there; it has been taken off the recent files.</source>
+        <translation>Die Projektdatei &quot;%1&quot; ist nicht mehr vorhanden; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
     <message>
         <source>&amp;System</source>
