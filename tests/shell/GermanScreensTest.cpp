@@ -158,6 +158,45 @@ TEST_P(GermanScreens, FitEveryTextIntoItsControl) {
     }
 }
 
+// The letter after a text's "&", in lower case; nothing when it has none.
+QString mnemonicOf(const QString& text) {
+    const qsizetype at = text.indexOf(u'&');
+    return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
+}
+
+// The texts of one scope whose mnemonic another text of that scope has too.
+QStringList repeatedMnemonics(const QStringList& texts) {
+    std::map<QString, QStringList> byLetter;
+    for (const QString& text : texts) {
+        if (const QString letter = mnemonicOf(text); !letter.isEmpty())
+            byLetter[letter] << text;
+    }
+    QStringList repeated;
+    for (const auto& [letter, holders] : byLetter) {
+        if (holders.size() > 1)
+            repeated << holders.join(u" / ");
+    }
+    return repeated;
+}
+
+// The window's buttons and menu bar share one scope; each menu is a scope of its own.
+TEST_P(GermanScreens, GiveEveryMnemonicOnceInGerman) {
+    const test::ScopedProgramLanguage speaking(Language::German);
+    const Screen* screen = make(GetParam());
+    QStringList window;
+    for (const QPushButton* button : screen->findChildren<QPushButton*>()) window << button->text();
+    for (const QMenuBar* bar : screen->findChildren<QMenuBar*>()) {
+        for (const QAction* entry : bar->actions()) window << entry->text();
+    }
+    EXPECT_EQ(repeatedMnemonics(window), QStringList());
+    for (const QMenu* menu : screen->findChildren<QMenu*>()) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        QStringList entries;
+        for (const QAction* entry : menu->actions()) entries << entry->text();
+        EXPECT_EQ(repeatedMnemonics(entries), QStringList());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GermanScreens, ::testing::ValuesIn(kScreens), test::CaseName());
 
 }  // namespace
