@@ -11,6 +11,7 @@
 #include "FocusFrameStyle.h"
 #include "FormLayout.h"
 #include "KeyboardHandBack.h"
+#include "Language.h"
 #include "MessageBoxSink.h"
 #include "ProductDatabase.h"
 #include "ProgramStart.h"
@@ -35,6 +36,10 @@
 
 namespace {
 
+struct ProgramTexts {
+    Q_DECLARE_TR_FUNCTIONS(DesktopProgram)
+};
+
 // A usage error ends with 1, as the command-line parser's own errors; an unusable database
 // with 3, as in the command-line tool.
 enum ExitStatus { kUsage = 1, kDatabase = 3 };
@@ -43,13 +48,14 @@ const QString kDatabaseOption = QStringLiteral("database");
 
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Coil selection for unit coolers and air-cooled condensers."));
+        ProgramTexts::tr("Coil selection for unit coolers and air-cooled condensers."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kDatabaseOption,
-        QStringLiteral("Read the product database FILE in place of TAV1.db in the program folder."),
-        QStringLiteral("FILE")));
+        ProgramTexts::tr(
+            "Read the product database FILE in place of TAV1.db in the program folder."),
+        ProgramTexts::tr("FILE")));
 }
 
 QStringList rawArguments(int argc, char* argv[]) {
@@ -63,8 +69,10 @@ void printError(const QString& text) {
 }
 
 // --help and --version only print: they need no display, so they get a core application, and
-// `tav --version` works on a machine without one.
-std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[]) {
+// `tav --version` works on a machine without one. So does a command line whose window system
+// cannot be loaded (Qt would abort): it ends with the reason once the program speaks its language.
+std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[],
+                                                    bool& windowSystemMissing) {
     QCommandLineParser parser;
     describeOptions(parser);
     parser.parse(rawArguments(argc, argv));
@@ -73,12 +81,9 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[]) {
                             parser.isSet(QStringLiteral("version"));
     if (printsOnly)
         return std::make_unique<QCoreApplication>(argc, argv);
-    // Qt would abort on a window system it cannot load; a bad -platform is a usage error.
-    if (const std::optional<QString> unavailable =
-            tav::programStart::unavailableWindowSystem(argc, argv)) {
-        printError(*unavailable);
-        return nullptr;
-    }
+    windowSystemMissing = tav::programStart::unavailableWindowSystem(argc, argv).has_value();
+    if (windowSystemMissing)
+        return std::make_unique<QCoreApplication>(argc, argv);
     const tav::qtMessages::StartupRuntimeFolder runtimeFolder;
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -90,7 +95,7 @@ std::optional<int> applyCommandLine(const QCoreApplication& app) {
     describeOptions(parser);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
-        printError(QStringLiteral("unexpected argument \"%1\"; --help lists the options")
+        printError(ProgramTexts::tr("unexpected argument \"%1\"; --help lists the options")
                        .arg(parser.positionalArguments().constFirst()));
         return kUsage;
     }
@@ -147,10 +152,18 @@ void runAfterFirstPaint(QWidget* widget, std::function<void()> job) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    bool windowSystemMissing = false;
     const std::unique_ptr<QCoreApplication> app = tav::programStart::startApplication(
-        [&argc, argv] { return createApplication(argc, argv); }, QStringLiteral(TAV_VERSION));
-    if (!app)
+        [&] { return createApplication(argc, argv, windowSystemMissing); },
+        QStringLiteral(TAV_VERSION));
+    // The language chosen in Options > Language, else the desktop's, before any text is made;
+    // the regional format of numbers and dates stays the desktop's.
+    tav::setProgramLanguage(tav::savedLanguageChoice().value_or(tav::languageOfEnvironment()));
+    // A bad -platform is a usage error.
+    if (windowSystemMissing) {
+        printError(tav::programStart::unavailableWindowSystem(argc, argv).value_or(QString()));
         return kUsage;
+    }
     if (const std::optional<int> status = applyCommandLine(*app))
         return *status;
 

@@ -1,5 +1,6 @@
 #include "CsvReader.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -8,6 +9,10 @@
 namespace tav::cli {
 
 namespace {
+
+struct CsvReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(CsvReader)
+};
 
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 constexpr qsizetype kChunkBytes = 64 * 1024;
@@ -47,9 +52,10 @@ void appendCell(QByteArrayView bytes, CsvRecord& record) {
     if (!record.fault.isEmpty())
         return;
     if (bytes.contains('\0'))
-        record.fault = QStringLiteral("cell %1 holds a NUL character").arg(record.cells.size());
+        record.fault = CsvReaderTexts::tr("cell %1 holds a NUL character").arg(record.cells.size());
     else if (decoder.hasError())
-        record.fault = QStringLiteral("cell %1 is not valid UTF-8 text").arg(record.cells.size());
+        record.fault =
+            CsvReaderTexts::tr("cell %1 is not valid UTF-8 text").arg(record.cells.size());
 }
 
 // Splits the record into its cells and decodes them; returns whether every cell is empty.
@@ -196,15 +202,17 @@ std::optional<CsvRecord> CsvReader::next() {
         const bool blank = splitCells(raw.bytes, m_separator, record);
         record.endsFile = raw.unended || raw.unclosedQuote || !raw.readError.isEmpty();
         if (!raw.readError.isEmpty())
-            record.fault = QStringLiteral("the file cannot be read further: %1").arg(raw.readError);
+            record.fault =
+                CsvReaderTexts::tr("the file cannot be read further: %1").arg(raw.readError);
         else if (raw.unclosedQuote)
-            record.fault = QStringLiteral("a quoted cell is not closed before the end of the file");
+            record.fault =
+                CsvReaderTexts::tr("a quoted cell is not closed before the end of the file");
         else if (raw.unended)
-            record.fault = QStringLiteral(
+            record.fault = CsvReaderTexts::tr(
                 "the row is longer than 1 MiB and does not end within 16 MiB; the rest of the "
                 "file is not read");
         else if (raw.tooLong)
-            record.fault = QStringLiteral("the row is longer than 1 MiB");
+            record.fault = CsvReaderTexts::tr("the row is longer than 1 MiB");
         m_ended = record.endsFile;
         if (record.fault.isEmpty() && blank)
             continue;

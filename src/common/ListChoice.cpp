@@ -2,8 +2,17 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace tav::ui {
+
+namespace {
+
+struct ListChoiceTexts {
+    Q_DECLARE_TR_FUNCTIONS(ListChoice)
+};
+
+}  // namespace
 
 bool chooseAsUser(QComboBox& list, const QString& text) {
     const int index = list.findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -24,7 +33,8 @@ void setCheckedAsUser(QAbstractButton& button, bool checked) {
 }
 
 QString notOffered(const QString& option, const QString& text) {
-    return QStringLiteral("the %1 \"%2\" is not offered on the input screen").arg(option, text);
+    return ListChoiceTexts::tr("the %1 \"%2\" is not offered on the input screen")
+        .arg(option, text);
 }
 
 }  // namespace tav::ui

@@ -1,8 +1,14 @@
 #include "Messages.h"
 
+#include <QCoreApplication>
+
 namespace tav {
 
 namespace {
+
+struct MessageTexts {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+};
 
 // Collects messages while no sink is installed.
 MessageLog& fallbackLog() {
@@ -33,9 +39,9 @@ QString notANumberMessage(const QString& box, const QString& text) {
     constexpr qsizetype kShown = 40;
     const QString quoted = text.size() <= kShown
                                ? u'"' + text + u'"'
-                               : QStringLiteral("\"%1...\" (%2 characters)")
+                               : MessageTexts::tr("\"%1...\" (%2 characters)")
                                      .arg(text.left(kShown), QString::number(text.size()));
-    return QStringLiteral("The %1 %2 is not a number.").arg(box, quoted);
+    return MessageTexts::tr("The %1 %2 is not a number.").arg(box, quoted);
 }
 
 }  // namespace tav

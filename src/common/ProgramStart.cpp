@@ -18,6 +18,10 @@ namespace tav::programStart {
 
 namespace {
 
+struct ProgramStartTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramStart)
+};
+
 // The window system chosen and the extra plugin folder, read as Qt Gui reads them: the
 // environment first, the command line (-platform NAME, also with two dashes) over it.
 struct WindowSystemChoice {
@@ -118,7 +122,7 @@ std::optional<QString> unavailableWindowSystem(int argc, char* argv[]) {
     for (const QString& name : names)
         if (installed.contains(name.section(u':', 0, 0).toLower()))
             return std::nullopt;
-    return QStringLiteral("the window system \"%1\" is not available (installed: %2)")
+    return ProgramStartTexts::tr("the window system \"%1\" is not available (installed: %2)")
         .arg(choice.names, installed.join(QStringLiteral(", ")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +11,14 @@
 #include <sys/stat.h>
 
 namespace tav {
+
+namespace {
+
+struct ProtectedFilesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProtectedFiles)
+};
+
+}  // namespace
 
 void ProtectedFiles::add(const QString& path, const QString& role) {
     struct stat status {};
@@ -34,13 +43,13 @@ void ProtectedFiles::addFolder(const QString& path, const QString& fileRole,
 void ProtectedFiles::addDatabase(const QString& path) {
     if (path.isEmpty())
         return;
-    const QString role = QStringLiteral("the product database in use");
+    const QString role = ProtectedFilesTexts::tr("the product database in use");
     add(path, role);
     addName(path, role);
     // The engine keeps them beside the file the name reaches, and a journal found there is read
     // as part of the database: one written by us would lock every program out.
-    const QString beside =
-        QStringLiteral("a file the database engine keeps beside the product database in use");
+    const QString beside = ProtectedFilesTexts::tr(
+        "a file the database engine keeps beside the product database in use");
     const QString real = QFileInfo(path).canonicalFilePath();
     for (const QString& base : {path, real}) {
         if (base.isEmpty())
@@ -51,12 +60,12 @@ void ProtectedFiles::addDatabase(const QString& path) {
 }
 
 void ProtectedFiles::addProgramFolder() {
-    const QString role = QStringLiteral("a file of the program folder");
+    const QString role = ProtectedFilesTexts::tr("a file of the program folder");
     const QString folder = programFolder::path();
     QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) add(files.next(), role);
-    const QString newRole = QStringLiteral("a new name in the program folder");
+    const QString newRole = ProtectedFilesTexts::tr("a new name in the program folder");
     addFolder(folder, role, newRole);
     QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
@@ -99,7 +108,7 @@ QString refusal(const ProtectedFiles& files, const QString& option, const QStrin
     const std::optional<QString> role = files.roleOf(target);
     if (!role)
         return {};
-    return QStringLiteral("%1: %2 is %3; it is never written")
+    return ProtectedFilesTexts::tr("%1: %2 is %3; it is never written")
         .arg(option, QDir::toNativeSeparators(target), *role);
 }
 

@@ -1,5 +1,6 @@
 #include "SafeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <array>
@@ -18,6 +19,10 @@
 namespace tav {
 
 namespace {
+
+struct SafeFileWriterTexts {
+    Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
+};
 
 // The temporary files being written, as the signal handler sees them: a signal that ends the
 // program removes them first. The handler reads only these lock-free states and fixed buffers
@@ -256,7 +261,7 @@ bool SafeFileWriter::finish() {
     if (m_finished)
         return true;
     if (m_file < 0)
-        return fail(QStringLiteral("the file was not opened for writing"));
+        return fail(SafeFileWriterTexts::tr("the file was not opened for writing"));
     // The bytes on the disk before the file replaces the target, so that a crash of the system
     // cannot leave a target of the right name but without its content.
     if (!m_temporary.isEmpty() && ::fsync(m_file) != 0)

@@ -5,6 +5,7 @@
 #include "SqliteRowCursor.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,12 @@
 namespace tav {
 
 namespace {
+
+// The reasons a product database cannot be used, in the program's language: they reach the
+// desktop's message boxes and the tools' standard error.
+struct ProductDatabaseTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProductDatabase)
+};
 
 QAtomicInteger<int> openConnectionCount;
 
@@ -63,9 +70,10 @@ std::unique_ptr<RowCursor> ProductDatabase::rows(const QString& sql,
 
 void ProductDatabase::refuseUnlessReading(const QString& sql) const {
     if (!isReadingStatement(sql)) {
-        throw ProductDbError(QStringLiteral("A query on the product database %1 was refused: the "
-                                            "product database is only read.")
-                                 .arg(description()));
+        throw ProductDbError(
+            ProductDatabaseTexts::tr("A query on the product database %1 was refused: the "
+                                     "product database is only read.")
+                .arg(description()));
     }
 }
 
@@ -103,17 +111,19 @@ private:
 // Why the name cannot be a product database before anything is opened, or nothing.
 QString unusableName(const QString& path) {
     if (path.isEmpty())
-        return QStringLiteral("No product database was named.");
+        return ProductDatabaseTexts::tr("No product database was named.");
     const QString shown = nativePath(path);
     switch (databaseFile::kind(path)) {
         case databaseFile::Kind::Missing:
-            return QStringLiteral("The product database %1 was not found.").arg(shown);
+            return ProductDatabaseTexts::tr("The product database %1 was not found.").arg(shown);
         case databaseFile::Kind::Folder:
-            return QStringLiteral("The product database %1 is a folder, not a database file.")
+            return ProductDatabaseTexts::tr(
+                       "The product database %1 is a folder, not a database file.")
                 .arg(shown);
         case databaseFile::Kind::NotRegular:
             // Opening a pipe or a device could wait for ever.
-            return QStringLiteral("The product database %1 is not a regular file.").arg(shown);
+            return ProductDatabaseTexts::tr("The product database %1 is not a regular file.")
+                .arg(shown);
         case databaseFile::Kind::Unreachable:  // opening it says why
         case databaseFile::Kind::Regular:
             break;
@@ -123,7 +133,8 @@ QString unusableName(const QString& path) {
 
 ProductDbError beingWritten(const QString& path) {
     return ProductDbError(
-        QStringLiteral("The product database %1 cannot be read: another program is writing it.")
+        ProductDatabaseTexts::tr(
+            "The product database %1 cannot be read: another program is writing it.")
             .arg(nativePath(path)));
 }
 
@@ -136,8 +147,9 @@ SqliteProductDatabase::SqliteProductDatabase(const QString& path, const QString&
     const QString shown = nativePath(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw ProductDbError(QStringLiteral("The product database %1 cannot be opened: %2")
-                                 .arg(shown, file.errorString()));
+        throw ProductDbError(
+            ProductDatabaseTexts::tr("The product database %1 cannot be opened: %2")
+                .arg(shown, file.errorString()));
     }
     file.close();
     m_openedState = databaseFile::State::of(path);
@@ -150,7 +162,7 @@ SqliteProductDatabase::SqliteProductDatabase(const QString& path, const QString&
         if (written)
             throw beingWritten(path);
         throw ProductDbError(
-            QStringLiteral(
+            ProductDatabaseTexts::tr(
                 "The product database %1 cannot be read: it is damaged or not a product database.")
                 .arg(shown));
     }
@@ -275,7 +287,7 @@ bool SqliteProductDatabase::isReadOnly() const {
 
 ProductDbError SqliteProductDatabase::failure(const QString& reason) const {
     return ProductDbError(
-        QStringLiteral("A query on the product database %1 failed: %2").arg(description(), reason));
+        ProductDatabaseTexts::tr("A query on the product database %1 failed: %2").arg(description(), reason));
 }
 
 Statement SqliteProductDatabase::prepare(const QString& sql, const QVariantList& parameters) const {
@@ -292,9 +304,9 @@ Statement SqliteProductDatabase::prepare(const QString& sql, const QVariantList&
     }
     const auto* restBegin = static_cast<const QChar*>(rest);
     if (!QStringView(restBegin, text.constData() + text.size()).trimmed().isEmpty())
-        throw failure(QStringLiteral("Unable to execute multiple statements at a time"));
+        throw failure(ProductDatabaseTexts::tr("Unable to execute multiple statements at a time"));
     if (sqlite3_bind_parameter_count(statement.get()) != parameters.size())
-        throw failure(QStringLiteral("Parameter count mismatch"));
+        throw failure(ProductDatabaseTexts::tr("Parameter count mismatch"));
     for (int i = 0; i < parameters.size(); ++i) {
         if (bindValue(statement.get(), i + 1, parameters[i]) != SQLITE_OK)
             throw failure(engineMessage(m_connection));

@@ -5,12 +5,17 @@
 #include "Messages.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace tav {
 
 namespace {
+
+struct DocumentOpenerTexts {
+    Q_DECLARE_TR_FUNCTIONS(DocumentOpener)
+};
 
 DocumentOpener*& installedOpener() {
     static DocumentOpener* opener = nullptr;
@@ -38,14 +43,13 @@ QString documentPath(const QString& name) {
 bool OpenDocument(const QString& name) {
     // A missing document would otherwise do nothing at all, and its button would seem broken.
     if (!isPlainDocumentName(name) || !QFileInfo(documentPath(name)).isFile()) {
-        showMessage(QStringLiteral("The document ") + name +
-                    QStringLiteral(".pdf is not installed."));
+        showMessage(DocumentOpenerTexts::tr("The document %1.pdf is not installed.").arg(name));
         return false;
     }
     documentOpener().open(documentPath(name), [name] {
-        showMessage(QStringLiteral("The document ") + name +
-                    QStringLiteral(".pdf could not be opened: no program is set up to open PDF "
-                                   "files."));
+        showMessage(DocumentOpenerTexts::tr("The document %1.pdf could not be opened: no program "
+                                            "is set up to open PDF files.")
+                        .arg(name));
     });
     return true;
 }

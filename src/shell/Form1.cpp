@@ -9,6 +9,7 @@
 
 #include "ui_Form1.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,7 @@ void Form1::connectCommands() {
     connect(m_ui->OpenProject, &QAction::triggered, this, &Form1::openProject);
     connect(m_ui->file, &QMenu::aboutToShow, this, &Form1::listRecentProjects);
     listRecentProjects();
+    listLanguages();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -146,12 +148,40 @@ void Form1::openRecentProject(const QString& path) {
     if (!QFileInfo::exists(path)) {
         recentProjects::forget(path);
         listRecentProjects();
-        showMessage(QStringLiteral("The project file \"%1\" is no longer there; it has been "
-                                   "taken off the recent files.")
+        showMessage(tr("The project file \"%1\" is no longer there; it has been taken off the "
+                       "recent files.")
                         .arg(QDir::toNativeSeparators(path)));
         return;
     }
     openProjectWith("openFile", path);
+}
+
+void Form1::listLanguages() {
+    auto* entries = new QActionGroup(this);
+    entries->setExclusive(true);
+    const std::optional<Language> saved = savedLanguageChoice();
+    const auto add = [&](const QString& name, const QString& text,
+                         const std::optional<Language>& choice) {
+        QAction* entry = m_ui->LanguageMenu->addAction(text);
+        entry->setObjectName(QStringLiteral("Language_") + name);
+        entry->setCheckable(true);
+        entry->setChecked(choice == saved);
+        entries->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, choice] { chooseLanguage(choice); });
+    };
+    add(QStringLiteral("system"), tr("&System"), std::nullopt);
+    // A language is listed by its name in that language, whatever the program speaks.
+    for (const Language language : availableLanguages())
+        add(languageCode(language), u'&' + languageName(language), language);
+}
+
+void Form1::chooseLanguage(std::optional<Language> choice) {
+    saveLanguageChoice(choice);
+    // The screens are made in the language of the start; they are not made again.
+    const Language chosen = choice.value_or(languageOfEnvironment());
+    if (chosen != programLanguage())
+        showMessage(tr("The language changes to %1 the next time the program starts.")
+                        .arg(languageName(chosen)));
 }
 
 void Form1::showInstead(const QString& screenName) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Language.h"
 #include "Screen.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Form1;
@@ -12,7 +14,8 @@ namespace tav {
 
 // The main menu: the program starts here and opens the input screens, the catalogue, the
 // disclaimer, the About box and projects from it. Closing it ends the program, as EXIT does,
-// once an open project with unsaved changes has been saved or discarded.
+// once an open project with unsaved changes has been saved or discarded. Options > Language
+// chooses the language the program speaks from its next start on.
 class Form1 final : public Screen {
     Q_OBJECT
 
@@ -45,6 +48,13 @@ private:
     // Closes the open project window, which asks about unsaved changes; false when the user
     // keeps it open.
     bool closeProject();
+
+    // The entries of Options > Language: the desktop's language ("Language_system"), then every
+    // language by its own name ("Language_de"); the saved choice is checked.
+    void listLanguages();
+    // Saves the choice (nothing: the desktop's language) and says when it takes effect, unless
+    // the program speaks that language already.
+    void chooseLanguage(std::optional<Language> choice);
 
     // Shows another main screen in place of the menu.
     void showInstead(const QString& screenName);

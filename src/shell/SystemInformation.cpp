@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "SystemRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +14,10 @@
 namespace tav {
 
 namespace {
+
+struct SystemInformationTexts {
+    Q_DECLARE_TR_FUNCTIONS(SystemInformation)
+};
 
 const QString kMsinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kSharedToolsLocationKey =
@@ -39,7 +44,7 @@ bool DetachedProgramStarter::start(const QString& program) {
 }
 
 QString systemInfoUnavailableMessage() {
-    return QStringLiteral("System Information Is Unavailable At This Time");
+    return SystemInformationTexts::tr("System Information Is Unavailable At This Time");
 }
 
 QString systemInfoProgramSetting() {

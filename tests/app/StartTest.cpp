@@ -168,4 +168,97 @@ TEST_P(DesktopWindowSystem, MissingEndsAsABadOptionDoes) {
 INSTANTIATE_TEST_SUITE_P(Choices, DesktopWindowSystem, ::testing::ValuesIn(kWindowSystems),
                          tav::test::CaseName());
 
+// The language the program speaks from its start: the one chosen in Options > Language, else
+// the environment's.
+struct StartLanguage {
+    const char* name;
+    const char* environment;  // LANGUAGE
+    const char* saved;        // the settings' choice, "" for none
+    QStringList arguments;
+    int exitCode;
+    const char* standardError;  // its start; the rest varies with the machine where it ends "..."
+};
+
+void PrintTo(const StartLanguage& start, std::ostream* out) {
+    *out << start.name;
+}
+
+const char kGermanUnexpected[] =
+    "tav: unerwartetes Argument \"extra\"; --help listet die Optionen auf\n";
+const char kEnglishUnexpected[] = "tav: unexpected argument \"extra\"; --help lists the options\n";
+
+const StartLanguage kStartLanguages[] = {
+    {"GermanEnvironment", "de_DE", "", {str("extra")}, 1, kGermanUnexpected},
+    {"EnglishEnvironment", "en", "", {str("extra")}, 1, kEnglishUnexpected},
+    {"SavedEnglishOverGermanEnvironment", "de", "en", {str("extra")}, 1, kEnglishUnexpected},
+    {"SavedGermanOverEnglishEnvironment", "en", "de", {str("extra")}, 1, kGermanUnexpected},
+    {"GermanDatabaseRefusal",
+     "de",
+     "",
+     {str("--database"), str("/dev/null")},
+     3,
+     "tav: Die Produktdatenbank /dev/null ist keine reguläre Datei.\n"},
+    {"GermanWindowSystemRefusal",
+     "de",
+     "",
+     {str("-platform"), str("nonexistent")},
+     1,
+     "tav: das Fenstersystem \"nonexistent\" ist nicht verfügbar (installiert: ..."},
+};
+
+class DesktopStartLanguage : public ::testing::TestWithParam<StartLanguage> {};
+
+TEST_P(DesktopStartLanguage, IsTheSavedChoiceElseTheEnvironments) {
+    const StartLanguage& row = GetParam();
+    QTemporaryDir settings;
+    if (*row.saved != '\0') {
+        QDir(settings.path()).mkpath(str("TAV"));
+        QFile file(settings.filePath(str("TAV/TAV.conf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[options]\nlanguage=") + row.saved + '\n');
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(str("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(str("LANGUAGE"), str(row.environment));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TAV_APP_PATH), row.arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), row.exitCode);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QString expected = str(row.standardError);
+    if (expected.endsWith(u"...")) {
+        expected.chop(3);
+        EXPECT_TRUE(err.startsWith(expected)) << err.toStdString();
+    } else {
+        EXPECT_EQ(err, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DesktopStartLanguage, ::testing::ValuesIn(kStartLanguages),
+                         tav::test::CaseName());
+
+TEST(DesktopHelp, IsInTheEnvironmentsLanguageWithQtsOwnTexts) {
+    QTemporaryDir settings;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(str("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(str("LANGUAGE"), str("de"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TAV_APP_PATH), {str("--help")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    const QStringList lines = help.split(u'\n');
+    EXPECT_TRUE(lines.contains(str("Geräteauswahl für Luftkühler und luftgekühlte Verflüssiger.")))
+        << help.toStdString();
+    // The option's text is wrapped to the width of a terminal.
+    EXPECT_TRUE(help.contains(
+        str("--database <DATEI>  Liest die Produktdatenbank DATEI anstelle von TAV1.db im")))
+        << help.toStdString();
+    // Qt's own part of the help ("Options:", the help option) comes from Qt's translation.
+    EXPECT_TRUE(help.contains(str("Optionen:"))) << help.toStdString();
+    EXPECT_FALSE(help.contains(str("Displays help"))) << help.toStdString();
+}
+
 }  // namespace

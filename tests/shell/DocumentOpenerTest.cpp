@@ -71,6 +71,17 @@ TEST_F(OpenDocumentTest, ADocumentNoProgramCanOpenIsReported) {
                                          "program is set up to open PDF files.")});
 }
 
+TEST_F(OpenDocumentTest, TellsWhatWentWrongInTheProgramLanguage) {
+    const test::ScopedProgramLanguage german(Language::German);
+    EXPECT_FALSE(OpenDocument(QStringLiteral("TOB1 60Hz")));
+    opener.refuseEverything();
+    EXPECT_TRUE(OpenDocument(QStringLiteral("TRO 60Hz")));
+    EXPECT_EQ(messages.texts(),
+              test::texts({"Das Dokument TOB1 60Hz.pdf ist nicht installiert.",
+                           "Das Dokument TRO 60Hz.pdf konnte nicht geöffnet werden: Es ist kein "
+                           "Programm zum Öffnen von PDF-Dateien eingerichtet."}));
+}
+
 struct RefusedName {
     const char* name;
     const char* document;

@@ -268,12 +268,14 @@ QStringList textsOf(const QList<QAction*>& actions) {
 TEST_F(MainMenuTest, MenuBarHasItsEntriesInOrder) {
     auto* bar = mainMenu->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(namesOf(bar->actions()),
-              QStringList({QStringLiteral("file"), QStringLiteral("coil"),
-                           QStringLiteral("Disclaimer"), QStringLiteral("about")}));
-    EXPECT_EQ(textsOf(bar->actions()),
-              QStringList({QStringLiteral("&File"), QStringLiteral("&Coils"),
-                           QStringLiteral("&Disclaimer"), QStringLiteral("&About")}));
+    EXPECT_EQ(
+        namesOf(bar->actions()),
+        QStringList({QStringLiteral("file"), QStringLiteral("coil"), QStringLiteral("options"),
+                     QStringLiteral("Disclaimer"), QStringLiteral("about")}));
+    EXPECT_EQ(
+        textsOf(bar->actions()),
+        QStringList({QStringLiteral("&File"), QStringLiteral("&Coils"), QStringLiteral("O&ptions"),
+                     QStringLiteral("&Disclaimer"), QStringLiteral("&About")}));
 
     const auto* file = mainMenu->control<QMenu>(QStringLiteral("file"));
     const auto* coil = mainMenu->control<QMenu>(QStringLiteral("coil"));

@@ -226,6 +226,13 @@ TEST_F(StartSysInfoTest, AProgramThatCannotStartIsUnavailable) {
     EXPECT_EQ(messages.texts(), QStringList({kUnavailable, kUnavailable}));
 }
 
+TEST_F(StartSysInfoTest, IsUnavailableInTheProgramLanguage) {
+    const test::ScopedProgramLanguage german(Language::German);
+    StartSysInfo(registry, starter, {});
+    EXPECT_EQ(messages.texts(), QStringList{test::str("Systeminformationen sind zurzeit nicht "
+                                                      "verfügbar")});
+}
+
 TEST(DetachedProgramStarter, ReportsWhetherTheProgramStarted) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
