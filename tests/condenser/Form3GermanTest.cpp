@@ -380,14 +380,14 @@ TEST_P(Form3GermanMessage, IsTheTranslation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Form3GermanMessage,
-    ::testing::Values(
-        BadInput{"TdAboveTheTable", "52", "70", str("TD muss zwischen 6 - 16 liegen")},
-        BadInput{"CapacityNotANumber", "45", "70kW",
-                 str("Bitte geben Sie die Verflüssigerleistung als Zahl ein.")},
-        BadInput{"CondensingEmpty", "", "70",
-                 tav::notANumberMessage(str("Verflüssigungstemperatur"), str(""))},
-        BadInput{"CondensingLetters", "abc", "70",
-                 tav::notANumberMessage(str("Verflüssigungstemperatur"), str("abc"))}),
+    ::testing::Values(BadInput{"TdAboveTheTable", "52", "70",
+                               str("TD muss zwischen 6 - 16 liegen")},
+                      BadInput{"CapacityNotANumber", "45", "70kW",
+                               str("Bitte geben Sie die Verflüssigerleistung als Zahl ein.")},
+                      BadInput{"CondensingEmpty", "", "70",
+                               str("Verflüssigungstemperatur: \"\" ist keine Zahl.")},
+                      BadInput{"CondensingLetters", "abc", "70",
+                               str("Verflüssigungstemperatur: \"abc\" ist keine Zahl.")}),
     tav::test::CaseName());
 
 // The lookups the screen's fixed lists cannot reach, in German.

@@ -464,9 +464,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"ChillerTdOutsideTheTable", "TxtRTemp", "10", false,
                                str("TD sollte zwischen 4.5 - 12.0 liegen")},
                       BadInput{"UnreadableEvaporating", "TxtEvpTemp", "abc", false,
-                               tav::notANumberMessage(str("Verdampfungstemperatur"), str("abc"))},
+                               str("Verdampfungstemperatur: \"abc\" ist keine Zahl.")},
                       BadInput{"UnreadableAirInlet", "TxtRTemp", "3x", false,
-                               tav::notANumberMessage(str("Lufteintrittstemperatur"), str("3x"))}),
+                               str("Lufteintrittstemperatur: \"3x\" ist keine Zahl.")}),
     tav::test::CaseName());
 
 // The R134a check and the frost warning, in the order Calculate shows them.
