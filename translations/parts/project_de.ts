@@ -64,7 +64,7 @@
         <translation>Aktualisie&amp;ren</translation>
     </message>
     <message>
-        <source>Take the current catalogue's figures for the marked item</source>
+        <source>Take the current catalogue&apos;s figures for the marked item</source>
         <translation>Die Werte des aktuellen Katalogs für die markierte Position übernehmen</translation>
     </message>
     <message>
@@ -319,15 +319,15 @@
         <translation>TAV-Projekt</translation>
     </message>
     <message>
-        <source>Put the items in the order of "%1"?</source>
+        <source>Put the items in the order of &quot;%1&quot;?</source>
         <translation>Die Positionen nach „%1“ ordnen?</translation>
     </message>
     <message>
-        <source>Take the current catalogue's figures?</source>
+        <source>Take the current catalogue&apos;s figures?</source>
         <translation>Die Werte des aktuellen Katalogs übernehmen?</translation>
     </message>
     <message>
-        <source>The data sheet of "%1" has changed.</source>
+        <source>The data sheet of &quot;%1&quot; has changed.</source>
         <translation>Das Datenblatt von „%1“ wurde geändert.</translation>
     </message>
     <message>
@@ -335,7 +335,7 @@
         <translation>Position aktualisieren</translation>
     </message>
     <message>
-        <source>The project "%1" has unsaved changes.</source>
+        <source>The project &quot;%1&quot; has unsaved changes.</source>
         <translation>Das Projekt „%1“ hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
@@ -362,8 +362,8 @@
         <translation>Die Projektdatei %1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <source>"%1" of %2</source>
-        <translation>"%1" von %2</translation>
+        <source>&quot;%1&quot; of %2</source>
+        <translation>&quot;%1&quot; von %2</translation>
     </message>
     <message>
         <source>null</source>
@@ -406,12 +406,12 @@
         <translation>ein Text oder null</translation>
     </message>
     <message>
-        <source>%1 must name a regional format such as "en_US" or "de_DE", not %2</source>
-        <translation>%1 muss ein Regionalformat wie "en_US" oder "de_DE" nennen, nicht %2</translation>
+        <source>%1 must name a regional format such as &quot;en_US&quot; or &quot;de_DE&quot;, not %2</source>
+        <translation>%1 muss ein Regionalformat wie &quot;en_US&quot; oder &quot;de_DE&quot; nennen, nicht %2</translation>
     </message>
     <message>
-        <source>%1 must be a number in the "." form such as "12.5", not %2</source>
-        <translation>%1 muss eine Zahl mit "." als Dezimalzeichen wie "12.5" sein, nicht %2</translation>
+        <source>%1 must be a number in the &quot;.&quot; form such as &quot;12.5&quot;, not %2</source>
+        <translation>%1 muss eine Zahl mit &quot;.&quot; als Dezimalzeichen wie &quot;12.5&quot; sein, nicht %2</translation>
     </message>
     <message>
         <source>%1 must be a whole number from 0, not %2</source>
@@ -422,20 +422,20 @@
         <translation>%1 muss einer der Werte %2 sein, nicht %3</translation>
     </message>
     <message>
-        <source>it is no project file (it has no "format")</source>
-        <translation>sie ist keine Projektdatei (sie hat kein "format")</translation>
+        <source>it is no project file (it has no &quot;format&quot;)</source>
+        <translation>sie ist keine Projektdatei (sie hat kein &quot;format&quot;)</translation>
     </message>
     <message>
-        <source>it is no project file ("format" is %1, not "%2")</source>
-        <translation>sie ist keine Projektdatei ("format" ist %1, nicht "%2")</translation>
+        <source>it is no project file (&quot;format&quot; is %1, not &quot;%2&quot;)</source>
+        <translation>sie ist keine Projektdatei (&quot;format&quot; ist %1, nicht &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program (project file version %1; this version reads version %2)</source>
         <translation>sie wurde von einer neueren Version des Programms geschrieben (Projektdatei-Version %1; diese Version liest Version %2)</translation>
     </message>
     <message>
-        <source>%1 is a switch: it must be "1" or "0", not %2</source>
-        <translation>%1 ist ein Schalter: er muss "1" oder "0" sein, nicht %2</translation>
+        <source>%1 is a switch: it must be &quot;1&quot; or &quot;0&quot;, not %2</source>
+        <translation>%1 ist ein Schalter: er muss &quot;1&quot; oder &quot;0&quot; sein, nicht %2</translation>
     </message>
     <message>
         <source>%1 is no input of the %2 path (the inputs are %3)</source>
@@ -446,8 +446,8 @@
         <translation>%1 muss ein Objekt sein, nicht %2</translation>
     </message>
     <message>
-        <source>%1 must be "evaporator" or "condenser", not %2</source>
-        <translation>%1 muss "evaporator" oder "condenser" sein, nicht %2</translation>
+        <source>%1 must be &quot;evaporator&quot; or &quot;condenser&quot;, not %2</source>
+        <translation>%1 muss &quot;evaporator&quot; oder &quot;condenser&quot; sein, nicht %2</translation>
     </message>
     <message>
         <source>item %1</source>
@@ -549,7 +549,7 @@
         <translation>Projekt</translation>
     </message>
     <message>
-        <source>The project cannot be saved as "%1": it is %2, which is never overwritten.</source>
+        <source>The project cannot be saved as &quot;%1&quot;: it is %2, which is never overwritten.</source>
         <translation>Das Projekt kann nicht als „%1“ gespeichert werden: Dies ist %2, und diese Datei wird nie überschrieben.</translation>
     </message>
     <message>
@@ -562,11 +562,11 @@
         <translation>die Projektdatei selbst</translation>
     </message>
     <message>
-        <source>The items cannot be exported to "%1": it is %2, which is never overwritten.</source>
+        <source>The items cannot be exported to &quot;%1&quot;: it is %2, which is never overwritten.</source>
         <translation>Die Positionen können nicht nach „%1“ exportiert werden: Dies ist %2, und diese Datei wird nie überschrieben.</translation>
     </message>
     <message>
-        <source>The items could not be exported to "%1": %2.</source>
+        <source>The items could not be exported to &quot;%1&quot;: %2.</source>
         <translation>Die Positionen konnten nicht nach „%1“ exportiert werden: %2.</translation>
     </message>
     <message>
@@ -574,7 +574,7 @@
         <translation>(nicht neu berechnet)</translation>
     </message>
     <message>
-        <source>%1 of the %2 items of "%3" could not be recomputed on the current product database or print otherwise than when they were stored. They are marked; the list of changes shows each difference.</source>
+        <source>%1 of the %2 items of &quot;%3&quot; could not be recomputed on the current product database or print otherwise than when they were stored. They are marked; the list of changes shows each difference.</source>
         <translation>%1 der %2 Positionen von „%3“ konnten auf der aktuellen Produktdatenbank nicht neu berechnet werden oder drucken anders als beim Speichern. Sie sind markiert; die Liste der Änderungen zeigt jeden Unterschied.</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@
         <translation>Summe (%1 Positionen mit Preis): %2</translation>
     </message>
     <message>
-        <source>The data sheet of "%1" cannot be opened: %2.</source>
+        <source>The data sheet of &quot;%1&quot; cannot be opened: %2.</source>
         <translation>Das Datenblatt von „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
@@ -625,7 +625,7 @@
         <translation>leer</translation>
     </message>
     <message>
-        <source>The quantity must be %1; "%2" is not.</source>
+        <source>The quantity must be %1; &quot;%2&quot; is not.</source>
         <translation>Die Menge muss %1 sein; „%2“ ist es nicht.</translation>
     </message>
     <message>
