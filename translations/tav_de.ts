@@ -561,167 +561,238 @@
     <name>FrmProject</name>
     <message>
         <source>Untitled - TAV Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt - TAV-Projekt</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Document &amp;Language</source>
+        <translation>Dokument&amp;sprache</translation>
     </message>
     <message>
         <source>Project details</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdetails</translation>
     </message>
     <message>
         <source>Pro&amp;ject</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;jekt</translation>
     </message>
     <message>
         <source>&amp;Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kunde</translation>
     </message>
     <message>
         <source>E&amp;xtra Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zusatztext</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen</translation>
     </message>
     <message>
         <source>&amp;Open Data Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Da&amp;tenblatt</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Dup&amp;licate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dup&amp;lizieren</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Upda&amp;te Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisie&amp;ren</translation>
     </message>
     <message>
         <source>Take the current catalogue&apos;s figures for the marked item</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte des aktuellen Katalogs für die markierte Position übernehmen</translation>
     </message>
     <message>
         <source>Update &amp;All Marked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Print Quotation...</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gebot drucken...</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF-Export...</translation>
     </message>
     <message>
         <source>Changes on the current product database</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen in der aktuellen Produktdatenbank</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Was</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>&amp;New Project</source>
-        <translation type="unfinished">&amp;Neues Projekt</translation>
+        <translation>&amp;Neues Projekt</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Open Project...</source>
-        <translation type="unfinished">Projekt ö&amp;ffnen...</translation>
+        <translation>Projekt ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauptmenü</translation>
     </message>
     <message>
         <source>Add &amp;Evaporator...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdampfer hinzufügen...</translation>
     </message>
     <message>
         <source>Add C&amp;ondenser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;flüssiger hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Export Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen e&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
+    </message>
+</context>
+<context>
+    <name>ItemsExport</name>
+    <message>
+        <source>Condenser</source>
+        <translation>Verflüssiger</translation>
+    </message>
+    <message>
+        <source>Evaporator</source>
+        <translation>Verdampfer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Geräteart</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Power Supply</source>
+        <translation>Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Geforderte Leistung</translation>
+    </message>
+    <message>
+        <source>Capacity (kW)</source>
+        <translation>Leistung (kW)</translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation>Reserve (%)</translation>
+    </message>
+    <message>
+        <source>Unit Price (USD)</source>
+        <translation>Stückpreis (USD)</translation>
+    </message>
+    <message>
+        <source>Price (USD)</source>
+        <translation>Preis (USD)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be made</source>
+        <translation>die Tabelle konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -797,6 +868,273 @@
     </message>
 </context>
 <context>
+    <name>ProjectCommand</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 (%4), not recomputed: %5</source>
+        <translation>%1: %2 x %3 (%4), nicht neu berechnet: %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 (%4), unchanged</source>
+        <translation>%1: %2 x %3 (%4), unverändert</translation>
+    </message>
+    <message>
+        <source>%1 was %2, now %3</source>
+        <translation>%1 war %2, jetzt %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 (%4), changed: %5</source>
+        <translation>%1: %2 x %3 (%4), geändert: %5</translation>
+    </message>
+    <message>
+        <source>tav-cli: the quotation %1 leaves out %2 item(s) that could not be recomputed
+</source>
+        <translation>tav-cli: das Angebot %1 lässt %2 Position(en) aus, die nicht neu berechnet werden konnten
+</translation>
+    </message>
+    <message>
+        <source>tav-cli: the item list %1 could not be written: %2
+</source>
+        <translation>tav-cli: die Positionsliste %1 konnte nicht geschrieben werden: %2
+</translation>
+    </message>
+    <message>
+        <source>Total: %1
+</source>
+        <translation>Summe: %1
+</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>no row of the batch printed a data sheet: the project file %1 is left as it was</source>
+        <translation>keine Zeile des Batches hat ein Datenblatt gedruckt: die Projektdatei %1 bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>no row of the batch printed a data sheet: the project file %1 is not written</source>
+        <translation>keine Zeile des Batches hat ein Datenblatt gedruckt: die Projektdatei %1 wird nicht geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDialogs</name>
+    <message>
+        <source>TAV projects (*.tavproj)</source>
+        <translation>TAV-Projekte (*.tavproj)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>Export Items</source>
+        <translation>Positionen exportieren</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx);;CSV files (*.csv)</source>
+        <translation>Tabellen (*.xlsx);;CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>TAV Project</source>
+        <translation>TAV-Projekt</translation>
+    </message>
+    <message>
+        <source>Put the items in the order of &quot;%1&quot;?</source>
+        <translation>Die Positionen nach „%1“ ordnen?</translation>
+    </message>
+    <message>
+        <source>Take the current catalogue&apos;s figures?</source>
+        <translation>Die Werte des aktuellen Katalogs übernehmen?</translation>
+    </message>
+    <message>
+        <source>The data sheet of &quot;%1&quot; has changed.</source>
+        <translation>Das Datenblatt von „%1“ wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Update the item</source>
+        <translation>Position aktualisieren</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; has unsaved changes.</source>
+        <translation>Das Projekt „%1“ hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save them before it is closed?</source>
+        <translation>Sollen sie vor dem Schließen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project file %1 cannot be opened: %2.</source>
+        <translation>Die Projektdatei %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of %2</source>
+        <translation>&quot;%1&quot; von %2</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlend</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3</source>
+        <translation>%1 muss %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>a text or null</source>
+        <translation>ein Text oder null</translation>
+    </message>
+    <message>
+        <source>%1 must name a regional format such as &quot;en_US&quot; or &quot;de_DE&quot;, not %2</source>
+        <translation>%1 muss ein Regionalformat wie &quot;en_US&quot; oder &quot;de_DE&quot; nennen, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a number in the &quot;.&quot; form such as &quot;12.5&quot;, not %2</source>
+        <translation>%1 muss eine Zahl mit &quot;.&quot; als Dezimalzeichen wie &quot;12.5&quot; sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0, not %2</source>
+        <translation>%1 muss eine ganze Zahl ab 0 sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not %3</source>
+        <translation>%1 muss einer der Werte %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>it is no project file (it has no &quot;format&quot;)</source>
+        <translation>sie ist keine Projektdatei (sie hat kein &quot;format&quot;)</translation>
+    </message>
+    <message>
+        <source>it is no project file (&quot;format&quot; is %1, not &quot;%2&quot;)</source>
+        <translation>sie ist keine Projektdatei (&quot;format&quot; ist %1, nicht &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (project file version %1; this version reads version %2)</source>
+        <translation>sie wurde von einer neueren Version des Programms geschrieben (Projektdatei-Version %1; diese Version liest Version %2)</translation>
+    </message>
+    <message>
+        <source>%1 is a switch: it must be &quot;1&quot; or &quot;0&quot;, not %2</source>
+        <translation>%1 ist ein Schalter: er muss &quot;1&quot; oder &quot;0&quot; sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 is no input of the %2 path (the inputs are %3)</source>
+        <translation>%1 ist keine Eingabe des Pfads %2 (die Eingaben sind %3)</translation>
+    </message>
+    <message>
+        <source>%1 must be an object, not %2</source>
+        <translation>%1 muss ein Objekt sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must be &quot;evaporator&quot; or &quot;condenser&quot;, not %2</source>
+        <translation>%1 muss &quot;evaporator&quot; oder &quot;condenser&quot; sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 holds an unpaired surrogate (\u%2)</source>
+        <translation>%1 enthält ein Surrogat ohne Gegenstück (\u%2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is no JSON (%1 at %2)</source>
+        <translation>sie ist kein JSON (%1 bei %2)</translation>
+    </message>
+    <message>
+        <source>it is no project file (the JSON is no object)</source>
+        <translation>sie ist keine Projektdatei (das JSON ist kein Objekt)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a project file</source>
+        <translation>sie ist ein Ordner, keine Projektdatei</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes; a project file holds at most %2 bytes (%3 MiB)</source>
+        <translation>sie enthält %1 Bytes; eine Projektdatei enthält höchstens %2 Bytes (%3 MiB)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 MB</source>
+        <translation>sie enthält mehr als %1 MB</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be saved: %2.</source>
+        <translation>Die Projektdatei %1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFiles</name>
     <message>
         <source>the product database in use</source>
@@ -827,6 +1165,29 @@
     </message>
 </context>
 <context>
+    <name>Recompute</name>
+    <message>
+        <source>The data sheet of %1 no longer opens.</source>
+        <translation>Das Datenblatt von %1 lässt sich nicht mehr öffnen.</translation>
+    </message>
+    <message>
+        <source>The data sheet of %1 no longer opens: %2</source>
+        <translation>Das Datenblatt von %1 lässt sich nicht mehr öffnen: %2</translation>
+    </message>
+    <message>
+        <source>The duty no longer reaches a selection list.</source>
+        <translation>Die geforderte Leistung führt zu keiner Auswahlliste mehr.</translation>
+    </message>
+    <message>
+        <source>The duty no longer reaches a selection list: %1</source>
+        <translation>Die geforderte Leistung führt zu keiner Auswahlliste mehr: %1</translation>
+    </message>
+    <message>
+        <source>The duty no longer lists %1 with the supply %2.</source>
+        <translation>Für die geforderte Leistung steht %1 mit der Stromversorgung %2 nicht mehr in der Liste.</translation>
+    </message>
+</context>
+<context>
     <name>SafeFileWriter</name>
     <message>
         <source>the file was not opened for writing</source>
@@ -853,6 +1214,162 @@
     <message>
         <source>The language changes to %1 the next time the program starts.</source>
         <translation>Die Sprache wechselt beim nächsten Programmstart zu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tav::FrmProject</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1%2 - TAV Project</source>
+        <translation>%1%2 - TAV-Projekt</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <comment>the file name of a new project</comment>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>The project cannot be saved as &quot;%1&quot;: it is %2, which is never overwritten.</source>
+        <translation>Das Projekt kann nicht als „%1“ gespeichert werden: Dies ist %2, und diese Datei wird nie überschrieben.</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <comment>the file name of an item list</comment>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>the project file itself</source>
+        <translation>die Projektdatei selbst</translation>
+    </message>
+    <message>
+        <source>The items cannot be exported to &quot;%1&quot;: it is %2, which is never overwritten.</source>
+        <translation>Die Positionen können nicht nach „%1“ exportiert werden: Dies ist %2, und diese Datei wird nie überschrieben.</translation>
+    </message>
+    <message>
+        <source>The items could not be exported to &quot;%1&quot;: %2.</source>
+        <translation>Die Positionen konnten nicht nach „%1“ exportiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>(not recomputed)</source>
+        <translation>(nicht neu berechnet)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 items of &quot;%3&quot; could not be recomputed on the current product database or print otherwise than when they were stored. They are marked; the list of changes shows each difference.</source>
+        <translation>%1 der %2 Positionen von „%3“ konnten auf der aktuellen Produktdatenbank nicht neu berechnet werden oder drucken anders als beim Speichern. Sie sind markiert; die Liste der Änderungen zeigt jeden Unterschied.</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 was %3, now %4</source>
+        <translation>%1: %2 war %3, jetzt %4</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>Total of %1 priced item: %2</source>
+        <translation>Summe (%1 Position mit Preis): %2</translation>
+    </message>
+    <message>
+        <source>Total of %1 priced items: %2</source>
+        <translation>Summe (%1 Positionen mit Preis): %2</translation>
+    </message>
+    <message>
+        <source>The data sheet of &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Das Datenblatt von „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>the list no longer shows the model %1 with the power supply %2</source>
+        <translation>die Liste zeigt das Modell %1 mit der Stromversorgung %2 nicht mehr</translation>
+    </message>
+    <message>
+        <source>The quotation cannot be made: %1 could not be recomputed on the current product database; the list of changes says why.</source>
+        <translation>Das Angebot kann nicht erstellt werden: %1 ließ sich auf der aktuellen Produktdatenbank nicht neu berechnen; die Liste der Änderungen nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>tav::project::ProjectItemsModel</name>
+    <message>
+        <source>Evaporator</source>
+        <translation>Verdampfer</translation>
+    </message>
+    <message>
+        <source>Condenser</source>
+        <translation>Verflüssiger</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>The quantity must be %1; &quot;%2&quot; is not.</source>
+        <translation>Die Menge muss %1 sein; „%2“ ist es nicht.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Geräteart</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Geforderte Leistung</translation>
+    </message>
+    <message>
+        <source>Capacity (kW)</source>
+        <translation>Leistung (kW)</translation>
+    </message>
+    <message>
+        <source>Reserve (%)</source>
+        <translation>Reserve (%)</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Line Price</source>
+        <translation>Positionspreis</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>An item needs a name.</source>
+        <translation>Eine Position braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Not recomputed on the current product database: %1</source>
+        <translation>Auf der aktuellen Produktdatenbank nicht neu berechnet: %1</translation>
+    </message>
+    <message>
+        <source>Prints otherwise on the current product database:</source>
+        <translation>Druckt auf der aktuellen Produktdatenbank anders:</translation>
+    </message>
+    <message>
+        <source>%1: was %2, now %3</source>
+        <translation>%1: war %2, jetzt %3</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "ScreenRegistry.h"
 #include "ui_FrmProject.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ Form6* selectionList() {
 
 QString changeText(const QString& column, const QJsonValue& value) {
     return value.isString() ? project::shownColumnText(column, value, QLocale())
-                            : QStringLiteral("(empty)");
+                            : FrmProject::tr("(empty)");
 }
 
 // Where the program writes nothing: the product database in use and the program folder.
@@ -67,8 +68,11 @@ std::optional<QString> protectedRole(const QString& path) {
 FrmProject::FrmProject()
     : Screen(screens::FrmProject),
       m_ui(std::make_unique<Ui::FrmProject>()),
-      m_model(new ProjectItemsModel(this)) {
+      m_model(new ProjectItemsModel(this)),
+      m_languages(new QActionGroup(this)) {
     m_ui->setupUi(this);
+    m_project.language = programLanguage();  // a new project prints in the program's language
+    makeLanguageMenu();
     m_ui->GridItems->setModel(m_model);
     QHeaderView* header = m_ui->GridItems->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -91,6 +95,42 @@ FrmProject::FrmProject()
 }
 
 FrmProject::~FrmProject() = default;
+
+// One entry per language, named in its own language.
+void FrmProject::makeLanguageMenu() {
+    m_languages->setExclusive(true);
+    for (const Language language : availableLanguages()) {
+        QAction* entry = m_ui->MenuLanguage->addAction(languageName(language));
+        entry->setObjectName(QStringLiteral("DocumentLanguage_") + languageCode(language));
+        entry->setCheckable(true);
+        m_languages->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+                [this, language] { setDocumentLanguage(language); });
+    }
+    showDocumentLanguage();
+}
+
+void FrmProject::showDocumentLanguage() {
+    const QString code = languageCode(project::documentLanguage(m_project));
+    for (QAction* entry : m_languages->actions())
+        entry->setChecked(entry->objectName().endsWith(u'_' + code));
+}
+
+void FrmProject::setDocumentLanguage(Language language) {
+    if (m_project.language == language) {
+        showDocumentLanguage();
+        return;
+    }
+    // A file without a language prints in the program's: choosing that one changes nothing.
+    if (!m_project.language && language == project::documentLanguage(m_project)) {
+        showDocumentLanguage();
+        return;
+    }
+    rememberForUndo();
+    m_project.language = language;
+    showDocumentLanguage();
+    setModified(true);
+}
 
 void FrmProject::connectCommands() {
     connect(m_ui->Save, &QAction::triggered, this, &FrmProject::save);
@@ -211,9 +251,8 @@ void FrmProject::setModified(bool modified) {
 }
 
 void FrmProject::showTitle() {
-    const QString name =
-        m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
-    setWindowTitle(QStringLiteral("%1%2 - TAV Project").arg(name, m_modified ? u"*" : u""));
+    const QString name = m_filePath.isEmpty() ? tr("Untitled") : QFileInfo(m_filePath).fileName();
+    setWindowTitle(tr("%1%2 - TAV Project").arg(name, m_modified ? u"*" : u""));
 }
 
 void FrmProject::updateCommands() {
@@ -253,8 +292,7 @@ void FrmProject::makeCurrent(int row) {
 bool FrmProject::mayLeave() {
     if (!m_modified)
         return true;
-    const QString name =
-        m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
+    const QString name = m_filePath.isEmpty() ? tr("Untitled") : QFileInfo(m_filePath).fileName();
     switch (project::projectDialogs().unsavedChanges(this, name)) {
         case project::UnsavedChoice::Save:
             return save();
@@ -285,7 +323,7 @@ bool FrmProject::saveAs() {
     QString name = m_filePath.isEmpty() ? m_ui->TxtProject->text().trimmed()
                                         : QFileInfo(m_filePath).completeBaseName();
     if (name.isEmpty())
-        name = QStringLiteral("project");
+        name = tr("project", "the file name of a new project");
     QString path =
         project::projectDialogs().fileToSave(this, QDir(folder).filePath(name + kSuffix));
     if (path.isEmpty())
@@ -297,8 +335,8 @@ bool FrmProject::saveAs() {
 
 bool FrmProject::saveTo(const QString& path) {
     if (const std::optional<QString> role = protectedRole(path)) {
-        showMessage(QStringLiteral("The project cannot be saved as \"%1\": it is %2, which is "
-                                   "never overwritten.")
+        showMessage(tr("The project cannot be saved as \"%1\": it is %2, which is "
+                       "never overwritten.")
                         .arg(nativePath(path), *role));
         return false;
     }
@@ -323,8 +361,8 @@ bool FrmProject::saveTo(const QString& path) {
 // file, named after it, unless the user names another place.
 bool FrmProject::exportItems() {
     const QString folder = startFolder();
-    const QString name =
-        m_filePath.isEmpty() ? QStringLiteral("items") : QFileInfo(m_filePath).completeBaseName();
+    const QString name = m_filePath.isEmpty() ? tr("items", "the file name of an item list")
+                                              : QFileInfo(m_filePath).completeBaseName();
     QString path = project::projectDialogs().fileToExport(
         this, QDir(folder).filePath(name + QStringLiteral(".xlsx")));
     if (path.isEmpty())
@@ -335,10 +373,10 @@ bool FrmProject::exportItems() {
         path += QStringLiteral(".xlsx");
     std::optional<QString> role = protectedRole(path);
     if (!role && !m_filePath.isEmpty() && QFileInfo(path) == QFileInfo(m_filePath))
-        role = QStringLiteral("the project file itself");
+        role = tr("the project file itself");
     if (role) {
-        showMessage(QStringLiteral("The items cannot be exported to \"%1\": it is %2, which is "
-                                   "never overwritten.")
+        showMessage(tr("The items cannot be exported to \"%1\": it is %2, which is "
+                       "never overwritten.")
                         .arg(nativePath(path), *role));
         return false;
     }
@@ -348,8 +386,8 @@ bool FrmProject::exportItems() {
         results.append(m_model->recomputed(row).value_or(project::RecomputedItem()));
     const QString reason = project::writeItems(path, project::itemsExport(project(), results));
     if (!reason.isEmpty()) {
-        showMessage(QStringLiteral("The items could not be exported to \"%1\": %2.")
-                        .arg(nativePath(path), reason));
+        showMessage(
+            tr("The items could not be exported to \"%1\": %2.").arg(nativePath(path), reason));
         return false;
     }
     return true;
@@ -371,6 +409,7 @@ bool FrmProject::openFile(const QString& path) {
     if (!mayLeave())
         return false;
     m_project = opened;
+    showDocumentLanguage();
     m_ui->TxtProject->setText(opened.project);
     m_ui->TxtCustomer->setText(opened.customer);
     m_ui->TxtExtra->setText(opened.extra);
@@ -424,10 +463,10 @@ void FrmProject::listChanges() {
             continue;
         const QString name = m_model->items().at(row).name;
         if (!result->error.isEmpty())
-            addRow({name, QStringLiteral("(not recomputed)"), QString(), result->error});
+            addRow({name, tr("(not recomputed)"), QString(), result->error});
         for (const project::ColumnChange& change : result->changed)
-            addRow({name, change.caption, changeText(change.column, change.was),
-                    changeText(change.column, change.now)});
+            addRow({name, project::captionIn(programLanguage(), change.caption),
+                    changeText(change.column, change.was), changeText(change.column, change.now)});
     }
     m_ui->FrameChanges->setVisible(list->rowCount() > 0);
 }
@@ -437,10 +476,10 @@ void FrmProject::reportMarkedItems() {
     for (int row = 0; row < m_model->rowCount(); ++row) marked += m_model->isMarked(row) ? 1 : 0;
     if (marked == 0)
         return;
-    showMessage(QStringLiteral("%1 of the %2 items of \"%3\" could not be recomputed on the "
-                               "current product database or print otherwise than when they "
-                               "were stored. They are marked; the list of changes shows each "
-                               "difference.")
+    showMessage(tr("%1 of the %2 items of \"%3\" could not be recomputed on the "
+                   "current product database or print otherwise than when they "
+                   "were stored. They are marked; the list of changes shows each "
+                   "difference.")
                     .arg(marked)
                     .arg(m_model->rowCount())
                     .arg(QFileInfo(m_filePath).fileName()));
@@ -486,7 +525,7 @@ void FrmProject::addDataSheet() {
     if (!added)
         return;
     ProjectItem& item = *added;
-    item.name = QStringLiteral("Item %1").arg(m_model->rowCount() + 1);
+    item.name = tr("Item %1").arg(m_model->rowCount() + 1);
 
     // A new project takes its texts from the sheet it starts with.
     if (m_model->rowCount() == 0) {
@@ -532,6 +571,8 @@ bool FrmProject::newProject() {
         return false;
     m_filePath.clear();
     m_project = project::Project();
+    m_project.language = programLanguage();
+    showDocumentLanguage();
     m_ui->TxtProject->clear();
     m_ui->TxtCustomer->clear();
     m_ui->TxtExtra->clear();
@@ -584,8 +625,9 @@ void FrmProject::updateItems(const QList<int>& rows) {
             continue;
         updatable.append(row);
         for (const project::ColumnChange& change : m_model->recomputed(row)->changed)
-            changes.append(QStringLiteral("%1: %2 was %3, now %4")
-                               .arg(m_model->items().at(row).name, change.caption,
+            changes.append(tr("%1: %2 was %3, now %4")
+                               .arg(m_model->items().at(row).name,
+                                    project::captionIn(programLanguage(), change.caption),
                                     changeText(change.column, change.was),
                                     changeText(change.column, change.now)));
     }
@@ -609,7 +651,7 @@ void FrmProject::updateItems(const QList<int>& rows) {
 
 void FrmProject::rememberForUndo() {
     constexpr qsizetype kMostSteps = 100;
-    m_undo.append({m_model->items(), m_model->allRecomputed(), currentRow()});
+    m_undo.append({m_model->items(), m_model->allRecomputed(), currentRow(), m_project.language});
     if (m_undo.size() > kMostSteps)
         m_undo.removeFirst();
     m_ui->Undo->setEnabled(true);
@@ -619,6 +661,8 @@ void FrmProject::undo() {
     if (m_undo.isEmpty())
         return;
     const UndoStep step = m_undo.takeLast();
+    m_project.language = step.language;
+    showDocumentLanguage();
     m_model->restore(step.items, step.recomputed);
     makeCurrent(step.current >= 0 ? step.current : 0);
     m_ui->Undo->setEnabled(!m_undo.isEmpty());
@@ -633,7 +677,7 @@ void FrmProject::duplicateItem() {
         return;
     rememberForUndo();
     ProjectItem copy = m_model->items().at(row);
-    copy.name = QStringLiteral("%1 (copy)").arg(copy.name);
+    copy.name = tr("%1 (copy)").arg(copy.name);
     // The copy prints as the item does: it shares its recomputation and its mark.
     m_model->insert(row + 1, copy, m_model->recomputed(row));
     makeCurrent(row + 1);
@@ -665,12 +709,14 @@ void FrmProject::sortByColumn(int column) {
 // The total of the priced items under the grid, as the window shows their prices.
 void FrmProject::showTotal() {
     const int priced = m_model->pricedCount();
-    m_ui->LblTotal->setText(
-        m_model->rowCount() == 0
-            ? QString()
-            : QStringLiteral("Total of %1 priced item%2: %3")
-                  .arg(priced)
-                  .arg(priced == 1 ? QString() : QStringLiteral("s"), moneyText(m_model->total())));
+    if (m_model->rowCount() == 0) {
+        m_ui->LblTotal->clear();
+        return;
+    }
+    const QString total = moneyText(m_model->total());
+    m_ui->LblTotal->setText(priced == 1
+                                ? tr("Total of %1 priced item: %2").arg(priced).arg(total)
+                                : tr("Total of %1 priced items: %2").arg(priced).arg(total));
 }
 
 void FrmProject::openItemSheet() {
@@ -742,8 +788,7 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
     Screen* input = registry().screen(inputScreen);
     auto fail = [&](const QString& why) {
         if (!why.isEmpty())
-            showMessage(QStringLiteral("The data sheet of \"%1\" cannot be opened: %2.")
-                            .arg(item.name, why));
+            showMessage(tr("The data sheet of \"%1\" cannot be opened: %2.").arg(item.name, why));
         registry().unload(screens::Form5);
         registry().unload(screens::Form6);
         registry().hide(screens::Form2);
@@ -761,8 +806,8 @@ bool FrmProject::driveToSheet(const ProjectItem& item) {
     if (registry().state(screens::Form6) != ScreenRegistry::State::Visible || !list)
         return fail(QString());  // Calculate stayed on the input screen and said why
     if (!list->selectUnit(item.model, item.supply))
-        return fail(QStringLiteral("the list no longer shows the model %1 with the power "
-                                   "supply %2")
+        return fail(tr("the list no longer shows the model %1 with the power "
+                       "supply %2")
                         .arg(item.model, item.supply));
     if (registry().state(screens::Form5) != ScreenRegistry::State::Visible)
         return fail(QString());
@@ -786,8 +831,8 @@ std::optional<Quotation> FrmProject::quotation() {
             results.append(*result);
     }
     if (!unprinted.isEmpty()) {
-        showMessage(QStringLiteral("The quotation cannot be made: %1 could not be recomputed on "
-                                   "the current product database; the list of changes says why.")
+        showMessage(tr("The quotation cannot be made: %1 could not be recomputed on "
+                       "the current product database; the list of changes says why.")
                         .arg(unprinted.join(QStringLiteral(", "))));
         return std::nullopt;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Language.h"
 #include "Project.h"
 #include "Quotation.h"
 #include "Screen.h"
 
 #include <memory>
 #include <optional>
+
+class QActionGroup;
 
 namespace Ui {
 class FrmProject;
@@ -62,6 +65,10 @@ public:
     bool save();
     bool saveAs();
 
+    // Edit > Document Language: the language the quotation, the sheets and the item list are
+    // printed in. A change is an edit of the project (Undo takes it back).
+    void setDocumentLanguage(Language language);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +82,8 @@ private:
     void connectCommands();
     void setModified(bool modified);
     void showTitle();
+    void makeLanguageMenu();
+    void showDocumentLanguage();
     void updateCommands();
     int currentRow() const;
     void makeCurrent(int row);
@@ -101,6 +110,7 @@ private:
         QList<project::ProjectItem> items;
         QList<std::optional<project::RecomputedItem>> recomputed;
         int current = -1;
+        std::optional<Language> language;
     };
     void rememberForUndo();
     QString startFolder() const;
@@ -120,6 +130,7 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     project::ProjectItemsModel* m_model;
+    QActionGroup* m_languages;   // the document languages, one checked
     project::Project m_project;  // the stored catalogue and unknown keys; items in m_model
     QString m_filePath;
     bool m_modified = false;

@@ -5,6 +5,7 @@
 #include "RuntimeLibrary.h"
 #include "SafeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -34,8 +35,18 @@ enum Column {
     ColumnCount
 };
 
-QString pathCaption(const QString& path) {
-    return path == u"condenser" ? QStringLiteral("Condenser") : QStringLiteral("Evaporator");
+// The list's words, in the document language whatever the program speaks.
+QString text(Language language, const char* source) {
+    return TextCatalog::of(language).translate("ItemsExport", source);
+}
+
+QString pathCaption(const QString& path, Language language) {
+    return path == u"condenser" ? text(language, QT_TRANSLATE_NOOP("ItemsExport", "Condenser"))
+                                : text(language, QT_TRANSLATE_NOOP("ItemsExport", "Evaporator"));
+}
+
+QString totalCaption(Language language) {
+    return text(language, QT_TRANSLATE_NOOP("ItemsExport", "Total"));
 }
 
 QString money(const std::optional<Currency>& amount) {
@@ -205,28 +216,33 @@ void writeRow(Sheet& sheet, int line, const ExportRow& row) {
 
 }  // namespace
 
-QStringList exportHeadings() {
-    return {QStringLiteral("Item"),
-            QStringLiteral("Quantity"),
-            QStringLiteral("Path"),
-            QStringLiteral("Model"),
-            QStringLiteral("Power Supply"),
-            QStringLiteral("Duty"),
-            QStringLiteral("Capacity (kW)"),
-            QStringLiteral("Reserve (%)"),
-            QStringLiteral("Unit Price (USD)"),
-            QStringLiteral("Price (USD)"),
-            QStringLiteral("Note")};
+QStringList exportHeadings(Language language) {
+    static const char* const kHeadings[ColumnCount] = {
+        QT_TRANSLATE_NOOP("ItemsExport", "Item"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Quantity"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Path"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Model"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Power Supply"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Duty"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Capacity (kW)"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Reserve (%)"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Unit Price (USD)"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Price (USD)"),
+        QT_TRANSLATE_NOOP("ItemsExport", "Note")};
+    QStringList headings;
+    for (const char* heading : kHeadings) headings.append(text(language, heading));
+    return headings;
 }
 
 ItemsExport itemsExport(const Project& project, const QList<RecomputedItem>& items) {
     ItemsExport out;
+    out.language = documentLanguage(project);
     for (qsizetype i = 0; i < project.items.size(); ++i) {
         const ProjectItem& item = project.items[i];
         ExportRow row;
         row.name = item.name;
         row.quantity = item.quantity;
-        row.path = pathCaption(item.path);
+        row.path = pathCaption(item.path, out.language);
         row.model = item.model;
         row.supply = item.supply;
         row.note = item.note;
@@ -252,10 +268,10 @@ ItemsExport itemsExport(const Project& project, const QList<RecomputedItem>& ite
 }
 
 QByteArray itemsCsv(const ItemsExport& items) {
-    QByteArray csv = csvLine(exportHeadings());
+    QByteArray csv = csvLine(exportHeadings(items.language));
     for (const ExportRow& row : items.rows) csv += csvLine(rowTexts(row));
     QStringList total(ColumnCount);
-    total[Name] = QStringLiteral("Total");
+    total[Name] = totalCaption(items.language);
     total[LinePrice] = money(toCents(items.total));
     csv += csvLine(total);
     return csv;
@@ -275,14 +291,16 @@ QByteArray itemsXlsx(const ItemsExport& items) {
     lxw_workbook* book = xlsx().workbook_new_opt(path.constData(), &options);
     if (!book)
         return {};
-    lxw_worksheet* worksheet = xlsx().workbook_add_worksheet(book, "Items");
+    const QByteArray sheetName =
+        text(items.language, QT_TRANSLATE_NOOP("ItemsExport", "Items")).toUtf8();
+    lxw_worksheet* worksheet = xlsx().workbook_add_worksheet(book, sheetName.constData());
     Sheet sheet(book, worksheet);
-    const QStringList headings = exportHeadings();
+    const QStringList headings = exportHeadings(items.language);
     for (int column = 0; column < ColumnCount; ++column)
         sheet.text(0, column, headings[column], true);
     int line = 1;
     for (const ExportRow& row : items.rows) writeRow(sheet, line++, row);
-    sheet.text(line, Name, QStringLiteral("Total"), true);
+    sheet.text(line, Name, totalCaption(items.language), true);
     sheet.amount(line, LinePrice, toCents(items.total), true);
     sheet.fitColumns();
     xlsx().worksheet_freeze_panes(worksheet, 1, 0);
@@ -296,7 +314,7 @@ QString writeItems(const QString& file, const ItemsExport& items) {
     const bool xlsx = file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
     const QByteArray bytes = xlsx ? itemsXlsx(items) : itemsCsv(items);
     if (bytes.isEmpty())
-        return QStringLiteral("the spreadsheet could not be made");
+        return QCoreApplication::translate("ItemsExport", "the spreadsheet could not be made");
     return writeFileWhole(file, bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "Language.h"
 #include "Project.h"
 
 #include <QByteArray>
@@ -17,7 +18,7 @@ namespace tav::project {
 struct ExportRow {
     QString name;
     int quantity = 1;
-    QString path;   // "Evaporator" or "Condenser"
+    QString path;   // "Evaporator" or "Condenser", in the list's language
     QString model;  // with its option suffix, as the sheet prints it
     QString supply;
     QString duty;
@@ -32,14 +33,16 @@ struct ExportRow {
 struct ItemsExport {
     QList<ExportRow> rows;
     Currency total;
+    Language language = Language::English;  // of the headings, the paths and the total's caption
 };
 
 // The rows of the items, each with its recomputed figures (an item that could not be recomputed
-// keeps its name, quantity, path, model and supply, and no figures).
+// keeps its name, quantity, path, model and supply, and no figures), in the project's document
+// language.
 ItemsExport itemsExport(const Project& project, const QList<RecomputedItem>& items);
 
-// The column headings, in the order of the rows' fields.
-QStringList exportHeadings();
+// The column headings in the language, in the order of the rows' fields.
+QStringList exportHeadings(Language language = Language::English);
 
 // CSV: "," between cells, cells quoted where they need it, lines ended by CRLF; numbers in the "."
 // form (money with two decimals), so that any program reads them alike.

@@ -5,6 +5,7 @@
 #include "ReportRecord.h"
 #include "SafeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@ const QString kVersionKey = QStringLiteral("version");
 const QString kProjectKey = QStringLiteral("project");
 const QString kCustomerKey = QStringLiteral("customer");
 const QString kExtraKey = QStringLiteral("extra");
+const QString kLanguageKey = QStringLiteral("language");
 const QString kCatalogueKey = QStringLiteral("catalogue");
 const QString kCatalogueFileKey = QStringLiteral("catalogue-file");
 const QString kSizeKey = QStringLiteral("size");
@@ -47,8 +49,8 @@ const QString kOwnPriceKey = QStringLiteral("own-price");
 const QString kNoteKey = QStringLiteral("note");
 const QString kShownKey = QStringLiteral("shown");
 
-const QStringList kTopKeys{kFormatKey, kVersionKey,   kProjectKey,       kCustomerKey,
-                           kExtraKey,  kCatalogueKey, kCatalogueFileKey, kItemsKey};
+const QStringList kTopKeys{kFormatKey,   kVersionKey,   kProjectKey,       kCustomerKey, kExtraKey,
+                           kLanguageKey, kCatalogueKey, kCatalogueFileKey, kItemsKey};
 const QStringList kItemKeys{kNameKey,   kQuantityKey, kPathKey,     kInputsKey, kModelKey,
                             kSupplyKey, kDiscountKey, kOwnPriceKey, kNoteKey,   kShownKey};
 
@@ -178,16 +180,18 @@ QByteArray itemJson(const ProjectItem& item, int level) {
 // ---- Reading: every field checked, the message naming the file, the item and the field. ----
 
 class Reader final {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFile)
+
 public:
     explicit Reader(QString fileName) : m_file(std::move(fileName)) {}
 
     [[noreturn]] void fail(const QString& problem) const {
         throw ProjectFileError(
-            QStringLiteral("The project file %1 cannot be opened: %2.").arg(m_file, problem));
+            tr("The project file %1 cannot be opened: %2.").arg(m_file, problem));
     }
 
     // A problem of the field at the path (keys and list positions), named as the checks of the
-    // fields name it.
+    // fields name it; the problem's %1 stands for the field.
     [[noreturn]] void failAt(const QStringList& path, const QString& problem,
                              const QJsonObject& root) {
         QStringList field = path;
@@ -206,51 +210,51 @@ public:
             field = field.mid(2);
         }
         if (field.isEmpty())
-            fail(m_item + u' ' + problem);
-        fail(place(field.join(u'/')) + u' ' + problem);
+            fail(problem.arg(m_item));
+        fail(problem.arg(place(field.join(u'/'))));
     }
 
     // The place of a field: "\"quantity\" of item 2 (\"Freezer room\")".
     QString place(const QString& key) const {
         return m_item.isEmpty() ? QStringLiteral("\"%1\"").arg(key)
-                                : QStringLiteral("\"%1\" of %2").arg(key, m_item);
+                                : tr("\"%1\" of %2").arg(key, m_item);
     }
 
     static QString typeName(const QJsonValue& value) {
         switch (value.type()) {
             case QJsonValue::Null:
-                return QStringLiteral("null");
+                return tr("null");
             case QJsonValue::Bool:
-                return QStringLiteral("true or false");
+                return tr("true or false");
             case QJsonValue::Double:
-                return QStringLiteral("a number");
+                return tr("a number");
             case QJsonValue::String:
-                return QStringLiteral("a text");
+                return tr("a text");
             case QJsonValue::Array:
-                return QStringLiteral("a list");
+                return tr("a list");
             case QJsonValue::Object:
-                return QStringLiteral("an object");
+                return tr("an object");
             case QJsonValue::Undefined:
                 break;
         }
-        return QStringLiteral("missing");
+        return tr("missing");
     }
 
     QJsonValue field(const QJsonObject& object, const QString& key) const {
         if (!object.contains(key))
-            fail(place(key) + QStringLiteral(" is missing"));
+            fail(tr("%1 is missing").arg(place(key)));
         return object.value(key);
     }
 
     [[noreturn]] void mistyped(const QString& key, const QString& expected,
                                const QJsonValue& value) const {
-        fail(QStringLiteral("%1 must be %2, not %3").arg(place(key), expected, typeName(value)));
+        fail(tr("%1 must be %2, not %3").arg(place(key), expected, typeName(value)));
     }
 
     QString text(const QJsonObject& object, const QString& key) const {
         const QJsonValue value = field(object, key);
         if (!value.isString())
-            mistyped(key, QStringLiteral("a text"), value);
+            mistyped(key, tr("a text"), value);
         return value.toString();
     }
 
@@ -259,7 +263,7 @@ public:
         if (value.isNull())
             return std::nullopt;
         if (!value.isString())
-            mistyped(key, QStringLiteral("a text or null"), value);
+            mistyped(key, tr("a text or null"), value);
         return value.toString();
     }
 
@@ -270,8 +274,8 @@ public:
             return QLocale();
         const QString name = text(item, kLocaleKey);
         if (QLocale(name).name() != name)
-            fail(QStringLiteral("%1 must name a regional format such as \"en_US\" or \"de_DE\", "
-                                "not %2")
+            fail(tr("%1 must name a regional format such as \"en_US\" or \"de_DE\", "
+                    "not %2")
                      .arg(place(kLocaleKey), quoted(name)));
         return QLocale(name);
     }
@@ -285,14 +289,14 @@ public:
     }
 
     [[noreturn]] void notDotNumber(const QString& key, const QString& value) const {
-        fail(QStringLiteral("%1 must be a number in the \".\" form such as \"12.5\", not %2")
+        fail(tr("%1 must be a number in the \".\" form such as \"12.5\", not %2")
                  .arg(place(key), quoted(value)));
     }
 
     QJsonObject object(const QJsonObject& parent, const QString& key) const {
         const QJsonValue value = field(parent, key);
         if (!value.isObject())
-            mistyped(key, QStringLiteral("an object"), value);
+            mistyped(key, tr("an object"), value);
         return value.toObject();
     }
 
@@ -300,7 +304,7 @@ public:
     QJsonValue stampField(const QJsonObject& stamp, const QString& key) const {
         const QString shown = kCatalogueFileKey + u'/' + key;
         if (!stamp.contains(key))
-            fail(place(shown) + QStringLiteral(" is missing"));
+            fail(tr("%1 is missing").arg(place(shown)));
         return stamp.value(key);
     }
 
@@ -309,7 +313,7 @@ public:
         const QJsonValue value = stampField(stamp, key);
         const double number = value.toDouble(-1);
         if (!value.isDouble() || number < 0 || number != std::floor(number) || number > 0x1p53)
-            fail(QStringLiteral("%1 must be a whole number from 0, not %2")
+            fail(tr("%1 must be a whole number from 0, not %2")
                      .arg(place(kCatalogueFileKey + u'/' + key),
                           value.isDouble() ? QString::fromUtf8(scalarJson(value))
                                            : typeName(value)));
@@ -321,7 +325,7 @@ public:
         stamp.size = stampCount(object, kSizeKey);
         const QJsonValue modified = stampField(object, kModifiedKey);
         if (!modified.isString())
-            mistyped(kCatalogueFileKey + u'/' + kModifiedKey, QStringLiteral("a text"), modified);
+            mistyped(kCatalogueFileKey + u'/' + kModifiedKey, tr("a text"), modified);
         stamp.modified = modified.toString();
         stamp.changeCounter = stampCount(object, kChangeCounterKey);
         return stamp;
@@ -334,19 +338,32 @@ public:
             const QString shown = value.isString()   ? quoted(value.toString())
                                   : value.isDouble() ? QString::fromUtf8(scalarJson(value))
                                                      : typeName(value);
-            fail(QStringLiteral("%1 must be %2, not %3")
-                     .arg(place(kQuantityKey), quantityRule(), shown));
+            fail(tr("%1 must be %2, not %3").arg(place(kQuantityKey), quantityRule(), shown));
         }
         return static_cast<int>(number);
+    }
+
+    // A language by the code the file writes ("en", "de"); any other text is refused.
+    Language language(const QJsonObject& root) const {
+        const QString code = text(root, kLanguageKey);
+        const std::optional<Language> language = languageFromCode(code);
+        if (!language || languageCode(*language) != code) {
+            QStringList codes;
+            for (const Language known : availableLanguages())
+                codes.append(quoted(languageCode(known)));
+            fail(tr("%1 must be one of %2, not %3")
+                     .arg(place(kLanguageKey), codes.join(QStringLiteral(", ")), quoted(code)));
+        }
+        return *language;
     }
 
     // The file's version.
     int checkHeader(const QJsonObject& root) const {
         const QJsonValue format = root.value(kFormatKey);
         if (format.isUndefined())
-            fail(QStringLiteral("it is no project file (it has no \"format\")"));
+            fail(tr("it is no project file (it has no \"format\")"));
         if (format != QJsonValue(QString::fromLatin1(kFormatName))) {
-            fail(QStringLiteral("it is no project file (\"format\" is %1, not \"%2\")")
+            fail(tr("it is no project file (\"format\" is %1, not \"%2\")")
                      .arg(format.isString() ? quoted(format.toString()) : typeName(format),
                           QString::fromLatin1(kFormatName)));
         }
@@ -357,8 +374,8 @@ public:
                      .arg(version.isDouble() ? QString::fromUtf8(scalarJson(version))
                                              : typeName(version)));
         if (number > kFormatVersion)
-            fail(QStringLiteral("it was written by a newer version of the program (project "
-                                "file version %1; this version reads version %2)")
+            fail(tr("it was written by a newer version of the program (project "
+                    "file version %1; this version reads version %2)")
                      .arg(QString::fromUtf8(scalarJson(version)))
                      .arg(kFormatVersion));
         return static_cast<int>(number);
@@ -367,10 +384,10 @@ public:
     // Version 1: every input a text as typed, a switch "1" or "0".
     QString typedInput(const QString& key, const QString& option, const QJsonValue& value) const {
         if (!value.isString())
-            mistyped(key, QStringLiteral("a text"), value);
+            mistyped(key, tr("a text"), value);
         const QString text = value.toString();
         if (cli::isFlag(option) && text != u"1" && text != u"0")
-            fail(QStringLiteral("%1 is a switch: it must be \"1\" or \"0\", not %2")
+            fail(tr("%1 is a switch: it must be \"1\" or \"0\", not %2")
                      .arg(place(key), quoted(text)));
         return text;
     }
@@ -379,11 +396,11 @@ public:
     QString storedInput(const QString& key, const QString& option, const QJsonValue& value) const {
         if (cli::isFlag(option)) {
             if (!value.isBool())
-                mistyped(key, QStringLiteral("true or false"), value);
+                mistyped(key, tr("true or false"), value);
             return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
         }
         if (!value.isString())
-            mistyped(key, QStringLiteral("a text"), value);
+            mistyped(key, tr("a text"), value);
         if (isNumberInput(option) && !isDotNumber(value.toString()))
             notDotNumber(key, value.toString());
         return value.toString();
@@ -398,7 +415,7 @@ public:
         for (auto it = object.begin(); it != object.end(); ++it) {
             const QString key = QStringLiteral("inputs/") + it.key();
             if (!allowed.contains(it.key()))
-                fail(QStringLiteral("%1 is no input of the %2 path (the inputs are %3)")
+                fail(tr("%1 is no input of the %2 path (the inputs are %3)")
                          .arg(place(key), path, allowed.join(QStringLiteral(", "))));
             inputs.insert(it.key(), m_version == 1 ? typedInput(key, it.key(), it.value())
                                                    : storedInput(key, it.key(), it.value()));
@@ -410,8 +427,7 @@ public:
         const QJsonObject shown = object(item, kShownKey);
         for (auto it = shown.begin(); it != shown.end(); ++it) {
             if (!it.value().isString() && !it.value().isNull())
-                mistyped(QStringLiteral("shown/") + it.key(), QStringLiteral("a text or null"),
-                         it.value());
+                mistyped(QStringLiteral("shown/") + it.key(), tr("a text or null"), it.value());
         }
         return shown;
     }
@@ -431,7 +447,7 @@ public:
     ProjectItem item(const QJsonValue& value, qsizetype index) {
         m_item = itemName(index);
         if (!value.isObject())
-            fail(QStringLiteral("%1 must be an object, not %2").arg(m_item, typeName(value)));
+            fail(tr("%1 must be an object, not %2").arg(m_item, typeName(value)));
         const QJsonObject object = value.toObject();
         if (object.value(kNameKey).isString())
             m_item += QStringLiteral(" (%1)").arg(quoted(object.value(kNameKey).toString()));
@@ -440,7 +456,7 @@ public:
         item.quantity = quantity(object);
         item.path = text(object, kPathKey);
         if (!cli::isPath(item.path))
-            fail(QStringLiteral("%1 must be \"evaporator\" or \"condenser\", not %2")
+            fail(tr("%1 must be \"evaporator\" or \"condenser\", not %2")
                      .arg(place(kPathKey), quoted(item.path)));
         item.inputs = inputs(object, item.path);
         item.model = text(object, kModelKey);
@@ -462,7 +478,7 @@ public:
         return item;
     }
 
-    static QString itemName(qsizetype index) { return QStringLiteral("item %1").arg(index + 1); }
+    static QString itemName(qsizetype index) { return tr("item %1").arg(index + 1); }
 
     Project project(const QJsonObject& root) {
         m_version = checkHeader(root);
@@ -470,12 +486,14 @@ public:
         project.project = text(root, kProjectKey);
         project.customer = text(root, kCustomerKey);
         project.extra = text(root, kExtraKey);
+        if (root.contains(kLanguageKey))
+            project.language = language(root);
         project.catalogue = text(root, kCatalogueKey);
         if (root.contains(kCatalogueFileKey))
             project.catalogueFile = catalogueStamp(object(root, kCatalogueFileKey));
         const QJsonValue items = field(root, kItemsKey);
         if (!items.isArray())
-            mistyped(kItemsKey, QStringLiteral("a list"), items);
+            mistyped(kItemsKey, tr("a list"), items);
         const QJsonArray array = items.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) project.items.append(item(array.at(i), i));
         for (auto it = root.begin(); it != root.end(); ++it) {
@@ -496,10 +514,12 @@ private:
 // last one would win unseen).
 struct RawProblem {
     QStringList path;  // the keys and list positions (from 0) down to the text or the key
-    QString problem;
+    QString problem;   // a sentence whose %1 names the field
 };
 
 class RawJsonCheck final {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFile)
+
 public:
     explicit RawJsonCheck(const QByteArray& bytes) : m_bytes(bytes) {}
 
@@ -551,7 +571,7 @@ private:
             skipBlanks();
             const QString key = text(path);
             if (keys.contains(key))
-                throw RawProblem{path + QStringList{key}, QStringLiteral("is given twice")};
+                throw RawProblem{path + QStringList{key}, tr("%1 is given twice")};
             keys.insert(key);
             skipBlanks();
             ++m_pos;  // ':'
@@ -590,7 +610,7 @@ private:
         };
         while (m_pos < m_bytes.size() && at(m_pos) != '"') {
             if (at(m_pos) == '\0')
-                throw RawProblem{path, QStringLiteral("holds a NUL character")};
+                throw RawProblem{path, tr("%1 holds a NUL character")};
             if (at(m_pos) != '\\') {
                 ++m_pos;
                 continue;
@@ -627,10 +647,12 @@ private:
         const char16_t unit = unitAt(m_pos);
         m_pos += 4;
         if (unit == 0)
-            throw RawProblem{path, QStringLiteral("holds a NUL character")};
+            throw RawProblem{path, tr("%1 holds a NUL character")};
         const auto unpaired = [&] {
-            return RawProblem{path, QStringLiteral("holds an unpaired surrogate (\\u%1)")
-                                        .arg(unit, 4, 16, QLatin1Char('0'))};
+            return RawProblem{path,
+                              tr("%1 holds an unpaired surrogate (\\u%2)")
+                                  .arg(QStringLiteral("%1"),
+                                       QStringLiteral("%1").arg(unit, 4, 16, QLatin1Char('0')))};
         };
         if (QChar::isLowSurrogate(unit))
             throw unpaired();
@@ -654,7 +676,7 @@ QString placeOf(const QByteArray& bytes, qsizetype offset) {
     const qsizetype line = before.count('\n') + 1;
     const qsizetype lineStart = before.lastIndexOf('\n') + 1;
     const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return Reader::tr("line %1, column %2").arg(line).arg(column);
 }
 
 }  // namespace
@@ -662,15 +684,15 @@ QString placeOf(const QByteArray& bytes, qsizetype offset) {
 Project projectFromJson(const QByteArray& bytes, const QString& fileName) {
     Reader reader(shownName(fileName));
     if (bytes.trimmed().isEmpty())
-        reader.fail(QStringLiteral("it is empty"));
+        reader.fail(Reader::tr("it is empty"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        reader.fail(QStringLiteral("it is no JSON (%1 at %2)")
+        reader.fail(Reader::tr("it is no JSON (%1 at %2)")
                         .arg(error.errorString(), placeOf(bytes, error.offset)));
     }
     if (!document.isObject())
-        reader.fail(QStringLiteral("it is no project file (the JSON is no object)"));
+        reader.fail(Reader::tr("it is no project file (the JSON is no object)"));
     if (const std::optional<RawProblem> problem = RawJsonCheck(bytes).firstProblem())
         reader.failAt(problem->path, problem->problem, document.object());
     return reader.project(document.object());
@@ -680,14 +702,14 @@ Project readProject(const QString& path) {
     const Reader reader(shownName(path));
     const QFileInfo info(path);
     if (!info.exists())
-        reader.fail(QStringLiteral("there is no such file"));
+        reader.fail(Reader::tr("there is no such file"));
     if (info.isDir())
-        reader.fail(QStringLiteral("it is a folder, not a project file"));
+        reader.fail(Reader::tr("it is a folder, not a project file"));
     if (!info.isFile())
-        reader.fail(QStringLiteral("it is no regular file"));
+        reader.fail(Reader::tr("it is no regular file"));
     if (info.size() > kMaxFileSize)
-        reader.fail(QStringLiteral("it holds %1 bytes; a project file holds at most %2 bytes "
-                                   "(%3 MiB)")
+        reader.fail(Reader::tr("it holds %1 bytes; a project file holds at most %2 bytes "
+                               "(%3 MiB)")
                         .arg(info.size())
                         .arg(kMaxFileSize)
                         .arg(kMaxFileSize / (1024 * 1024)));
@@ -699,7 +721,7 @@ Project readProject(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         reader.fail(file.errorString());
     if (bytes.size() > kMaxFileSize)
-        reader.fail(QStringLiteral("it holds more than %1 MB").arg(kMaxFileSize / (1024 * 1024)));
+        reader.fail(Reader::tr("it holds more than %1 MB").arg(kMaxFileSize / (1024 * 1024)));
     return projectFromJson(bytes, path);
 }
 
@@ -719,8 +741,10 @@ QByteArray projectJson(const Project& project) {
         {kProjectKey, scalarJson(project.project)},
         {kCustomerKey, scalarJson(project.customer)},
         {kExtraKey, scalarJson(project.extra)},
-        {kCatalogueKey, scalarJson(project.catalogue)},
     };
+    if (project.language)  // a file without it stays as it was
+        members.append({kLanguageKey, scalarJson(languageCode(*project.language))});
+    members.append({kCatalogueKey, scalarJson(project.catalogue)});
     if (const std::optional<CatalogueStamp>& stamp = project.catalogueFile) {
         members.append(
             {kCatalogueFileKey, membersJson({{kSizeKey, scalarJson(stamp->size)},
@@ -736,9 +760,13 @@ QByteArray projectJson(const Project& project) {
 void saveProject(const QString& path, const Project& project) {
     const QString reason = writeFileWhole(path, projectJson(project));
     if (!reason.isEmpty()) {
-        throw ProjectFileError(QStringLiteral("The project file %1 could not be saved: %2.")
-                                   .arg(shownName(path), reason));
+        throw ProjectFileError(
+            Reader::tr("The project file %1 could not be saved: %2.").arg(shownName(path), reason));
     }
+}
+
+Language documentLanguage(const Project& project) {
+    return project.language.value_or(programLanguage());
 }
 
 void stampCatalogue(Project& project, const QString& databasePath) {

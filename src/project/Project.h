@@ -4,6 +4,7 @@
 #include "CommandRun.h"
 #include "Currency.h"
 #include "Duty.h"
+#include "Language.h"
 #include "Quotation.h"
 #include "ReportFromSheet.h"
 #include "ReportPrintStep.h"
@@ -53,12 +54,18 @@ struct ProjectItem {
 
 struct Project {
     QString project, customer, extra;  // the texts printed on every sheet
-    QString catalogue;                 // SHA-256 (hex) of the product database file
+    // The language the quotation and the sheets are printed in; none in files written before it
+    // was kept, which print in the program's language (and are saved without it).
+    std::optional<Language> language;
+    QString catalogue;  // SHA-256 (hex) of the product database file
     // The file's stamp when the hash was taken; none in files written before it was kept.
     std::optional<CatalogueStamp> catalogueFile;
     QList<ProjectItem> items;
     QJsonObject extraKeys;
 };
+
+// The language the project's documents are printed in: its own, else the program's.
+Language documentLanguage(const Project& project);
 
 // A project file that cannot be read or written; the text names the file and the problem.
 class ProjectFileError : public std::runtime_error {
@@ -105,6 +112,9 @@ struct ColumnChange {
     QString caption;  // what the printed sheet calls it: "Price", "Capacity"
     QJsonValue was, now;
 };
+
+// A printed caption ("Price") as the sheet prints it in the language.
+QString captionIn(Language language, const QString& caption);
 
 struct RecomputedItem {
     QString error;  // empty when recomputed

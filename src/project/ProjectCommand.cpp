@@ -7,6 +7,7 @@
 #include "Quotation.h"
 #include "QuotationRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,6 +18,10 @@
 namespace tav::project {
 
 namespace {
+
+struct CommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProjectCommand)
+};
 
 void print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -53,26 +58,28 @@ QJsonObject itemJson(const ProjectItem& item, const RecomputedItem& recomputed) 
 }
 
 QString shownValue(const QString& column, const QJsonValue& value) {
-    return value.isNull() ? QStringLiteral("empty")
+    return value.isNull() ? CommandTexts::tr("empty")
                           : cli::quotedValue(shownColumnText(column, value, QLocale()));
 }
 
-// "Freezer room 1: 2 x TAV1-045-1-34 (3Ph-400V-50Hz), unchanged"
+// "Freezer room 1: 2 x TAV1-045-1-34 (3Ph-400V-50Hz), unchanged"; the columns named as the
+// sheet names them in the program's language.
 QString itemLine(const ProjectItem& item, const RecomputedItem& recomputed) {
-    QString line = QStringLiteral("%1: %2 x %3 (%4), ")
-                       .arg(item.name)
-                       .arg(item.quantity)
-                       .arg(item.model, item.supply);
+    const QString quantity = QString::number(item.quantity);
     if (!recomputed.error.isEmpty())
-        return line + QStringLiteral("not recomputed: ") + recomputed.error;
+        return CommandTexts::tr("%1: %2 x %3 (%4), not recomputed: %5")
+            .arg(item.name, quantity, item.model, item.supply, recomputed.error);
     if (recomputed.changed.isEmpty())
-        return line + QStringLiteral("unchanged");
+        return CommandTexts::tr("%1: %2 x %3 (%4), unchanged")
+            .arg(item.name, quantity, item.model, item.supply);
     QStringList changes;
     for (const ColumnChange& change : recomputed.changed)
-        changes.append(QStringLiteral("%1 was %2, now %3")
-                           .arg(change.caption, shownValue(change.column, change.was),
+        changes.append(CommandTexts::tr("%1 was %2, now %3")
+                           .arg(captionIn(programLanguage(), change.caption),
+                                shownValue(change.column, change.was),
                                 shownValue(change.column, change.now)));
-    return line + QStringLiteral("changed: ") + changes.join(QStringLiteral("; "));
+    return CommandTexts::tr("%1: %2 x %3 (%4), changed: %5")
+        .arg(item.name, quantity, item.model, item.supply, changes.join(QStringLiteral("; ")));
 }
 
 // The quotation of the recomputed items as a PDF; an item that could not be recomputed has no
@@ -82,8 +89,8 @@ bool writeQuotation(const QString& file, const Project& project, const QList<Rec
     const Quotation quotation = quotationOf(project, items, date);
     const qsizetype leftOut = project.items.size() - quotation.lines.size();
     if (leftOut > 0) {
-        print(err, QStringLiteral("tav-cli: the quotation %1 leaves out %2 item(s) that could not "
-                                  "be recomputed\n")
+        print(err, CommandTexts::tr("tav-cli: the quotation %1 leaves out %2 item(s) that could "
+                                    "not be recomputed\n")
                        .arg(QDir::toNativeSeparators(file))
                        .arg(leftOut));
     }
@@ -100,7 +107,7 @@ bool writeItemList(const QString& file, const Project& project, const QList<Reco
     const QString reason = writeItems(file, itemsExport(project, items));
     if (reason.isEmpty())
         return true;
-    print(err, QStringLiteral("tav-cli: the item list %1 could not be written: %2\n")
+    print(err, CommandTexts::tr("tav-cli: the item list %1 could not be written: %2\n")
                    .arg(QDir::toNativeSeparators(file), reason));
     return false;
 }
@@ -136,6 +143,8 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
         print(err, QStringLiteral("tav-cli: %1\n").arg(error.text()));
         return 2;
     }
+    if (options.language)  // the documents in the language asked for, not the project's
+        project.language = options.language;
     // The JSON names the catalogue's hash: only a file that is not the one the project stamped
     // is hashed, on another core while the items are recomputed.
     std::future<QString> current;
@@ -160,7 +169,7 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
         for (qsizetype i = 0; i < project.items.size(); ++i)
             print(out, itemLine(project.items[i], items[i]) + u'\n');
         // For a reader, as the cover prints it: grouped, with cents, in the regional format.
-        print(out, QStringLiteral("Total: %1\n").arg(moneyText(projectTotal(project, items))));
+        print(out, CommandTexts::tr("Total: %1\n").arg(moneyText(projectTotal(project, items))));
     }
     bool written = !options.pdf || writeQuotation(*options.pdf, project, items, now.date(), err);
     for (const std::optional<QString>& target : {options.xlsx, options.csv}) {
@@ -180,7 +189,8 @@ BatchProject::BatchProject(QString file, const ProjectDetails& texts)
 }
 
 void BatchProject::add(const cli::BatchSheet& sheet) {
-    const QString name = sheet.id.isEmpty() ? QStringLiteral("Line %1").arg(sheet.line) : sheet.id;
+    const QString name =
+        sheet.id.isEmpty() ? CommandTexts::tr("Line %1").arg(sheet.line) : sheet.id;
     ProjectItem item = itemFromRun(name, sheet.quantity, sheet.duty, sheet.report, sheet.details);
     item.note = sheet.note;
     m_project.items.append(std::move(item));
@@ -191,11 +201,11 @@ QString BatchProject::save(const QString& databasePath) {
     if (m_project.items.isEmpty()) {
         const QString shown = QDir::toNativeSeparators(m_file);
         return QFileInfo::exists(m_file)
-                   ? QStringLiteral(
+                   ? CommandTexts::tr(
                          "no row of the batch printed a data sheet: the project file "
                          "%1 is left as it was")
                          .arg(shown)
-                   : QStringLiteral(
+                   : CommandTexts::tr(
                          "no row of the batch printed a data sheet: the project file "
                          "%1 is not written")
                          .arg(shown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Batch.h"
+#include "Language.h"
 #include "Project.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ struct ProjectCommandOptions {
     std::optional<QString> pdf;   // the quotation's PDF
     std::optional<QString> xlsx;  // the item list as a spreadsheet
     std::optional<QString> csv;   // the item list as CSV
+    // The language of the quotation and the item list in place of the project's own.
+    std::optional<Language> language;
 };
 
 // Recomputes every item of the project file and prints the outcome on out. Returns the exit

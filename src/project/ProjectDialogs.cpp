@@ -2,6 +2,7 @@
 
 #include "RecentProjects.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -11,36 +12,43 @@ namespace tav::project {
 
 namespace {
 
-const QString kProjectFiles = QStringLiteral("TAV projects (*.tavproj)");
+struct DialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProjectDialogs)
+};
+
+QString projectFiles() {
+    return DialogTexts::tr("TAV projects (*.tavproj)");
+}
 
 // Where the last project opened or saved is, the usual place of the next.
 QString askFileToOpen(QWidget* parent) {
     const QStringList recent = recentProjects::files();
     const QString folder = recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Project"), folder,
-                                        kProjectFiles);
+    return QFileDialog::getOpenFileName(parent, DialogTexts::tr("Open Project"), folder,
+                                        projectFiles());
 }
 
 QString askFileToSave(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Project As"), suggested,
-                                        kProjectFiles);
+    return QFileDialog::getSaveFileName(parent, DialogTexts::tr("Save Project As"), suggested,
+                                        projectFiles());
 }
 
 QString askFileToExport(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Items"), suggested,
-                                        QStringLiteral("Spreadsheets (*.xlsx);;CSV files (*.csv)"));
+    return QFileDialog::getSaveFileName(
+        parent, DialogTexts::tr("Export Items"), suggested,
+        DialogTexts::tr("Spreadsheets (*.xlsx);;CSV files (*.csv)"));
 }
 
 bool askToSort(QWidget* parent, const QString& column) {
     return QMessageBox::question(
-               parent, QStringLiteral("TAV Project"),
-               QStringLiteral("Put the items in the order of \"%1\"?").arg(column),
+               parent, DialogTexts::tr("TAV Project"),
+               DialogTexts::tr("Put the items in the order of \"%1\"?").arg(column),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool askToUpdate(QWidget* parent, const QString& changes) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("TAV Project"),
-                    QStringLiteral("Take the current catalogue's figures?"),
+    QMessageBox box(QMessageBox::Question, DialogTexts::tr("TAV Project"),
+                    DialogTexts::tr("Take the current catalogue's figures?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setInformativeText(changes);
     box.setDefaultButton(QMessageBox::Yes);
@@ -48,10 +56,11 @@ bool askToUpdate(QWidget* parent, const QString& changes) {
 }
 
 UnsavedChoice askAboutItemChanges(QWidget* parent, const QString& itemName) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("TAV Project"),
-                    QStringLiteral("The data sheet of \"%1\" has changed.").arg(itemName),
+    QMessageBox box(QMessageBox::Question, DialogTexts::tr("TAV Project"),
+                    DialogTexts::tr("The data sheet of \"%1\" has changed.").arg(itemName),
                     QMessageBox::NoButton, parent);
-    QPushButton* update = box.addButton(QStringLiteral("Update the item"), QMessageBox::AcceptRole);
+    QPushButton* update =
+        box.addButton(DialogTexts::tr("Update the item"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QMessageBox::Discard);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(update);
@@ -62,15 +71,15 @@ UnsavedChoice askAboutItemChanges(QWidget* parent, const QString& itemName) {
 }
 
 UnsavedChoice askAboutUnsavedChanges(QWidget* parent, const QString& projectName) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TAV Project"),
-                    QStringLiteral("The project \"%1\" has unsaved changes.").arg(projectName),
+    QMessageBox box(QMessageBox::Warning, DialogTexts::tr("TAV Project"),
+                    DialogTexts::tr("The project \"%1\" has unsaved changes.").arg(projectName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(QStringLiteral("Save them before it is closed?"));
+    box.setInformativeText(DialogTexts::tr("Save them before it is closed?"));
     box.setDefaultButton(QMessageBox::Save);
     // Each answer has its key (Alt and the underlined letter); Esc is Cancel.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.button(QMessageBox::Save)->setText(DialogTexts::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(DialogTexts::tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(DialogTexts::tr("&Cancel"));
     switch (box.exec()) {
         case QMessageBox::Save:
             return UnsavedChoice::Save;

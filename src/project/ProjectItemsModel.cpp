@@ -47,9 +47,9 @@ QString reserveText(const ProjectItem& item) {
 
 QString pathCaption(const QString& path) {
     if (path == u"evaporator")
-        return QStringLiteral("Evaporator");
+        return ProjectItemsModel::tr("Evaporator");
     if (path == u"condenser")
-        return QStringLiteral("Condenser");
+        return ProjectItemsModel::tr("Condenser");
     return path;
 }
 
@@ -64,7 +64,7 @@ QString temperature(const ProjectItem& item, const char* column, const char* opt
 
 QString valueText(const QString& column, const QJsonValue& value) {
     return value.isString() ? u'"' + shownColumnText(column, value, QLocale()) + u'"'
-                            : QStringLiteral("empty");
+                            : ProjectItemsModel::tr("empty");
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ QString quantityRefusal(const QString& text, int* quantity) {
             *quantity = value;
         return {};
     }
-    return QStringLiteral("The quantity must be %1; \"%2\" is not.").arg(quantityRule(), text);
+    return ProjectItemsModel::tr("The quantity must be %1; \"%2\" is not.")
+        .arg(quantityRule(), text);
 }
 
 ProjectItemsModel::ProjectItemsModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -157,10 +158,11 @@ QVariant ProjectItemsModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const kCaptions[ColumnCount] = {
-        "Name",          "Quantity",    "Path",  "Model",      "Duty",
-        "Capacity (kW)", "Reserve (%)", "Price", "Line Price", "Note"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(kCaptions[section])
-                                                 : QString();
+        QT_TR_NOOP("Name"),        QT_TR_NOOP("Quantity"), QT_TR_NOOP("Path"),
+        QT_TR_NOOP("Model"),       QT_TR_NOOP("Duty"),     QT_TR_NOOP("Capacity (kW)"),
+        QT_TR_NOOP("Reserve (%)"), QT_TR_NOOP("Price"),    QT_TR_NOOP("Line Price"),
+        QT_TR_NOOP("Note")};
+    return section >= 0 && section < ColumnCount ? tr(kCaptions[section]) : QString();
 }
 
 Qt::ItemFlags ProjectItemsModel::flags(const QModelIndex& index) const {
@@ -177,7 +179,7 @@ bool ProjectItemsModel::setData(const QModelIndex& index, const QVariant& value,
     const QString text = value.toString();
     if (index.column() == Name) {
         if (text.trimmed().isEmpty()) {
-            showMessage(QStringLiteral("An item needs a name."));
+            showMessage(tr("An item needs a name."));
             emit editRefused(index);
             return false;
         }
@@ -368,11 +370,12 @@ bool ProjectItemsModel::isMarked(int row) const {
 QString ProjectItemsModel::markText(int row) const {
     const RecomputedItem& result = *m_recomputed.at(row);
     if (!result.error.isEmpty())
-        return QStringLiteral("Not recomputed on the current product database: ") + result.error;
-    QStringList lines{QStringLiteral("Prints otherwise on the current product database:")};
+        return tr("Not recomputed on the current product database: %1").arg(result.error);
+    QStringList lines{tr("Prints otherwise on the current product database:")};
     for (const ColumnChange& change : result.changed)
-        lines << QStringLiteral("%1: was %2, now %3")
-                     .arg(change.caption, valueText(change.column, change.was),
+        lines << tr("%1: was %2, now %3")
+                     .arg(captionIn(programLanguage(), change.caption),
+                          valueText(change.column, change.was),
                           valueText(change.column, change.now));
     return lines.join(u'\n');
 }

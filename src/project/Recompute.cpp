@@ -5,6 +5,7 @@
 #include "ReportRecord.h"
 #include "SelectionList.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -16,6 +17,10 @@ namespace {
 
 const QString kSelect = QStringLiteral("select");
 const QString kRow = QStringLiteral("row");
+
+struct RecomputeTexts {
+    Q_DECLARE_TR_FUNCTIONS(Recompute)
+};
 
 QString messagesOf(const cli::SelectionReport& report) {
     QStringList texts = report.messages;
@@ -45,19 +50,21 @@ QString sheetError(const ProjectItem& item, const cli::SelectionReport& report) 
     if (report.datasheet && report.sheetInputs && report.list)
         return {};
     const QString why = messagesOf(report);
-    return QStringLiteral("The data sheet of %1 no longer opens")
-               .arg(cli::quotedValue(item.model)) +
-           (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+    const QString model = cli::quotedValue(item.model);
+    return why.isEmpty()
+               ? RecomputeTexts::tr("The data sheet of %1 no longer opens.").arg(model)
+               : RecomputeTexts::tr("The data sheet of %1 no longer opens: %2").arg(model, why);
 }
 
 QString noListError(const cli::SelectionReport& report) {
     const QString why = messagesOf(report);
-    return QStringLiteral("The duty no longer reaches a selection list") +
-           (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+    return why.isEmpty()
+               ? RecomputeTexts::tr("The duty no longer reaches a selection list.")
+               : RecomputeTexts::tr("The duty no longer reaches a selection list: %1").arg(why);
 }
 
 QString notListedError(const ProjectItem& item) {
-    return QStringLiteral("The duty no longer lists %1 with the supply %2.")
+    return RecomputeTexts::tr("The duty no longer lists %1 with the supply %2.")
         .arg(cli::quotedValue(item.model), cli::quotedValue(item.supply));
 }
 
@@ -119,6 +126,7 @@ ProjectDetails detailsOf(const ProjectItem& item, const Project& project, const 
     details.txtpro = project.project;
     details.txtcus = project.customer;
     details.txtExtra = project.extra;
+    details.language = documentLanguage(project);
     if (item.discount)
         details.txtDiscount = regionalNumber(*item.discount, locale);
     if (item.ownPrice) {
@@ -200,6 +208,10 @@ RecomputedItem recomputeItem(const ProjectItem& item, const Project& project,
     return result;
 }
 
+QString captionIn(Language language, const QString& caption) {
+    return TextCatalog::of(language).translate("DataReport1", caption.toUtf8().constData());
+}
+
 bool isUnchanged(const RecomputedItem& item) {
     return item.error.isEmpty() && item.changed.isEmpty();
 }
@@ -236,6 +248,7 @@ Quotation quotationOf(const Project& project, const QList<RecomputedItem>& items
     quotation.customer = project.customer;
     quotation.extra = project.extra;
     quotation.date = date;
+    quotation.language = documentLanguage(project);
     for (qsizetype i = 0; i < project.items.size() && i < items.size(); ++i) {
         const ProjectItem& item = project.items[i];
         if (!items[i].error.isEmpty() || !items[i].prepared)

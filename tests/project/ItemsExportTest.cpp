@@ -1,12 +1,17 @@
 #include "ItemsExport.h"
 
+#include "ProjectCommand.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace tav::project {
 namespace {
@@ -83,6 +88,104 @@ TEST(ItemsExport, AFileThatCannotBeWrittenSaysWhy) {
     QTemporaryDir folder;
     EXPECT_FALSE(writeItems(folder.filePath(str("no/such/items.csv")), sample()).isEmpty());
     EXPECT_FALSE(writeItems(folder.path(), sample()).isEmpty());
+}
+
+}  // namespace
+}  // namespace tav::project
+
+namespace tav::project {
+namespace {
+
+// The item list speaks the project's document language, not the program's: its headings, the
+// path of each item and the total's caption.
+struct ListLanguageCase {
+    const char* name;
+    Language program;
+    std::optional<Language> document;
+    const char* headings;  // the CSV's first line
+    const char* path;
+    const char* total;
+};
+
+void PrintTo(const ListLanguageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ListLanguage : public ::testing::TestWithParam<ListLanguageCase> {};
+
+TEST_P(ListLanguage, HeadingsPathsAndTotal) {
+    const ListLanguageCase& c = GetParam();
+    test::ScopedProgramLanguage program(c.program);
+    Project project;
+    project.language = c.document;
+    ProjectItem item;
+    item.name = str("Roof");
+    item.path = str("condenser");
+    item.model = str("TRO-412-3");
+    project.items = {item};
+    const ItemsExport items = itemsExport(project, {});
+    ASSERT_EQ(items.rows.size(), 1);
+    EXPECT_EQ(items.rows.first().path, str(c.path));
+    const QList<QByteArray> lines = itemsCsv(items).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QByteArray(c.headings) + '\r');
+    EXPECT_TRUE(lines[2].startsWith(QByteArray(QByteArray(c.total) + ","))) << lines[2].constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListLanguage,
+    ::testing::Values(
+        ListLanguageCase{"German_project_in_the_English_program", Language::English,
+                         Language::German,
+                         "Position,Menge,Geräteart,Modell,Stromversorgung,Geforderte Leistung,"
+                         "Leistung (kW),Reserve (%),Stückpreis (USD),Preis (USD),Notiz",
+                         "Verflüssiger", "Summe"},
+        ListLanguageCase{"English_project_in_the_German_program", Language::German,
+                         Language::English,
+                         "Item,Quantity,Path,Model,Power Supply,Duty,Capacity (kW),Reserve (%),"
+                         "Unit Price (USD),Price (USD),Note",
+                         "Condenser", "Total"},
+        ListLanguageCase{"older_project_in_the_German_program", Language::German, std::nullopt,
+                         "Position,Menge,Geräteart,Modell,Stromversorgung,Geforderte Leistung,"
+                         "Leistung (kW),Reserve (%),Stückpreis (USD),Preis (USD),Notiz",
+                         "Verflüssiger", "Summe"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tav::project
+
+namespace tav::project {
+namespace {
+
+// The project command's language option outranks the project's own: the item list of an English
+// project comes out German, while the text on the terminal stays in the program's language.
+TEST(ProjectCommandLanguage, OptionOutranksTheProjectsLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Project english;
+    english.language = Language::English;
+    english.project = str("Cold store");
+    const QString file = folder.filePath(str("english.tavproj"));
+    saveProject(file, english);
+    ProjectCommandOptions options;
+    options.file = file;
+    options.database = QDir(test::programFolder()).filePath(str("TAV1.db"));
+    options.csv = folder.filePath(str("items.csv"));
+    options.language = Language::German;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(runProjectCommand(options, out, err), 0);
+    std::rewind(out);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+    EXPECT_TRUE(QByteArray(line).startsWith("Total: ")) << line;
+    std::fclose(out);
+    std::fclose(err);
+    QFile csv(*options.csv);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().startsWith("Position,Menge,Geräteart,"));
 }
 
 }  // namespace

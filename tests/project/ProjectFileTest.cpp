@@ -645,3 +645,119 @@ TEST_F(ProjectFileTest, AnEscapedSurrogatePairIsOneCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+using tav::Language;
+
+// The document language under "language": absent in a project that has none (older files are
+// written as they were read), the code of the one set otherwise, and read back as it was.
+struct LanguageKeyCase {
+    const char* name;
+    std::optional<Language> language;
+    const char* line;  // the line the file holds; nullptr for none
+};
+
+void PrintTo(const LanguageKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LanguageKey : public ::testing::TestWithParam<LanguageKeyCase> {};
+
+TEST_P(LanguageKey, IsWrittenOnlyWhenSetAndReadsBack) {
+    const LanguageKeyCase& c = GetParam();
+    Project project = sampleProject();
+    project.language = c.language;
+    const QByteArray json = tav::project::projectJson(project);
+    if (c.line)
+        EXPECT_TRUE(json.contains(QByteArray(QByteArray("\n    ") + c.line + ",\n")))
+            << json.constData();
+    else
+        EXPECT_FALSE(json.contains("\"language\"")) << json.constData();
+    const Project read = tav::project::projectFromJson(json, str("language.tavproj"));
+    EXPECT_EQ(read.language, c.language);
+    EXPECT_TRUE(read.extraKeys.isEmpty());
+    EXPECT_EQ(tav::project::projectJson(read), json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LanguageKey,
+    ::testing::Values(LanguageKeyCase{"none", std::nullopt, nullptr},
+                      LanguageKeyCase{"English", Language::English, "\"language\": \"en\""},
+                      LanguageKeyCase{"German", Language::German, "\"language\": \"de\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file without the key prints in the program's language; one with it in its own.
+TEST(DocumentLanguage, IsTheProjectsElseTheProgramsLanguage) {
+    tav::test::ScopedProgramLanguage german(Language::German);
+    Project project = sampleProject();
+    EXPECT_EQ(tav::project::documentLanguage(project), Language::German);
+    project.language = Language::English;
+    EXPECT_EQ(tav::project::documentLanguage(project), Language::English);
+    EXPECT_EQ(tav::project::detailsOf(project.items.first(), project).language, Language::English);
+    EXPECT_EQ(tav::project::quotationOf(project, {}, QDate()).language, Language::English);
+}
+
+// Any other value is refused, the message naming the file, the key and the codes there are: a
+// code in capitals, a locale name, an unknown language, an empty text and a number.
+struct BadLanguageCase {
+    const char* name;
+    QJsonValue value;
+    const char* problem;
+};
+
+void PrintTo(const BadLanguageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadLanguage : public ::testing::TestWithParam<BadLanguageCase> {};
+
+TEST_P(BadLanguage, IsRefusedNamingTheKey) {
+    const BadLanguageCase& c = GetParam();
+    QJsonObject root = QJsonDocument::fromJson(tav::project::projectJson(sampleProject())).object();
+    root.insert(str("language"), c.value);
+    try {
+        tav::project::projectFromJson(QJsonDocument(root).toJson(), str("bad.tavproj"));
+        ADD_FAILURE() << "read";
+    } catch (const ProjectFileError& error) {
+        EXPECT_EQ(error.text(), str("The project file bad.tavproj cannot be opened: %1.")
+                                    .arg(QString::fromUtf8(c.problem)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadLanguage,
+    ::testing::Values(BadLanguageCase{"capitals", QJsonValue(str("DE")),
+                                      "\"language\" must be one of \"en\", \"de\", not \"DE\""},
+                      BadLanguageCase{"locale_name", QJsonValue(str("de_DE")),
+                                      "\"language\" must be one of \"en\", \"de\", not \"de_DE\""},
+                      BadLanguageCase{"unknown", QJsonValue(str("fr")),
+                                      "\"language\" must be one of \"en\", \"de\", not \"fr\""},
+                      BadLanguageCase{"empty", QJsonValue(str("")),
+                                      "\"language\" must be one of \"en\", \"de\", not \"\""},
+                      BadLanguageCase{"number", QJsonValue(2),
+                                      "\"language\" must be a text, not a number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In German the reader's messages are German sentences with the same places.
+TEST(ProjectFileMessages, AreInTheProgramsLanguage) {
+    tav::test::ScopedProgramLanguage german(Language::German);
+    try {
+        tav::project::projectFromJson(QByteArray("  \n"), str("leer.tavproj"));
+        ADD_FAILURE() << "read";
+    } catch (const ProjectFileError& error) {
+        EXPECT_EQ(error.text(),
+                  str("Die Projektdatei leer.tavproj kann nicht geöffnet werden: sie ist leer."));
+    }
+    QJsonObject root = QJsonDocument::fromJson(tav::project::projectJson(sampleProject())).object();
+    root.remove(str("customer"));
+    try {
+        tav::project::projectFromJson(QJsonDocument(root).toJson(), str("kunde.tavproj"));
+        ADD_FAILURE() << "read";
+    } catch (const ProjectFileError& error) {
+        EXPECT_EQ(error.text(), str("Die Projektdatei kunde.tavproj kann nicht geöffnet werden: "
+                                    "\"customer\" fehlt."));
+    }
+}
+
+}  // namespace

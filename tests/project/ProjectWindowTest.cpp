@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "report/PdfText.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
@@ -1107,6 +1110,218 @@ TEST_F(ProjectWindow, TheGridWorksFromTheKeyboard) {
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(state("Form5"), State::Visible);
 }
+
+}  // namespace
+}  // namespace tav
+
+namespace tav {
+namespace {
+
+// The German of a text of the project window's form.
+QString germanOfForm(const QString& english) {
+    return TextCatalog::of(Language::German).translate("FrmProject", english.toUtf8().constData());
+}
+
+// Every text of the window the user reads, by the control or entry it is on.
+QMap<QString, QString> windowTexts(const QWidget& window) {
+    QMap<QString, QString> texts;
+    for (const auto* button : window.findChildren<QAbstractButton*>())
+        texts.insert(button->objectName(), button->text());
+    for (const auto* label : window.findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            texts.insert(label->objectName(), label->text());
+    for (const auto* box : window.findChildren<QGroupBox*>())
+        texts.insert(box->objectName(), box->title());
+    for (const auto* menu : window.findChildren<QMenu*>())
+        texts.insert(menu->objectName(), menu->title());
+    for (const auto* action : window.findChildren<QAction*>())
+        if (!action->objectName().isEmpty() &&
+            !action->objectName().startsWith(u"DocumentLanguage"))
+            texts.insert(action->objectName(), action->text());
+    for (const auto* button : window.findChildren<QAbstractButton*>())
+        if (!button->toolTip().isEmpty())
+            texts.insert(button->objectName() + str("/toolTip"), button->toolTip());
+    return texts;
+}
+
+// The window made while the program speaks German: every text of the form is its German
+// translation, none is left in English where German differs, the code's own texts (the title,
+// the grid's headings, the total) are German too, and every command still fits the window.
+TEST_F(ProjectWindow, SpeaksGermanWhenTheProgramDoes) {
+    const QMap<QString, QString> english = windowTexts(*window());
+    registry().reset();
+    test::ScopedProgramLanguage german(Language::German);
+    registry().show(str("Form1"));
+    chooseInMenu("Form1", "NewProject");
+    const QMap<QString, QString> shown = windowTexts(*window());
+    ASSERT_EQ(shown.keys(), english.keys());
+    int differing = 0;
+    for (auto it = english.begin(); it != english.end(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        const QString expected = germanOfForm(it.value());
+        EXPECT_EQ(shown.value(it.key()), expected) << it.key().toStdString();
+        differing += expected != it.value() ? 1 : 0;
+    }
+    EXPECT_GE(differing, 25);  // the menus, the buttons and the captions are translated at all
+    EXPECT_EQ(window()->windowTitle(), str("Unbenannt - TAV-Projekt"));
+    const QAbstractItemModel& grid = items();
+    const QStringList headings{str("Name"),
+                               str("Menge"),
+                               str("Geräteart"),
+                               str("Modell"),
+                               str("Geforderte Leistung"),
+                               str("Leistung (kW)"),
+                               str("Reserve (%)"),
+                               str("Preis"),
+                               str("Positionspreis"),
+                               str("Notiz")};
+    for (int column = 0; column < grid.columnCount(); ++column)
+        EXPECT_EQ(grid.headerData(column, Qt::Horizontal).toString(), headings.value(column));
+    addSheet("Form2", 0);
+    EXPECT_TRUE(on<QLabel>("FrmProject", "LblTotal")
+                    ->text()
+                    .startsWith(str("Summe (1 Position mit Preis): ")));
+    EXPECT_EQ(itemName(0), str("Position 1"));
+    EXPECT_EQ(items().index(0, ProjectItemsModel::Path).data().toString(), str("Verdampfer"));
+    // Alt and a letter still reach one command each: the buttons, the labelled boxes, the menus.
+    QStringList mnemonics;
+    QStringList windowLevel;
+    for (const auto* button : window()->findChildren<QPushButton*>()) windowLevel << button->text();
+    for (const auto* label : window()->findChildren<QLabel*>())
+        if (label->buddy())
+            windowLevel << label->text();
+    for (const char* menu : {"MenuFile", "MenuEdit"})
+        windowLevel << window()->findChild<QMenu*>(str(menu))->title();
+    for (const QString& text : std::as_const(windowLevel)) {
+        const qsizetype at = text.indexOf(u'&');
+        ASSERT_GE(at, 0) << text.toStdString();
+        mnemonics << text.mid(at + 1, 1).toLower();
+    }
+    EXPECT_EQ(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size())
+        << mnemonics.join(u' ').toStdString();
+    // The layout stays as designed: the window at its designed size holds every command at the
+    // width its German text needs.
+    EXPECT_LE(window()->minimumSizeHint().width(), 900);
+    for (const auto* button : window()->findChildren<QPushButton*>()) {
+        const QString text = QString(button->text()).remove(u'&');
+        EXPECT_GE(button->contentsRect().width(), button->fontMetrics().horizontalAdvance(text))
+            << button->objectName().toStdString();
+    }
+}
+
+// Edit > Document Language: a new project takes the program's language; another choice marks the
+// project changed, is saved under "language" and taken back by Undo.
+TEST_F(ProjectWindow, DocumentLanguageIsAnEditThatUndoTakesBack) {
+    registry().show(str("Form1"));
+    chooseInMenu("Form1", "NewProject");
+    auto* english = registry().screen(kWindow)->control<QAction>(str("DocumentLanguage_en"));
+    auto* german = registry().screen(kWindow)->control<QAction>(str("DocumentLanguage_de"));
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(english->text(), str("English"));
+    EXPECT_EQ(german->text(), str("Deutsch"));
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_EQ(window()->project().language, Language::English);
+    const QString path = savedProjectOfThree("language.tavproj");
+    ASSERT_FALSE(window()->isModified());
+
+    german->trigger();
+    EXPECT_TRUE(german->isChecked());
+    EXPECT_FALSE(english->isChecked());
+    EXPECT_TRUE(window()->isModified());
+    EXPECT_TRUE(window()->windowTitle().contains(u'*'));
+    EXPECT_EQ(window()->project().language, Language::German);
+    EXPECT_EQ(project::detailsOf(items().items().at(0), window()->project()).language,
+              Language::German);
+
+    chooseInMenu("FrmProject", "Undo");
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_EQ(window()->project().language, Language::English);
+
+    german->trigger();
+    click("FrmProject", "CmdRemove");  // a later edit: Undo takes it back first
+    chooseInMenu("FrmProject", "Undo");
+    EXPECT_EQ(items().rowCount(), 3);
+    EXPECT_TRUE(german->isChecked());
+    ASSERT_TRUE(window()->save());
+    reopen(path);
+    EXPECT_EQ(window()->project().language, Language::German);
+    EXPECT_TRUE(
+        registry().screen(kWindow)->control<QAction>(str("DocumentLanguage_de"))->isChecked());
+}
+
+// A file written before projects kept a language shows the program's, prints in it, and is saved
+// as it was, without a language, unless one is chosen.
+TEST_F(ProjectWindow, FileWithoutALanguageKeepsNoneAndPrintsInTheProgramsLanguage) {
+    const QString saved = savedProjectOfThree("older.tavproj");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray older = file.readAll();
+    file.close();
+    older.replace("    \"language\": \"en\",\n", "");
+    ASSERT_FALSE(older.contains("\"language\""));
+    const QString path = writeFile("older-copy.tavproj", older);
+    registry().reset();
+    test::ScopedProgramLanguage german(Language::German);
+    registry().show(str("Form1"));
+    ASSERT_TRUE(window()->openFile(path));
+    EXPECT_FALSE(window()->project().language.has_value());
+    EXPECT_TRUE(
+        registry().screen(kWindow)->control<QAction>(str("DocumentLanguage_de"))->isChecked());
+    EXPECT_EQ(project::quotationOf(window()->project(), {}, QDate()).language, Language::German);
+    registry().screen(kWindow)->control<QAction>(str("DocumentLanguage_de"))->trigger();
+    EXPECT_FALSE(window()->isModified());  // the language it already prints in
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Note), str("Nordwand")));
+    ASSERT_TRUE(items().setData(items().index(0, ProjectItemsModel::Note), QString()));
+    ASSERT_TRUE(window()->save());
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), older);
+}
+
+// The quotation is printed in the project's language, whatever the program speaks: a German one
+// from the English program and an English one from the German program.
+struct QuotationLanguageCase {
+    const char* name;
+    Language program;
+    const char* document;  // the entry chosen in Document Language
+    const char* pageFooter;
+    const char* otherFooter;
+};
+
+void PrintTo(const QuotationLanguageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class QuotationLanguage : public ProjectWindow,
+                          public ::testing::WithParamInterface<QuotationLanguageCase> {};
+
+TEST_P(QuotationLanguage, FollowsTheDocumentLanguage) {
+    const QuotationLanguageCase& c = GetParam();
+    test::ScopedProgramLanguage program(c.program);
+    registry().reset();
+    registry().show(str("Form1"));
+    chooseInMenu("Form1", "NewProject");
+    savedProjectOfThree("spoken.tavproj");
+    chooseInMenu("FrmProject", c.document);
+    const QString pdf = m_documents.filePath(str("quotation.pdf"));
+    QuotationReport::setPdfFileChooser([&](QWidget*, const QString&) { return pdf; });
+    click("FrmProject", "CmdPdf");
+    QuotationReport::setPdfFileChooser(nullptr);
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+    const QString text = test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(str(c.pageFooter))) << text.left(400).toStdString();
+    EXPECT_FALSE(text.contains(str(c.otherFooter)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, QuotationLanguage,
+    ::testing::Values(QuotationLanguageCase{"German_from_the_English_program", Language::English,
+                                            "DocumentLanguage_de", "Seite 4 von 4", "Page 4 of 4"},
+                      QuotationLanguageCase{"English_from_the_German_program", Language::German,
+                                            "DocumentLanguage_en", "Page 4 of 4", "Seite 4 von 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tav
