@@ -79,19 +79,22 @@ void Form5::load() {
     showPicture(m_run->openedSheetInputs());
 }
 
+// The sheet keeps its captions in English; the screen shows them in the program's language.
 void Form5::showSheet() {
+    const Language language = programLanguage();
     for (const sheet::SheetControl& entry : std::as_const(m_sheet.controls)) {
         QWidget* control = this->control<QWidget>(entry.name);
         if (!control)
             continue;
+        const QString text = sheet::shownText(entry, language);
         if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(entry.text);
+            label->setText(text);
         else if (auto* box = qobject_cast<QLineEdit*>(control))
             box->setText(entry.text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(entry.text);
+            button->setText(text);
         else if (auto* frame = qobject_cast<QGroupBox*>(control))
-            frame->setTitle(entry.text);
+            frame->setTitle(text);
         control->setVisible(entry.visible);
     }
 }
