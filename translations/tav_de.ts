@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Air Inlet Temperature</source>
-        <translation>Lufteintrittstemperatur</translation>
+        <translation>Luftein.-Temp.</translation>
     </message>
     <message>
         <source>Condensing Temp</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Air Outlet Temperature</source>
-        <translation>Luftaustrittstemperatur</translation>
+        <translation>Luftaus.-Temp.</translation>
     </message>
     <message>
         <source>Air Throw</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Liquid Connection</source>
-        <translation>Flüssigkeitsanschluss</translation>
+        <translation>Flüssigkeitsanschl.</translation>
     </message>
     <message>
         <source>Defrost Heaters</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>No of Fan</source>
-        <translation>Anzahl Ventilatoren</translation>
+        <translation>Anz. Vent.</translation>
     </message>
     <message>
         <source>Pcs</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Fan Diameter</source>
-        <translation>Ventilatordurchmesser</translation>
+        <translation>Vent.-Durchm.</translation>
     </message>
     <message>
         <source>Motor Speed</source>
@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Sound@3M</source>
-        <translation>Schalldruck@3M</translation>
+        <translation>Schalldr.@3M</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Leistungsaufnahme</translation>
+        <translation>Leistungsaufn.</translation>
     </message>
     <message>
         <source>Dimension</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>&amp;Print Details</source>
-        <translation>&amp;Details drucken</translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Add to Project</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Sound@10M</source>
-        <translation>Schalldruck@10M</translation>
+        <translation>Schalldr.@10M</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Air Inlet Temperature</source>
-        <translation>Lufteintrittstemperatur</translation>
+        <translation>Luftein.-Temp.</translation>
     </message>
     <message>
         <source>Condensing Temp</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Air Outlet Temperature</source>
-        <translation>Luftaustrittstemperatur</translation>
+        <translation>Luftaus.-Temp.</translation>
     </message>
     <message>
         <source>Air Throw</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Liquid Connection</source>
-        <translation>Flüssigkeitsanschluss</translation>
+        <translation>Flüssigkeitsanschl.</translation>
     </message>
     <message>
         <source>Defrost Heaters</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>No of Fan</source>
-        <translation>Anzahl Ventilatoren</translation>
+        <translation>Anz. Vent.</translation>
     </message>
     <message>
         <source>Pcs</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Fan Diameter</source>
-        <translation>Ventilatordurchmesser</translation>
+        <translation>Vent.-Durchm.</translation>
     </message>
     <message>
         <source>Motor Speed</source>
@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>Sound@3M</source>
-        <translation>Schalldruck@3M</translation>
+        <translation>Schalldr.@3M</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Leistungsaufnahme</translation>
+        <translation>Leistungsaufn.</translation>
     </message>
     <message>
         <source>Dimension</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>&amp;Print Details</source>
-        <translation>&amp;Details drucken</translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Add to Project</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Sound@10M</source>
-        <translation>Schalldruck@10M</translation>
+        <translation>Schalldr.@10M</translation>
     </message>
 </context>
 <context>
