@@ -135,6 +135,7 @@ void Form5::returnToInputScreen() {
 
 void Form5::unload() {
     m_report.reset();
+    m_documentLanguage.reset();
     m_run.reset();
     m_cnData.reset();
     if (m_abandoned)
@@ -194,6 +195,7 @@ ProjectDetails Form5::projectDetails() const {
     project.txtDiscount = m_ui->txtDiscount->text();
     project.OptNotShowPrice = m_ui->OptNotShowPrice->isChecked();
     project.TxtPrice = m_ui->TxtPrice->text();
+    project.language = m_documentLanguage.value_or(programLanguage());
     return project;
 }
 
@@ -204,6 +206,7 @@ void Form5::setProjectDetails(const ProjectDetails& details) {
     m_ui->txtDiscount->setText(details.txtDiscount);
     m_ui->TxtPrice->setText(details.TxtPrice);
     m_ui->OptNotShowPrice->setChecked(details.OptNotShowPrice);
+    m_documentLanguage = details.language;
 }
 
 // Every print starts from the designed page.

@@ -469,5 +469,24 @@ TEST_F(Form5Flow, NoDataMessageInGerman) {
               str("Keine Daten für das Modell TAV2-040-2-36 bei dieser geforderten Leistung."));
 }
 
+// The sheet prints in the program's language, or in the language of a project's details it was
+// given, until it unloads.
+TEST_F(Form5Flow, PrintsInTheProgramsLanguageOrInTheLanguageOfTheDetailsGiven) {
+    const test::ScopedProgramLanguage language(Language::German);
+    selectRow("Form2", 0);
+    EXPECT_EQ(sheet()->projectDetails().language, Language::German);
+    ProjectDetails details;
+    details.txtpro = str("Kühlhaus");
+    details.language = Language::English;
+    sheet()->setProjectDetails(details);
+    EXPECT_EQ(sheet()->projectDetails().language, Language::English);
+    EXPECT_EQ(sheet()->projectDetails().txtpro, str("Kühlhaus"));
+    click("Form5", "Command1");
+    ASSERT_EQ(state("Form5"), State::NotLoaded);
+    click("Form6", "CmdSELECT");
+    ASSERT_EQ(state("Form5"), State::Visible);
+    EXPECT_EQ(sheet()->projectDetails().language, Language::German);
+}
+
 }  // namespace
 }  // namespace tav
