@@ -980,7 +980,7 @@ TEST_F(Form6Test, MessagesAndTheChartWindowInGerman) {
     handOver(SelectionPath::Evaporator);
     EXPECT_EQ(m_messages.texts(),
               QStringList{QStringLiteral(
-                  "Leider keine doppelt isolierte Tropfschale für die Baureihe TAV")});
+                  "Leider gibt es für die Baureihe TAV keine doppelt isolierte Tropfschale")});
 
     QTest::mouseClick(form6()->control<QPushButton>(QStringLiteral("CmdChart")), Qt::LeftButton);
     ASSERT_NE(form6()->chartView(), nullptr);

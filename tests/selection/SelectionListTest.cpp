@@ -512,8 +512,9 @@ TEST(ShownHeading, LeavesOtherTextsAsTheyAre) {
 TEST_F(SelectionListFixture, MessagesInGerman) {
     const test::ScopedProgramLanguage language(Language::German);
     EXPECT_EQ(noUnitInRangeMessage(), QStringLiteral("Kein Gerät im Bereich."));
-    EXPECT_EQ(run(drainTrayChiller(test::english())).drainTrayMessage(),
-              QStringLiteral("Leider keine doppelt isolierte Tropfschale für die Baureihe TAV"));
+    EXPECT_EQ(
+        run(drainTrayChiller(test::english())).drainTrayMessage(),
+        QStringLiteral("Leider gibt es für die Baureihe TAV keine doppelt isolierte Tropfschale"));
 }
 
 }  // namespace

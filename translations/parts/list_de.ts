@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Sorry! No Double Insulated Drain Tray for %1 series</source>
-        <translation>Leider keine doppelt isolierte Tropfschale für die Baureihe %1</translation>
+        <translation>Leider gibt es für die Baureihe %1 keine doppelt isolierte Tropfschale</translation>
     </message>
 </context>
 <context>
