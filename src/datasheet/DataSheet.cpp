@@ -7,16 +7,26 @@
 #include "NumberText.h"
 #include "SheetQueries.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace tav::sheet {
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("N/A");
+struct DataSheetTexts {
+    Q_DECLARE_TR_FUNCTIONS(DataSheet)
+};
+
+// The context of the sheet's captions: the screen's own.
+constexpr const char* kCaptionContext = "Form5";
+
+const QString kNotAvailable = QStringLiteral(QT_TRANSLATE_NOOP("Form5", "N/A"));
 
 struct DesignControl {
     const char* name;
@@ -28,93 +38,93 @@ struct DesignControl {
 // empty until the load step fills them.
 constexpr DesignControl kDesign[] = {
     // Input Data
-    {"Frame1", "Input Data", true},
-    {"lblInCap", "Required Capacity", true},
+    {"Frame1", QT_TRANSLATE_NOOP("Form5", "Input Data"), true},
+    {"lblInCap", QT_TRANSLATE_NOOP("Form5", "Required Capacity"), true},
     {"Label30", "", true},
     {"unitLabel30", "kW", true},
-    {"lblR", "Refrigerant", true},
+    {"lblR", QT_TRANSLATE_NOOP("Form5", "Refrigerant"), true},
     {"Label31", "", true},
-    {"Label15", "Fin Material", true},
+    {"Label15", QT_TRANSLATE_NOOP("Form5", "Fin Material"), true},
     {"Label32", "", true},
-    {"Lblet", "Evaporating", true},
+    {"Lblet", QT_TRANSLATE_NOOP("Form5", "Evaporating"), true},
     {"Label33", "", true},
     {"unitLabel33", "C", true},
-    {"Label16", "Air Inlet Temperature", true},
-    {"lblct", "Condensing Temp", false},
+    {"Label16", QT_TRANSLATE_NOOP("Form5", "Air Inlet Temperature"), true},
+    {"lblct", QT_TRANSLATE_NOOP("Form5", "Condensing Temp"), false},
     {"Label34", "", true},
     {"unitLabel34", "C", true},
     {"lblTD", "TD", true},
     {"Label70", "", true},
     // Picture Preview
-    {"Frame2", "Picture Preview", true},
+    {"Frame2", QT_TRANSLATE_NOOP("Form5", "Picture Preview"), true},
     // The coil data frame, left column
-    {"Frame3", "Coil Spec", true},
-    {"lblmodel", "Model", true},
+    {"Frame3", QT_TRANSLATE_NOOP("Form5", "Coil Spec"), true},
+    {"lblmodel", QT_TRANSLATE_NOOP("Form5", "Model"), true},
     {"Label1", "", true},
     {"lblE", "", true},
-    {"lblSC2", "Capacity", true},
+    {"lblSC2", QT_TRANSLATE_NOOP("Form5", "Capacity"), true},
     {"Label2", "", true},
     {"unitLabel2", "kW", true},
-    {"lblcapres", "Capacity Reserve", true},
+    {"lblcapres", QT_TRANSLATE_NOOP("Form5", "Capacity Reserve"), true},
     {"Label35", "", true},
     {"unitLabel35", "%", true},
-    {"Label7", "Air Flow", true},
+    {"Label7", QT_TRANSLATE_NOOP("Form5", "Air Flow"), true},
     {"Label4", "", true},
     {"unitLabel4", "m³/h", true},
-    {"lblsur", "Surface", true},
+    {"lblsur", QT_TRANSLATE_NOOP("Form5", "Surface"), true},
     {"Label3", "", true},
     {"unitLabel3", "m²", true},
-    {"Label17", "Tube Volume", true},
+    {"Label17", QT_TRANSLATE_NOOP("Form5", "Tube Volume"), true},
     {"Label5", "", true},
     {"unitLabel5", "L", true},
-    {"Label54", "Fin Pitch", true},
+    {"Label54", QT_TRANSLATE_NOOP("Form5", "Fin Pitch"), true},
     {"Label61", "", true},
     {"unitLabel61", "mm.", true},
-    {"lblAirInLet", "Air Inlet Temperature", true},
+    {"lblAirInLet", QT_TRANSLATE_NOOP("Form5", "Air Inlet Temperature"), true},
     {"Label12", "", true},
     {"unitLabel12", "C", true},
-    {"lblOutLet", "Air Outlet Temperature", true},
+    {"lblOutLet", QT_TRANSLATE_NOOP("Form5", "Air Outlet Temperature"), true},
     {"Label14", "", true},
     {"unitLabel14", "C", true},
-    {"Label79", "Air Throw", true},
+    {"Label79", QT_TRANSLATE_NOOP("Form5", "Air Throw"), true},
     {"Label80", "", true},
-    {"unitLabel80", "Meters", true},
-    {"Label19", "Suction Connection", true},
+    {"unitLabel80", QT_TRANSLATE_NOOP("Form5", "Meters"), true},
+    {"Label19", QT_TRANSLATE_NOOP("Form5", "Suction Connection"), true},
     {"Label45", "", true},
-    {"Label20", "Liquid Connection", true},
+    {"Label20", QT_TRANSLATE_NOOP("Form5", "Liquid Connection"), true},
     {"Label44", "", true},
-    {"lbldefrost", "Defrost Heaters", true},
+    {"lbldefrost", QT_TRANSLATE_NOOP("Form5", "Defrost Heaters"), true},
     {"Label63", "", true},
     {"unitLabel63", "kW", true},
     // The coil data frame, right column
-    {"lblFan", "FAN", true},
-    {"Label6", "No of Fan", true},
+    {"lblFan", QT_TRANSLATE_NOOP("Form5", "FAN"), true},
+    {"Label6", QT_TRANSLATE_NOOP("Form5", "No of Fan"), true},
     {"Label46", "", true},
-    {"unitLabel46", "Pcs", true},
-    {"Label38", "Fan Diameter", true},
+    {"unitLabel46", QT_TRANSLATE_NOOP("Form5", "Pcs"), true},
+    {"Label38", QT_TRANSLATE_NOOP("Form5", "Fan Diameter"), true},
     {"Label47", "", true},
     {"unitLabel47", "mm.", true},
-    {"Label39", "Motor Speed", true},
+    {"Label39", QT_TRANSLATE_NOOP("Form5", "Motor Speed"), true},
     {"Label48", "", true},
     {"unitLabel48", "RPM", true},
-    {"Label41", "Motor Current", true},
+    {"Label41", QT_TRANSLATE_NOOP("Form5", "Motor Current"), true},
     {"Label49", "", true},
     {"unitLabel49", "Amp", true},
-    {"Label71", "Sound@3M", true},
+    {"Label71", QT_TRANSLATE_NOOP("Form5", "Sound@3M"), true},
     {"Label74", "", true},
     {"unitLabel74", "dB(A)", true},
-    {"Label40", "Power", true},
+    {"Label40", QT_TRANSLATE_NOOP("Form5", "Power"), true},
     {"Label23", "", true},
     {"unitLabel23", "Watt", true},
     {"Label50", "", true},
-    {"lblDimension", "Dimension", true},
-    {"Label55", "Length", true},
+    {"lblDimension", QT_TRANSLATE_NOOP("Form5", "Dimension"), true},
+    {"Label55", QT_TRANSLATE_NOOP("Form5", "Length"), true},
     {"Label52", "", true},
     {"unitLabel52", "mm.", true},
-    {"lblwidth", "Width", true},
+    {"lblwidth", QT_TRANSLATE_NOOP("Form5", "Width"), true},
     {"Label51", "", true},
     {"unitLabel51", "mm.", true},
-    {"Label56", "Height", true},
+    {"Label56", QT_TRANSLATE_NOOP("Form5", "Height"), true},
     {"Label53", "", true},
     {"unitLabel53", "mm.", true},
     {"Label36", "E", true},
@@ -126,27 +136,27 @@ constexpr DesignControl kDesign[] = {
     {"lblM", "M", true},
     {"Label13", "", true},
     {"unitLabel13", "mm.", true},
-    {"Label76", "Weight", true},
+    {"Label76", QT_TRANSLATE_NOOP("Form5", "Weight"), true},
     {"Label77", "", true},
     {"unitLabel77", "Kg.", true},
     // The buttons beside the coil data
     {"Frame5", "", true},
-    {"Command1", "&Back", true},
-    {"Command4", "&Print Details", true},
+    {"Command1", QT_TRANSLATE_NOOP("Form5", "&Back"), true},
+    {"Command4", QT_TRANSLATE_NOOP("Form5", "&Print Details"), true},
     {"Command2", "PDF", false},
-    {"CmdAddToProject", "&Add to Project", true},
+    {"CmdAddToProject", QT_TRANSLATE_NOOP("Form5", "&Add to Project"), true},
     // Project details
-    {"Frame4", "Project details", true},
-    {"lblpro", "Project", true},
+    {"Frame4", QT_TRANSLATE_NOOP("Form5", "Project details"), true},
+    {"lblpro", QT_TRANSLATE_NOOP("Form5", "Project"), true},
     {"txtpro", "", true},
-    {"lblcus", "Customer", true},
+    {"lblcus", QT_TRANSLATE_NOOP("Form5", "Customer"), true},
     {"txtcus", "", true},
-    {"lblExtra", "Extra Text", true},
+    {"lblExtra", QT_TRANSLATE_NOOP("Form5", "Extra Text"), true},
     {"txtExtra", "", true},
-    {"OptDiscount", "Discount", true},
+    {"OptDiscount", QT_TRANSLATE_NOOP("Form5", "Discount"), true},
     {"txtDiscount", "0", true},
     {"lblPercent", "%", true},
-    {"OptNotShowPrice", "Key in Your Own Price", true},
+    {"OptNotShowPrice", QT_TRANSLATE_NOOP("Form5", "Key in Your Own Price"), true},
     {"TxtPrice", "", true},
     // The logo has no caption.
     {"LOGO", "", true},
@@ -330,7 +340,7 @@ void fillCondenserInput(SheetWriter& w, const SheetInputs& in) {
     w.set(QStringLiteral("Label31"), in.refrigerant);
     w.set(QStringLiteral("lblR"), in.refrigerant);
     w.set(QStringLiteral("Label32"), in.fin);
-    w.set(QStringLiteral("Lblet"), QStringLiteral("Ambient"));
+    w.set(QStringLiteral("Lblet"), QStringLiteral(QT_TRANSLATE_NOOP("Form5", "Ambient")));
     w.set(QStringLiteral("Label33"), in.ambient);
     w.set(QStringLiteral("Label34"), in.condensing);
     w.show(QStringLiteral("Label16"), false);
@@ -460,11 +470,11 @@ void fillCondenserSpec(SheetWriter& w, DataSheet& sheet, const SheetInputs& in, 
     w.set(QStringLiteral("lblE"), condenser::finSuffix(in.fin));
 
     // The relabelling of the condenser path.
-    w.set(QStringLiteral("Label79"), QStringLiteral("Connection"));
+    w.set(QStringLiteral("Label79"), QStringLiteral(QT_TRANSLATE_NOOP("Form5", "Connection")));
     w.hideRow({"Label80", "unitLabel80"});
-    w.set(QStringLiteral("Label19"), QStringLiteral("Discharge Inlet"));
-    w.set(QStringLiteral("Label20"), QStringLiteral("Liquid Outlet"));
-    w.set(QStringLiteral("Label71"), QStringLiteral("Sound@10M"));
+    w.set(QStringLiteral("Label19"), QStringLiteral(QT_TRANSLATE_NOOP("Form5", "Discharge Inlet")));
+    w.set(QStringLiteral("Label20"), QStringLiteral(QT_TRANSLATE_NOOP("Form5", "Liquid Outlet")));
+    w.set(QStringLiteral("Label71"), QStringLiteral(QT_TRANSLATE_NOOP("Form5", "Sound@10M")));
     w.show(QStringLiteral("Label50"), true);
     w.hideRow({"lblOutLet", "Label14", "unitLabel14", "Label36", "Label59", "unitLabel59",
                "Label58", "Label60", "unitLabel60", "lblM", "Label13", "unitLabel13"});
@@ -543,6 +553,18 @@ DataSheet designSheet() {
     return sheet;
 }
 
+QString shownText(const SheetControl& control, Language language) {
+    const auto design = std::find_if(std::begin(kDesign), std::end(kDesign),
+                                     [&control](const DesignControl& entry) {
+                                         return control.name == QLatin1String(entry.name);
+                                     });
+    const bool captioned = design != std::end(kDesign) && *design->text != '\0';
+    if (!captioned && control.text != kNotAvailable)
+        return control.text;
+    const QByteArray source = control.text.toUtf8();
+    return TextCatalog::of(language).translate(kCaptionContext, source.constData());
+}
+
 DataSheet buildSheet(const SheetInputs& inputs, const QueryResult& rsSheet, const QLocale& locale) {
     DataSheet sheet = designSheet();
     SheetWriter w(sheet);
@@ -579,8 +601,8 @@ std::optional<BoundQuery> sheetQuery(const SheetInputs& inputs, const QLocale& l
 SheetLoad loadSheet(const SheetInputs& inputs, const ProductDatabase& database,
                     const QLocale& locale) {
     SheetLoad load;
-    const QString noData = QStringLiteral("No data for model ") % sheetModel(inputs) %
-                           QStringLiteral(" at this duty.");
+    const QString noData =
+        DataSheetTexts::tr("No data for model %1 at this duty.").arg(sheetModel(inputs));
     const std::optional<BoundQuery> query = sheetQuery(inputs, locale);
     if (inputs.gridRow.isEmpty() || !query) {
         load.failure = noData;

@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "EvaporatorInputs.h"
+#include "Language.h"
 #include "ProductDatabase.h"
 #include "SelectionPath.h"
 
@@ -105,8 +106,14 @@ struct DataSheet {
 std::optional<double> capacityReservePercent(Currency capacity, const QString& required,
                                              const QLocale& locale = QLocale());
 
-// The sheet as designed, before the load step changes it.
+// The sheet as designed, before the load step changes it. Its captions are English; a screen
+// shows them in its language through shownText.
 DataSheet designSheet();
+
+// The text a control of the sheet shows in a language: a caption (a control the design gives a
+// caption, also where the load step relabels it) and "N/A" translated in the context "Form5",
+// every other text (the values, the units, the boxes) as it stands.
+QString shownText(const SheetControl& control, Language language);
 
 // The first row of the sheet query and the other screens' values, laid out on the sheet. The
 // derived values that depend on a text that is not a number show "N/A".
@@ -128,8 +135,9 @@ struct SheetLoad {
 };
 
 // The load step without the screen: query, air temperature drop, layout. No sheet (with the
-// message "No data for model <model> at this duty.") when the list has no row, no query can be
-// formed or the query finds no row. Throws ProductDbError when the query fails.
+// message "No data for model <model> at this duty." in the program's language) when the list has no
+// row, no query can be formed or the query finds no row. Throws ProductDbError when the query
+// fails.
 SheetLoad loadSheet(const SheetInputs& inputs, const ProductDatabase& database,
                     const QLocale& locale = QLocale());
 

@@ -79,19 +79,22 @@ void Form5::load() {
     showPicture(m_run->openedSheetInputs());
 }
 
+// The sheet keeps its captions in English; the screen shows them in the program's language.
 void Form5::showSheet() {
+    const Language language = programLanguage();
     for (const sheet::SheetControl& entry : std::as_const(m_sheet.controls)) {
         QWidget* control = this->control<QWidget>(entry.name);
         if (!control)
             continue;
+        const QString text = sheet::shownText(entry, language);
         if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(entry.text);
+            label->setText(text);
         else if (auto* box = qobject_cast<QLineEdit*>(control))
             box->setText(entry.text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(entry.text);
+            button->setText(text);
         else if (auto* frame = qobject_cast<QGroupBox*>(control))
-            frame->setTitle(entry.text);
+            frame->setTitle(text);
         control->setVisible(entry.visible);
     }
 }
@@ -132,6 +135,7 @@ void Form5::returnToInputScreen() {
 
 void Form5::unload() {
     m_report.reset();
+    m_documentLanguage.reset();
     m_run.reset();
     m_cnData.reset();
     if (m_abandoned)
@@ -191,6 +195,7 @@ ProjectDetails Form5::projectDetails() const {
     project.txtDiscount = m_ui->txtDiscount->text();
     project.OptNotShowPrice = m_ui->OptNotShowPrice->isChecked();
     project.TxtPrice = m_ui->TxtPrice->text();
+    project.language = m_documentLanguage.value_or(programLanguage());
     return project;
 }
 
@@ -201,6 +206,7 @@ void Form5::setProjectDetails(const ProjectDetails& details) {
     m_ui->txtDiscount->setText(details.txtDiscount);
     m_ui->TxtPrice->setText(details.TxtPrice);
     m_ui->OptNotShowPrice->setChecked(details.OptNotShowPrice);
+    m_documentLanguage = details.language;
 }
 
 // Every print starts from the designed page.

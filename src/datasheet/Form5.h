@@ -55,9 +55,11 @@ public:
     // The page Print Details would print now, from the input screens, the list and the project
     // details as they stand. Throws DiscountError for a discount that is not a number.
     PreparedReport reportAsPrinted(const QDateTime& now) const;
-    // The project details as typed on the sheet.
+    // The project details as typed on the sheet, in the language the sheet prints in: the one
+    // setProjectDetails was given, else the program's.
     ProjectDetails projectDetails() const;
-    // Puts a project's texts, discount and own price into the sheet's boxes, as typed.
+    // Puts a project's texts, discount and own price into the sheet's boxes, as typed; the sheet
+    // prints in the details' language until it unloads.
     void setProjectDetails(const ProjectDetails& details);
 
     // A sheet that could not be built is never shown: the user is taken back to the input screen.
@@ -81,6 +83,7 @@ private:
     bool m_abandoned = false;
     std::optional<PreparedReport> m_report;
     QString m_backTo;
+    std::optional<Language> m_documentLanguage;  // given with a project's details
 };
 
 }  // namespace tav

@@ -15,8 +15,8 @@ constexpr int kDefaultWidth = 560;
 
 CapacityChartView::CapacityChartView(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("CapacityChart"));
-    setWindowTitle(QStringLiteral("TAV Capacity Chart"));
-    setAccessibleName(QStringLiteral("Capacity chart"));
+    setWindowTitle(tr("TAV Capacity Chart"));
+    setAccessibleName(tr("Capacity chart"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumWidth(360);
     resize(kDefaultWidth, 200);

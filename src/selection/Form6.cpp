@@ -208,22 +208,25 @@ void Form6::showEvent(QShowEvent* event) {
     }
 }
 
+// The input summary's captions are translated in the form's own context, beside the same captions
+// of its design.
 void Form6::fillCondenserSummary(const condenser::CondenserEntry& entry) {
     setCaption(QStringLiteral("lblcap"), entry.capacity);
     setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
-    setCaption(QStringLiteral("Label7"), QStringLiteral("Fin Material"));
+    setCaption(QStringLiteral("Label7"), QCoreApplication::translate("Form6", "Fin Material"));
     setCaption(QStringLiteral("Label12"), entry.fin);
     setShown(QStringLiteral("Label12"), true);
     setShown(QStringLiteral("Label13"), false);
     setShown(QStringLiteral("Label3"), false);
-    setCaption(QStringLiteral("Label9"), QStringLiteral("Altitute"));
+    setCaption(QStringLiteral("Label9"), QCoreApplication::translate("Form6", "Altitute"));
     setCaption(QStringLiteral("Label5"), entry.altitude);
-    setCaption(QStringLiteral("Label17"), QStringLiteral("Meters"));
-    setCaption(QStringLiteral("Label10"), QStringLiteral("Condenser Temperature"));
+    setCaption(QStringLiteral("Label17"), QCoreApplication::translate("Form6", "Meters"));
+    setCaption(QStringLiteral("Label10"),
+               QCoreApplication::translate("Form6", "Condenser Temperature"));
     setCaption(QStringLiteral("Label4"), entry.condensing);
     setCaption(QStringLiteral("Label18"), QStringLiteral("C"));
     setShown(QStringLiteral("Label14"), false);
-    setCaption(QStringLiteral("Label8"), QStringLiteral("Amblient"));
+    setCaption(QStringLiteral("Label8"), QCoreApplication::translate("Form6", "Amblient"));
     setShown(QStringLiteral("Label8"), true);
     setCaption(QStringLiteral("Label21"), entry.ambient);
     setCaption(QStringLiteral("Label16"), QStringLiteral("C"));
@@ -237,7 +240,7 @@ void Form6::fillEvaporatorSummary(const evaporator::EvaporatorEntry& entry,
                                   const evaporator::CalculationResult& calculated) {
     setCaption(QStringLiteral("lblcap"), entry.capacity);
     setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
-    setCaption(QStringLiteral("Label13"), QStringLiteral("Fin Material"));
+    setCaption(QStringLiteral("Label13"), QCoreApplication::translate("Form6", "Fin Material"));
     setShown(QStringLiteral("Label13"), true);
     setCaption(QStringLiteral("Label21"), entry.fin);
     // Label3 keeps the fin text but stays hidden: it lies between the capacity and refrigerant
@@ -246,10 +249,11 @@ void Form6::fillEvaporatorSummary(const evaporator::EvaporatorEntry& entry,
     setShown(QStringLiteral("Label3"), false);
     setShown(QStringLiteral("Label7"), false);
     setShown(QStringLiteral("Label12"), false);
-    setCaption(QStringLiteral("Label9"), QStringLiteral("Evaporating Temperature"));
+    setCaption(QStringLiteral("Label9"),
+               QCoreApplication::translate("Form6", "Evaporating Temperature"));
     setCaption(QStringLiteral("Label5"), entry.evaporating);
     setCaption(QStringLiteral("Label17"), QStringLiteral("C"));
-    setCaption(QStringLiteral("Label14"), QStringLiteral("Air Inlet"));
+    setCaption(QStringLiteral("Label14"), QCoreApplication::translate("Form6", "Air Inlet"));
     setShown(QStringLiteral("Label14"), true);
     setCaption(QStringLiteral("Label4"), entry.airInlet);
     setCaption(QStringLiteral("Label18"), QStringLiteral("C"));

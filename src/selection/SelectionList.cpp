@@ -3,12 +3,53 @@
 #include "NumberText.h"
 #include "PictureRules.h"
 
-#include <QStringBuilder>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
 
 namespace tav {
 
+namespace {
+
+struct SelectionListTexts {
+    Q_DECLARE_TR_FUNCTIONS(SelectionList)
+};
+
+// The column aliases of both paths' selection queries that the grid shows as headings.
+constexpr const char* kHeadings[] = {
+    QT_TRANSLATE_NOOP("SelectionList", "MODEL"),
+    QT_TRANSLATE_NOOP("SelectionList", "Model"),
+    QT_TRANSLATE_NOOP("SelectionList", "Capacity"),
+    QT_TRANSLATE_NOOP("SelectionList", "Surface"),
+    QT_TRANSLATE_NOOP("SelectionList", "Fan Qty"),
+    QT_TRANSLATE_NOOP("SelectionList", "Fan Size"),
+    QT_TRANSLATE_NOOP("SelectionList", "AIR FLOW"),
+    QT_TRANSLATE_NOOP("SelectionList", "Airflow"),
+    QT_TRANSLATE_NOOP("SelectionList", "Motor Speed"),
+    QT_TRANSLATE_NOOP("SelectionList", "Motor speed"),
+    QT_TRANSLATE_NOOP("SelectionList", "Power Supply"),
+    QT_TRANSLATE_NOOP("SelectionList", "FanCurrent"),
+    QT_TRANSLATE_NOOP("SelectionList", "Fin Pitch"),
+    QT_TRANSLATE_NOOP("SelectionList", "Finpit"),
+    QT_TRANSLATE_NOOP("SelectionList", "AirThrow"),
+    QT_TRANSLATE_NOOP("SelectionList", "Price(USD)"),
+    QT_TRANSLATE_NOOP("SelectionList", "Price(USD) with Heater"),
+    QT_TRANSLATE_NOOP("SelectionList", "PRICE"),
+    QT_TRANSLATE_NOOP("SelectionList", "PRICEBF"),
+};
+
+}  // namespace
+
 QString noUnitInRangeMessage() {
-    return QStringLiteral("No unit in the range.");
+    return SelectionListTexts::tr("No unit in the range.");
+}
+
+QString shownHeading(const QString& alias) {
+    const auto known =
+        std::find_if(std::begin(kHeadings), std::end(kHeadings),
+                     [&alias](const char* heading) { return alias == QLatin1String(heading); });
+    return known == std::end(kHeadings) ? alias : SelectionListTexts::tr(*known);
 }
 
 namespace {
@@ -90,8 +131,8 @@ std::optional<QString> SelectionList::drainTrayMessage() const {
     if (m_path != SelectionPath::Evaporator || !m_drainTrayRequested || isEmpty() ||
         drainTrayPriceOf(0) != 0)
         return std::nullopt;
-    return QStringLiteral("Sorry! No Double Insulated Drain Tray for ") % modelOf(0).left(3) %
-           QStringLiteral(" series");
+    return SelectionListTexts::tr("Sorry! No Double Insulated Drain Tray for %1 series")
+        .arg(modelOf(0).left(3));
 }
 
 bool isSameUnit(const QString& rowModel, const QString& rowSupply, const QString& model,

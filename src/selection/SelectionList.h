@@ -13,10 +13,16 @@
 
 namespace tav {
 
-// What the list publishes about its current row.
-// The message of a list load whose query finds no unit in the capacity window.
+// The message of a list load whose query finds no unit in the capacity window, in the program's
+// language.
 QString noUnitInRangeMessage();
 
+// The heading the grid shows for a column alias of the selection queries ("Fan Qty",
+// "Price(USD) with Heater", ...) in the program's language; an alias it does not know as it
+// stands. The query, its published text and the JSON keep the aliases themselves.
+QString shownHeading(const QString& alias);
+
+// What the list publishes about its current row.
 struct RowValues {
     QString model;       // PDF: the row's Model text
     QString picture;     // pic: the picture name of that model
@@ -54,6 +60,7 @@ public:
     int columnCount() const { return m_result.columnCount(); }
     bool isEmpty() const { return m_result.isEmpty(); }
 
+    // The query's alias of the column, as the query names it.
     QString heading(int column) const;
     // The column's layout; a column beyond the path's layout is shown plain.
     GridColumn column(int column) const;
@@ -71,7 +78,7 @@ public:
 
     // The message due when the drain tray was asked for and the first row's series has none
     // (its DTPRICE is 0 or missing): "Sorry! No Double Insulated Drain Tray for " + first three
-    // characters of the model + " series". Nothing otherwise.
+    // characters of the model + " series", in the program's language. Nothing otherwise.
     std::optional<QString> drainTrayMessage() const;
 
     // A row's capacity as the grid rounds it: its value, whatever the regional format (a text

@@ -38,7 +38,7 @@ QVariant SelectionTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant SelectionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return list().heading(section);
+        return shownHeading(list().heading(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -423,5 +423,57 @@ TEST_F(SheetLoading, DesignSheetNamesEveryControlOnce) {
     EXPECT_EQ(sheet.text(str("Command1")), str("&Back"));
 }
 
+// A screen shows the sheet's captions in its language and every value as it stands, also a value
+// that reads like a caption.
+struct ShownTextCase {
+    const char* name;
+    SheetControl control;
+    const char* german;
+};
+
+void PrintTo(const ShownTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShownText : public ::testing::TestWithParam<ShownTextCase> {};
+
+TEST_P(ShownText, IsTheCaptionInTheLanguageAndTheValueAsItStands) {
+    const ShownTextCase& c = GetParam();
+    EXPECT_EQ(shownText(c.control, Language::English), c.control.text);
+    EXPECT_EQ(shownText(c.control, Language::German), QString::fromUtf8(c.german));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ShownText,
+    ::testing::Values(
+        ShownTextCase{"DesignCaption", {str("lblsur"), str("Surface"), true}, "Oberfläche"},
+        ShownTextCase{"Button", {str("Command1"), str("&Back"), true}, "&Zurück"},
+        ShownTextCase{"Frame", {str("Frame4"), str("Project details"), true}, "Projektangaben"},
+        ShownTextCase{"CondenserRelabel", {str("Label79"), str("Connection"), true}, "Anschluss"},
+        ShownTextCase{"UnitStays", {str("unitLabel61"), str("mm."), true}, "mm."},
+        ShownTextCase{"RefrigerantInACaptionStays", {str("lblR"), str("R404A"), true}, "R404A"},
+        ShownTextCase{"ValueLikeACaptionStays", {str("Label32"), str("Surface"), true}, "Surface"},
+        ShownTextCase{"TypedTextStays", {str("txtpro"), str("Customer"), true}, "Customer"},
+        ShownTextCase{"NotAvailable", {str("Label35"), str("N/A"), true}, "k. A."}),
+    tav::test::CaseName());
+
+// The sheet itself keeps its English captions whatever the program's language: the printed page
+// and the JSON read it.
+TEST(DesignSheet, KeepsItsCaptionsInEnglish) {
+    const test::ScopedProgramLanguage language(Language::German);
+    const DataSheet sheet = designSheet();
+    EXPECT_EQ(sheet.text(str("lblsur")), str("Surface"));
+    EXPECT_EQ(sheet.text(str("Command4")), str("&Print Details"));
+}
+
+// The message of a model without data speaks the program's language.
+TEST_F(SheetLoading, NoDataMessageInGerman) {
+    const test::ScopedProgramLanguage language(Language::German);
+    SheetInputs in = evaporatorInputs();
+    in.PDF = str("TAV-9999-9");
+    EXPECT_EQ(loadSheet(in, *m_database).failure,
+              str("Keine Daten für das Modell TAV-9999-9 bei dieser geforderten Leistung."));
+}
+
 }  // namespace
 }  // namespace tav::sheet

@@ -13,6 +13,7 @@
 #include "SelectionScreens.h"
 #include "SheetScreens.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,11 +25,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace tav {
@@ -332,6 +335,157 @@ TEST(Form5Captions, TheSheetTableAndTheFormNameTheSameControls) {
         ++checked;
     }
     EXPECT_EQ(checked, design.controls.size());
+}
+
+// Every control of the sheet as the screen shows it: its text and whether it is shown.
+struct ShownSheet {
+    QMap<QString, QString> texts;
+    QMap<QString, bool> shown;
+};
+
+ShownSheet shownSheet(const Form5& form) {
+    ShownSheet shown;
+    for (const sheet::SheetControl& entry : form.sheet().controls) {
+        const QWidget* control = form.control<QWidget>(entry.name);
+        shown.texts.insert(entry.name, captionOf(control));
+        shown.shown.insert(entry.name, control->isVisibleTo(&form));
+    }
+    return shown;
+}
+
+// The texts that read the same in German: units, symbols and the database's texts (figures and
+// codes such as "R404A": digits with at most two letters in a row).
+bool staysAsItIs(const QString& english) {
+    static const QStringList kUnchanged = {
+        str("kW"),  str("C"),   str("%"),   str("m³/h"),  str("m²"),  str("L"),
+        str("mm."), str("RPM"), str("Amp"), str("Watt"),  str("Kg."), str("E"),
+        str("M"),   str("TD"),  str("PDF"), str("dB(A)"), str("0"),   str("")};
+    static const QRegularExpression kWord(str("\\p{L}{3}"));
+    return kUnchanged.contains(english) ||
+           (std::any_of(english.cbegin(), english.cend(), [](QChar c) { return c.isDigit(); }) &&
+            !english.contains(kWord));
+}
+
+struct GermanSheetCase {
+    const char* name;
+    const char* inputScreen;
+    int row;
+    // Texts of the sheet in German, by control name.
+    std::vector<std::pair<const char*, const char*>> texts;
+};
+
+void PrintTo(const GermanSheetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Form5InGerman : public Form5Flow, public ::testing::WithParamInterface<GermanSheetCase> {};
+
+// The same row's sheet in German: the sheet itself (what prints and what the JSON reports) is the
+// same, every figure and value as in English, every caption in German within its control.
+TEST_P(Form5InGerman, ShowsTheSameSheetWithGermanCaptionsThatFit) {
+    const GermanSheetCase& c = GetParam();
+    selectRow(c.inputScreen, c.row);
+    const sheet::DataSheet englishSheet = sheet()->sheet();
+    const ShownSheet english = shownSheet(*sheet());
+    registry().reset();
+
+    const test::ScopedProgramLanguage language(Language::German);
+    selectRow(c.inputScreen, c.row);
+    const sheet::DataSheet& germanSheet = sheet()->sheet();
+    const ShownSheet german = shownSheet(*sheet());
+    const TextCatalog& catalog = TextCatalog::of(Language::German);
+    const sheet::DataSheet design = sheet::designSheet();
+
+    ASSERT_EQ(germanSheet.controls.size(), englishSheet.controls.size());
+    for (qsizetype i = 0; i < germanSheet.controls.size(); ++i) {
+        EXPECT_EQ(germanSheet.controls[i].name, englishSheet.controls[i].name);
+        EXPECT_EQ(germanSheet.controls[i].text, englishSheet.controls[i].text)
+            << englishSheet.controls[i].name.toStdString();
+        EXPECT_EQ(germanSheet.controls[i].visible, englishSheet.controls[i].visible);
+    }
+    EXPECT_EQ(germanSheet.AirFactor, englishSheet.AirFactor);
+    EXPECT_EQ(germanSheet.reserve, englishSheet.reserve);
+    EXPECT_EQ(sheet()->windowTitle(), str("TAV Auswahldaten"));
+
+    for (const sheet::SheetControl& entry : design.controls) {
+        const std::string name = entry.name.toStdString();
+        const QString englishText = english.texts.value(entry.name);
+        const QString germanText = german.texts.value(entry.name);
+        EXPECT_EQ(german.shown.value(entry.name), english.shown.value(entry.name)) << name;
+        const bool caption = !entry.text.isEmpty() &&
+                             !qobject_cast<const QLineEdit*>(sheet()->control<QWidget>(entry.name));
+        if (!caption || staysAsItIs(englishText)) {
+            EXPECT_EQ(germanText, englishText) << name;
+            continue;
+        }
+        const QByteArray source = englishText.toUtf8();
+        EXPECT_EQ(germanText, catalog.translate("Form5", source.constData())) << name;
+        EXPECT_NE(germanText, englishText) << name;
+        if (!german.shown.value(entry.name))
+            continue;
+        const std::optional<QString> overflow =
+            test::textOverflow(*sheet()->control<QWidget>(entry.name));
+        EXPECT_FALSE(overflow) << name << ": " << overflow.value_or(QString()).toStdString();
+    }
+    for (const auto& [name, text] : c.texts)
+        EXPECT_EQ(german.texts.value(str(name)), QString::fromUtf8(text)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Form5InGerman,
+                         ::testing::Values(GermanSheetCase{"Evaporator",
+                                                           "Form2",
+                                                           0,
+                                                           {{"Frame1", "Eingabedaten"},
+                                                            {"Lblet", "Verdampfung"},
+                                                            {"Label79", "Wurfweite"},
+                                                            {"Label80", "10.0"},
+                                                            {"unitLabel80", "Meter"},
+                                                            {"Label2", "19.86"},
+                                                            {"Command1", "&Zurück"},
+                                                            {"Command4", "&Drucken"},
+                                                            {"OptDiscount", "Rabatt"}}},
+                                           GermanSheetCase{"Condenser",
+                                                           "Form3",
+                                                           1,
+                                                           {{"Label1", "TRI-8064-3"},
+                                                            {"Lblet", "Umgebung"},
+                                                            {"Label79", "Anschluss"},
+                                                            {"Label19", "Heißgaseintritt"},
+                                                            {"Label20", "Flüssigkeitsaustritt"},
+                                                            {"Label71", "Schalldr.@10M"}}}),
+                         test::CaseName());
+
+// A model without data at the duty is named in German.
+TEST_F(Form5Flow, NoDataMessageInGerman) {
+    const test::ScopedProgramLanguage language(Language::German);
+    singleUnit("Form2", "Label11", "TAV2-040-2-36");
+    on<QComboBox>("Form2", "ComPow")->setCurrentIndex(1);  // no 60 Hz motor
+    click("Form2", "Command3");
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state("Form5"), State::NotLoaded);
+    ASSERT_FALSE(m_messages.texts().isEmpty());
+    EXPECT_EQ(m_messages.texts().last(),
+              str("Keine Daten für das Modell TAV2-040-2-36 bei dieser geforderten Leistung."));
+}
+
+// The sheet prints in the program's language, or in the language of a project's details it was
+// given, until it unloads.
+TEST_F(Form5Flow, PrintsInTheProgramsLanguageOrInTheLanguageOfTheDetailsGiven) {
+    const test::ScopedProgramLanguage language(Language::German);
+    selectRow("Form2", 0);
+    EXPECT_EQ(sheet()->projectDetails().language, Language::German);
+    ProjectDetails details;
+    details.txtpro = str("Kühlhaus");
+    details.language = Language::English;
+    sheet()->setProjectDetails(details);
+    EXPECT_EQ(sheet()->projectDetails().language, Language::English);
+    EXPECT_EQ(sheet()->projectDetails().txtpro, str("Kühlhaus"));
+    click("Form5", "Command1");
+    ASSERT_EQ(state("Form5"), State::NotLoaded);
+    click("Form6", "CmdSELECT");
+    ASSERT_EQ(state("Form5"), State::Visible);
+    EXPECT_EQ(sheet()->projectDetails().language, Language::German);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include "ScreenRegistry.h"
 #include "SelectionScreens.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -436,6 +438,7 @@ struct LongestTexts {
     const char* name;
     SelectionPath path;
     QLocale locale;
+    Language language = Language::English;
 };
 
 void PrintTo(const LongestTexts& c, std::ostream* os) {
@@ -465,6 +468,7 @@ protected:
 
 TEST_P(Form6LongestTexts, NoTextOfTheInputSummaryCoversAnother) {
     const test::ScopedLocale locale(GetParam().locale);
+    const test::ScopedProgramLanguage language(GetParam().language);
     handOver(GetParam().path);
     QList<const QLabel*> shown;
     for (const QLabel* label : form6()
@@ -489,6 +493,7 @@ TEST_P(Form6LongestTexts, NoTextOfTheInputSummaryCoversAnother) {
 // the heading row holds every line of every heading.
 TEST_P(Form6LongestTexts, EveryHeadingFitsWholeInTheHeadingRow) {
     const test::ScopedLocale locale(GetParam().locale);
+    const test::ScopedProgramLanguage language(GetParam().language);
     handOver(GetParam().path);
     QTableView* view = grid();
     QHeaderView* headings = view->horizontalHeader();
@@ -513,7 +518,11 @@ INSTANTIATE_TEST_SUITE_P(
         LongestTexts{"Evaporator", SelectionPath::Evaporator, test::english()},
         LongestTexts{"EvaporatorRegionalComma", SelectionPath::Evaporator, test::german()},
         LongestTexts{"Condenser", SelectionPath::Condenser, test::english()},
-        LongestTexts{"CondenserRegionalComma", SelectionPath::Condenser, test::german()}),
+        LongestTexts{"CondenserRegionalComma", SelectionPath::Condenser, test::german()},
+        LongestTexts{"EvaporatorInGerman", SelectionPath::Evaporator, test::german(),
+                     Language::German},
+        LongestTexts{"CondenserInGerman", SelectionPath::Condenser, test::german(),
+                     Language::German}),
     tav::test::CaseName());
 
 class Form6Paths : public Form6Test, public ::testing::WithParamInterface<SelectionPath> {};
@@ -821,6 +830,170 @@ TEST_F(Form6Test, SelectUnitOpensTheSheetOfThatRow) {
     EXPECT_EQ(value("PDF"), QStringLiteral("TAV-2030-2"));
     EXPECT_EQ(form6()->currentModel(), QStringLiteral("TAV-2030-2"));
     EXPECT_EQ(form6()->currentSupply(), QStringLiteral("3Ph-400V-50Hz"));
+}
+
+// What the list shows and publishes after a load: the query, the published values of the current
+// row, every cell and heading of the grid, and every text of the screen by control name.
+struct ShownList {
+    QString sqlcom;
+    QString pdf;
+    QString pic;
+    Currency capacity;
+    QList<QStringList> cells;
+    QStringList headings;
+    QMap<QString, QString> texts;
+    QMap<QString, bool> shown;
+    QString title;
+};
+
+ShownList shownList(Form6& form, const QTableView& view) {
+    ShownList list;
+    ScreenRegistry& r = ScreenRegistry::instance();
+    list.sqlcom = r.value(QStringLiteral("Form6"), QStringLiteral("SQLCOM")).toString();
+    list.pdf = r.value(QStringLiteral("Form6"), QStringLiteral("PDF")).toString();
+    list.pic = r.value(QStringLiteral("Form6"), QStringLiteral("pic")).toString();
+    list.capacity = form.Capacityget();
+    const QAbstractItemModel* model = view.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        list.cells << cells;
+    }
+    for (int column = 0; column < model->columnCount(); ++column)
+        list.headings << model->headerData(column, Qt::Horizontal).toString();
+    for (const QWidget* control : form.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            text = button->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            text = frame->title();
+        else
+            continue;
+        list.texts.insert(control->objectName(), text);
+        list.shown.insert(control->objectName(), control->isVisibleTo(&form));
+    }
+    list.title = form.windowTitle();
+    return list;
+}
+
+struct GermanListCase {
+    const char* name;
+    SelectionPath path;
+    // Captions of the screen in German, by control name.
+    std::vector<std::pair<const char*, const char*>> captions;
+};
+
+void PrintTo(const GermanListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6InGerman : public Form6Test, public ::testing::WithParamInterface<GermanListCase> {};
+
+// The same duty on a list in German: the same query, rows, figures and order, the same published
+// values; the captions and headings in German, each within its control, the values as they were.
+TEST_P(Form6InGerman, ShowsTheSameListWithGermanTextsThatFit) {
+    const GermanListCase& c = GetParam();
+    handOver(c.path);
+    const ShownList english = shownList(*form6(), *grid());
+    registry().reset();
+
+    const test::ScopedProgramLanguage language(Language::German);
+    handOver(c.path);
+    const ShownList german = shownList(*form6(), *grid());
+    const TextCatalog& catalog = TextCatalog::of(Language::German);
+
+    EXPECT_EQ(german.sqlcom, english.sqlcom);
+    EXPECT_EQ(german.pdf, english.pdf);
+    EXPECT_EQ(german.pic, english.pic);
+    EXPECT_EQ(german.capacity, english.capacity);
+    ASSERT_FALSE(english.cells.isEmpty());
+    EXPECT_EQ(german.cells, english.cells);
+    EXPECT_EQ(german.title, QStringLiteral("TAV Geräteauswahl"));
+
+    ASSERT_EQ(german.headings.size(), english.headings.size());
+    const QHeaderView& header = *grid()->horizontalHeader();
+    for (int column = 0; column < german.headings.size(); ++column) {
+        const QByteArray alias = english.headings[column].toUtf8();
+        if (grid()->isColumnHidden(column)) {
+            EXPECT_EQ(german.headings[column], english.headings[column]);
+            continue;
+        }
+        EXPECT_EQ(german.headings[column], catalog.translate("SelectionList", alias.constData()));
+        EXPECT_NE(german.headings[column], english.headings[column]) << alias.constData();
+        const std::optional<QString> overflow = test::headingOverflow(header, column, 3);
+        EXPECT_FALSE(overflow) << overflow.value_or(QString()).toStdString();
+    }
+
+    // A caption is its translation in the form's context; a value or unit has none and stays.
+    ASSERT_EQ(german.texts.keys(), english.texts.keys());
+    for (auto text = english.texts.cbegin(); text != english.texts.cend(); ++text) {
+        const std::string name = text.key().toStdString();
+        const QByteArray source = text.value().toUtf8();
+        EXPECT_EQ(german.shown.value(text.key()), english.shown.value(text.key())) << name;
+        EXPECT_EQ(german.texts.value(text.key()), catalog.translate("Form6", source.constData()))
+            << name;
+        if (german.texts.value(text.key()) == text.value() || !german.shown.value(text.key()))
+            continue;
+        const auto* control = form6()->findChild<QWidget*>(text.key());
+        const std::optional<QString> overflow = test::textOverflow(*control);
+        EXPECT_FALSE(overflow) << name << ": " << overflow.value_or(QString()).toStdString();
+    }
+    for (const auto& [name, caption] : c.captions) {
+        EXPECT_TRUE(german.shown.value(QLatin1String(name))) << name;
+        EXPECT_EQ(german.texts.value(QLatin1String(name)), QString::fromUtf8(caption)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Form6InGerman,
+                         ::testing::Values(GermanListCase{"Evaporator",
+                                                          SelectionPath::Evaporator,
+                                                          {{"Frame1", "EINGABE"},
+                                                           {"Label1", "Geforderte Leistung"},
+                                                           {"Label2", "Kältemittel"},
+                                                           {"Label13", "Lamellen"},
+                                                           {"Label9", "Verdampfungstemp."},
+                                                           {"Label14", "Luftein."},
+                                                           {"Label11", "TD"},
+                                                           {"Frame2", "Bildvorschau"},
+                                                           {"CmdSELECT", "&AUSWÄHLEN"},
+                                                           {"Command1", "&ZURÜCK"},
+                                                           {"CmdChart", "&Diagramm"}}},
+                                           GermanListCase{"Condenser",
+                                                          SelectionPath::Condenser,
+                                                          {{"Label7", "Lamellen"},
+                                                           {"Label9", "Aufstellhöhe"},
+                                                           {"Label17", "Meter"},
+                                                           {"Label10", "Verflüssigungstemp."},
+                                                           {"Label8", "Umgebung"},
+                                                           {"Label19", "K"}}}),
+                         tav::test::CaseName());
+
+// The list's messages and its chart window speak the program's language.
+TEST_F(Form6Test, MessagesAndTheChartWindowInGerman) {
+    const test::ScopedProgramLanguage language(Language::German);
+    input(SelectionPath::Evaporator)
+        ->control<QCheckBox>(QStringLiteral("Check1"))
+        ->setChecked(true);
+    handOver(SelectionPath::Evaporator);
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{QStringLiteral(
+                  "Leider gibt es für die Baureihe TAV keine doppelt isolierte Tropfschale")});
+
+    QTest::mouseClick(form6()->control<QPushButton>(QStringLiteral("CmdChart")), Qt::LeftButton);
+    ASSERT_NE(form6()->chartView(), nullptr);
+    EXPECT_EQ(form6()->chartView()->windowTitle(), QStringLiteral("TAV Leistungsdiagramm"));
+    EXPECT_EQ(form6()->chartView()->accessibleName(), QStringLiteral("Leistungsdiagramm"));
+    registry().unload(QStringLiteral("Form6"));
+
+    FakeInputScreen* screen = input(SelectionPath::Condenser);
+    screen->setPublishedValue(QStringLiteral("HeatMax"), 5.0);
+    screen->setPublishedValue(QStringLiteral("HeatMin"), 4.0);
+    m_messages.clear();
+    handOver(SelectionPath::Condenser);
+    EXPECT_EQ(m_messages.texts(), QStringList{QStringLiteral("Kein Gerät im Bereich.")});
 }
 
 }  // namespace

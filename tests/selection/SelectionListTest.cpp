@@ -436,5 +436,86 @@ TEST_F(SelectionListFixture, FindsAUnitByModelAndSupply) {
     EXPECT_EQ(condenser.supplyOf(tri), QStringLiteral("3Ph-400V-50Hz"));
 }
 
+// Every heading a list of either path shows (both price columns of the unit-cooler list, both of
+// the condenser list) is its alias in English and a German heading in German; the hidden
+// drain-tray price keeps its alias.
+struct HeadingsCase {
+    const char* name;
+    std::function<std::optional<SelectionQuery>()> build;
+    std::vector<const char*> german;
+};
+
+void PrintTo(const HeadingsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SelectionListHeadings : public SelectionListFixture,
+                              public ::testing::WithParamInterface<HeadingsCase> {};
+
+TEST_P(SelectionListHeadings, ShowTheAliasInEnglishAndAGermanHeadingInGerman) {
+    const SelectionList list = run(GetParam().build());
+    ASSERT_EQ(list.columnCount(), static_cast<int>(GetParam().german.size()));
+    QStringList aliases;
+    QStringList english;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        aliases << list.heading(column);
+        english << shownHeading(list.heading(column));
+    }
+    EXPECT_EQ(english, aliases);
+    const test::ScopedProgramLanguage language(Language::German);
+    QStringList german;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        german << shownHeading(list.heading(column));
+        // The list keeps the query's alias.
+        EXPECT_EQ(list.heading(column), aliases[column]);
+    }
+    EXPECT_EQ(german, texts(GetParam().german));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SelectionListHeadings,
+    ::testing::Values(
+        HeadingsCase{
+            "EvaporatorAirDefrost",
+            [] { return chillerWindow(1, 17, 24).build(test::english()); },
+            {"MODELL", "Leistung", "Fläche", "Anz. Vent.", "Vent.-Durchm.", "LUFT-MENGE",
+             "Drehzahl", "Stromversorgung", "Lam.-Abst.", "Wurf-weite", "Preis(USD)", "DTPRICE"}},
+        HeadingsCase{"EvaporatorHeaterPrice",
+                     [] {
+                         EvaporatorQuery q = chillerWindow(1, 17, 24);
+                         q.airDefrost = false;
+                         return q.build(test::english());
+                     },
+                     {"MODELL", "Leistung", "Fläche", "Anz. Vent.", "Vent.-Durchm.", "LUFT-MENGE",
+                      "Drehzahl", "Stromversorgung", "Lam.-Abst.", "Wurf-weite",
+                      "Preis(USD) mit Heizung", "DTPRICE"}},
+        HeadingsCase{
+            "CondenserAluminium",
+            [] { return condenserWindow(1, "Aluminum Fin", "50 Hz").build(test::english()); },
+            {"Modell", "Leistung", "Fläche", "Anz. Vent.", "Vent.-Durchm.", "Luft-menge",
+             "Drehzahl", "Stromversorgung", "Lam.-Abst.", "PREIS"}},
+        HeadingsCase{
+            "CondenserBlueCoated",
+            [] { return condenserWindow(0.99, "Blue Coated Fin", "50 Hz").build(test::english()); },
+            {"Modell", "Leistung", "Fläche", "Anz. Vent.", "Vent.-Durchm.", "Luft-menge",
+             "Drehzahl", "Stromversorgung", "Lam.-Abst.", "PREIS"}}),
+    tav::test::CaseName());
+
+// A text that is no alias of the queries is shown as it stands, also in German.
+TEST(ShownHeading, LeavesOtherTextsAsTheyAre) {
+    const test::ScopedProgramLanguage language(Language::German);
+    for (const char* text : {"DTPRICE", "fan qty", "Fan Qty ", ""})
+        EXPECT_EQ(shownHeading(QLatin1String(text)), QLatin1String(text)) << text;
+}
+
+// The list's messages speak the program's language; the series stays as the model has it.
+TEST_F(SelectionListFixture, MessagesInGerman) {
+    const test::ScopedProgramLanguage language(Language::German);
+    EXPECT_EQ(noUnitInRangeMessage(), QStringLiteral("Kein Gerät im Bereich."));
+    EXPECT_EQ(
+        run(drainTrayChiller(test::english())).drainTrayMessage(),
+        QStringLiteral("Leider gibt es für die Baureihe TAV keine doppelt isolierte Tropfschale"));
+}
+
 }  // namespace
 }  // namespace tav
