@@ -158,21 +158,26 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const char* languageWord(Language language) {
-    return language == Language::German ? "German" : "English";
+struct Speaking {
+    const char* name;
+    Language language;
+};
+
+void PrintTo(const Speaking& s, std::ostream* os) {
+    *os << s.name;
 }
 
 class EveryScreen : public ProgramScreens,
-                    public ::testing::WithParamInterface<std::tuple<ScreenCase, Language>> {};
+                    public ::testing::WithParamInterface<std::tuple<ScreenCase, Speaking>> {};
 
 TEST_P(EveryScreen, ShowsEachTextWhole) {
     const auto& [screen, language] = GetParam();
-    const test::ScopedProgramLanguage speaking(language);
+    const test::ScopedProgramLanguage speaking(language.language);
     Screen* window = screen.show();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     const QList<Misfit> misfits = unexpected(test::textsThatDoNotFit(*window));
-    EXPECT_TRUE(misfits.isEmpty()) << screen.name << " in " << languageWord(language) << ":\n"
+    EXPECT_TRUE(misfits.isEmpty()) << screen.name << " in " << language.name << ":\n"
                                    << test::described(misfits);
 }
 
@@ -194,10 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
             ScreenCase{"condenser_list", [] { return ProgramScreens::listOf("Form3"); }},
             ScreenCase{"evaporator_sheet", [] { return ProgramScreens::sheetOf("Form2"); }},
             ScreenCase{"condenser_sheet", [] { return ProgramScreens::sheetOf("Form3"); }}),
-        ::testing::Values(Language::English, Language::German)),
+        ::testing::Values(Speaking{"English", Language::English},
+                          Speaking{"German", Language::German})),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_in_" +
-               languageWord(std::get<1>(info.param));
+        return std::string(std::get<0>(info.param).name) + "_in_" + std::get<1>(info.param).name;
     });
 
 // ---- The check catches a text too long for its control
