@@ -37,8 +37,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace tav {
 namespace {
@@ -434,32 +437,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryOpenedWindow,
                              kEachLanguage),
                          caseInLanguage<ModalCase>);
 
-// The checks catch what a translation can break: a translator of one text, tried before the
-// program's own, gives a caption its mnemonic on another command's letter, or none.
-class OneTranslatedText final : public QTranslator {
+// The checks catch what a translation can break: translators of a few texts, tried before the
+// program's own, give two commands one mnemonic letter, or a caption no mnemonic or no text.
+class TranslatedTexts final : public QTranslator {
 public:
-    OneTranslatedText(const char* context, const char* source, const char* text)
-        : m_context(context), m_source(source), m_text(str(text)) {}
+    TranslatedTexts(const char* context, std::vector<std::pair<const char*, const char*>> texts)
+        : m_context(context), m_texts(std::move(texts)) {}
 
     QString translate(const char* context, const char* source, const char*, int) const override {
-        return qstrcmp(context, m_context) == 0 && qstrcmp(source, m_source) == 0 ? m_text
-                                                                                  : QString();
+        if (qstrcmp(context, m_context) != 0)
+            return {};
+        for (const auto& [english, translation] : m_texts)
+            if (qstrcmp(source, english) == 0)
+                return str(translation);
+        return {};
     }
     bool isEmpty() const override { return false; }
 
 private:
     const char* m_context;
-    const char* m_source;
-    QString m_text;
+    std::vector<std::pair<const char*, const char*>> m_texts;
 };
 
 struct BrokenTranslationCase {
     const char* name;
     const char* screen;  // reached from the main menu by this command (none: the main menu)
     const char* command;
-    const char* source;  // translated in the screen's context
-    const char* translation;
-    const char* problem;  // as the check names it
+    std::vector<std::pair<const char*, const char*>> texts;  // translated in the screen's context
+    std::vector<const char*> problem;  // the parts of one problem as the check names it
 };
 
 void PrintTo(const BrokenTranslationCase& c, std::ostream* os) {
@@ -472,7 +477,7 @@ class ABrokenTranslation : public KeyboardAccess,
 TEST_P(ABrokenTranslation, IsNamedByTheChecks) {
     const BrokenTranslationCase& c = GetParam();
     const test::ScopedProgramLanguage german(Language::German);
-    OneTranslatedText translator(c.screen, c.source, c.translation);
+    TranslatedTexts translator(c.screen, c.texts);
     QApplication::installTranslator(&translator);
     start();
     if (c.command != nullptr)
@@ -480,20 +485,30 @@ TEST_P(ABrokenTranslation, IsNamedByTheChecks) {
     Screen* window = screen(c.screen);
     const QStringList problems = accessProblems(*window) + commandsWithoutMnemonic(*window);
     QApplication::removeTranslator(&translator);
-    EXPECT_TRUE(problems.contains(str(c.problem))) << listed(problems);
+    const bool named = std::any_of(problems.begin(), problems.end(), [&c](const QString& problem) {
+        return std::all_of(c.problem.begin(), c.problem.end(),
+                           [&problem](const char* part) { return problem.contains(str(part)); });
+    });
+    EXPECT_TRUE(named) << listed(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     German, ABrokenTranslation,
     ::testing::Values(
         BrokenTranslationCase{
-            "mnemonic_of_a_menu_on_a_button", "Form1", nullptr, "C&ondenser", "&Condenser",
-            "one mnemonic for two commands: Form1: Alt+C for client/CmdCondenser, "
-            "menu &Coils"},
-        BrokenTranslationCase{"mnemonic_lost", "Form2", "CmdEvaporator", "&Calculate", "Berechnen",
-                              "Command3"},
-        BrokenTranslationCase{"caption_lost", "Form2", "CmdEvaporator", "&Calculate", " ",
-                              "no accessible name: Command3"}),
+            "one_letter_for_two_buttons",
+            "Form1",
+            nullptr,
+            {{"&Evaporator", "&Xenon-Verdampfer"}, {"C&ondenser", "&Xenon-Verflüssiger"}},
+            {"one mnemonic for two commands: Form1: Alt+X for ", "client/CmdEvaporator",
+             "client/CmdCondenser"}},
+        BrokenTranslationCase{
+            "mnemonic_lost", "Form2", "CmdEvaporator", {{"&Calculate", "Berechnen"}}, {"Command3"}},
+        BrokenTranslationCase{"caption_lost",
+                              "Form2",
+                              "CmdEvaporator",
+                              {{"&Calculate", " "}},
+                              {"no accessible name: Command3"}}),
     test::CaseName());
 
 // The picture is described by the model it shows, on the list (its current row's) and the sheet.
