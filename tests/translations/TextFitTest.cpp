@@ -126,7 +126,9 @@ public:
     static Screen* listOf(const char* input) {
         shown(input);
         click(input, "Command3");
-        return shown("Form6");
+        Screen* list = shown("Form6");
+        EXPECT_GT(list->control<QTableView>(str("DataGrid1"))->model()->rowCount(), 1);
+        return list;
     }
 
     // The second row of the path's list, selected: its data sheet.
@@ -136,6 +138,15 @@ public:
         grid->setCurrentIndex(grid->model()->index(1, 0));
         click("Form6", "CmdSELECT");
         return shown("Form5");
+    }
+
+    // The condenser list's second sheet added to the project: the project window with an item.
+    static Screen* projectWithAnItem() {
+        sheetOf("Form3");
+        click("Form5", "CmdAddToProject");
+        Screen* project = shown("FrmProject");
+        EXPECT_EQ(project->control<QTableView>(str("GridItems"))->model()->rowCount(), 1);
+        return project;
     }
 
     static Screen* singleUnit(const char* input) {
@@ -198,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
             ScreenCase{"evaporator_list", [] { return ProgramScreens::listOf("Form2"); }},
             ScreenCase{"condenser_list", [] { return ProgramScreens::listOf("Form3"); }},
             ScreenCase{"evaporator_sheet", [] { return ProgramScreens::sheetOf("Form2"); }},
-            ScreenCase{"condenser_sheet", [] { return ProgramScreens::sheetOf("Form3"); }}),
+            ScreenCase{"condenser_sheet", [] { return ProgramScreens::sheetOf("Form3"); }},
+            ScreenCase{"project_window_with_an_item",
+                       [] { return ProgramScreens::projectWithAnItem(); }}),
         ::testing::Values(Speaking{"English", Language::English},
                           Speaking{"German", Language::German})),
     [](const auto& info) {
