@@ -8,6 +8,8 @@
 
 #include "KeyboardDriver.h"
 
+#include "Language.h"
+
 #include "Form5.h"
 #include "MessageBoxSink.h"
 #include "Messages.h"
@@ -31,10 +33,15 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace tav {
 namespace {
@@ -198,33 +205,52 @@ public:
         return screen(screenName)->control<T>(str(name));
     }
 
-    // The main menu, then Evaporator (Alt+E) or Condenser (Alt+O), then Calculate (Alt+C).
-    static void openList(int inputKey) {
+    // Presses a command by the mnemonic its caption shows, in whatever language the screen
+    // speaks: a button of the screen, or an entry of its menu bar.
+    static void pressMnemonicOf(const char* screenName, const char* command) {
+        QString caption;
+        if (auto* button = screen(screenName)->findChild<QAbstractButton*>(str(command)))
+            caption = button->text();
+        else if (auto* entry = screen(screenName)->findChild<QAction*>(str(command)))
+            caption = entry->text();
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        ASSERT_FALSE(key.isEmpty()) << command << " on " << screenName << " has no mnemonic";
+        pressAlt(key[0].key());
+    }
+
+    // The main menu's command that opens an input screen.
+    static const char* commandOf(const char* inputScreen) {
+        return qstrcmp(inputScreen, "Form3") == 0 ? "CmdCondenser" : "CmdEvaporator";
+    }
+
+    // The main menu, then the input screen (Evaporator, Alt+E in English, or Condenser, Alt+O),
+    // then Calculate (Alt+C).
+    static void openList(const char* inputScreen) {
         start();
-        pressAlt(inputKey);
-        pressAlt(Qt::Key_C);
+        pressMnemonicOf("Form1", commandOf(inputScreen));
+        pressMnemonicOf(inputScreen, "Command3");
         ASSERT_TRUE(isShown("Form6"));
     }
 
-    static void openSheet(int inputKey) {
-        openList(inputKey);
+    static void openSheet(const char* inputScreen) {
+        openList(inputScreen);
         press(Qt::Key_Return);
         ASSERT_TRUE(isShown("Form5"));
     }
 
     // A project of as many items as asked, each the condenser list's first sheet added.
     static void openProject(int items) {
-        openSheet(Qt::Key_O);
-        pressAlt(Qt::Key_A);
+        openSheet("Form3");
+        pressMnemonicOf("Form5", "CmdAddToProject");
         for (int i = 1; i < items; ++i) {
-            pressAlt(Qt::Key_O);  // the current item's sheet
-            pressAlt(Qt::Key_A);  // added again
+            pressMnemonicOf("FrmProject", "CmdOpenSheet");  // the current item's sheet
+            pressMnemonicOf("Form5", "CmdAddToProject");    // added again
         }
         ASSERT_TRUE(isShown("FrmProject"));
     }
 
     static Quotation quotationOfTwoSheets() {
-        openSheet(Qt::Key_O);
+        openSheet("Form3");
         const PreparedReport sheet =
             registry().get<Form5>(str("Form5"))->reportAsPrinted(QDateTime::currentDateTime());
         Quotation quotation;
@@ -251,59 +277,243 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class EveryScreen : public KeyboardAccess, public ::testing::WithParamInterface<ScreenCase> {};
+// The checks of a window run in each language: a translation keeps every control named and
+// every mnemonic on one command.
+struct Speaking {
+    const char* name;
+    Language language;
+};
+
+void PrintTo(const Speaking& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const auto kEachLanguage =
+    ::testing::Values(Speaking{"English", Language::English}, Speaking{"German", Language::German});
+
+template <class Case>
+std::string caseInLanguage(const ::testing::TestParamInfo<std::tuple<Case, Speaking>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_in_" + std::get<1>(info.param).name;
+}
+
+class EveryScreen : public KeyboardAccess,
+                    public ::testing::WithParamInterface<std::tuple<ScreenCase, Speaking>> {};
 
 TEST_P(EveryScreen, NamesEveryControlAndGivesEachMnemonicOneCommand) {
-    GetParam().reach();
-    Screen* window = screen(GetParam().screen);
-    ASSERT_TRUE(window->isVisible());
-    const QStringList problems = accessProblems(*window) + commandsWithoutMnemonic(*window);
+    const auto& [window, language] = GetParam();
+    const test::ScopedProgramLanguage speaking(language.language);
+    window.reach();
+    Screen* shown = screen(window.screen);
+    ASSERT_TRUE(shown->isVisible());
+    const QStringList problems = accessProblems(*shown) + commandsWithoutMnemonic(*shown);
     EXPECT_TRUE(problems.isEmpty()) << listed(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, EveryScreen,
+    ::testing::Combine(
+        ::testing::Values(
+            ScreenCase{"main_menu", "Form1", [] { KeyboardAccess::start(); }},
+            ScreenCase{"evaporator_input", "Form2",
+                       [] {
+                           KeyboardAccess::start();
+                           KeyboardAccess::pressMnemonicOf("Form1", "CmdEvaporator");
+                       }},
+            ScreenCase{"evaporator_input_single_unit", "Form2",
+                       [] {
+                           KeyboardAccess::start();
+                           KeyboardAccess::pressMnemonicOf("Form1", "CmdEvaporator");
+                           KeyboardAccess::tabTo("Model");
+                           KeyboardAccess::press(Qt::Key_Space);
+                       }},
+            ScreenCase{"condenser_input_single_unit", "Form3",
+                       [] {
+                           KeyboardAccess::start();
+                           KeyboardAccess::pressMnemonicOf("Form1", "CmdCondenser");
+                           KeyboardAccess::tabTo("Model");
+                           KeyboardAccess::press(Qt::Key_Space);
+                       }},
+            ScreenCase{"catalogue", "Form4",
+                       [] {
+                           KeyboardAccess::start();
+                           KeyboardAccess::pressMnemonicOf("Form1", "Command1");
+                       }},
+            ScreenCase{"about_box", "frmAbout",
+                       [] {
+                           KeyboardAccess::start();
+                           KeyboardAccess::pressMnemonicOf("Form1", "about");
+                       }},
+            ScreenCase{"evaporator_list", "Form6", [] { KeyboardAccess::openList("Form2"); }},
+            ScreenCase{"condenser_list", "Form6", [] { KeyboardAccess::openList("Form3"); }},
+            ScreenCase{"evaporator_sheet", "Form5", [] { KeyboardAccess::openSheet("Form2"); }},
+            ScreenCase{"condenser_sheet", "Form5", [] { KeyboardAccess::openSheet("Form3"); }},
+            ScreenCase{"project_window", "FrmProject", [] { KeyboardAccess::openProject(2); }}),
+        kEachLanguage),
+    caseInLanguage<ScreenCase>);
+
+// The windows that open over a screen: each reached, checked while it is open, and closed by a
+// key.
+class EveryOpenedWindow;
+
+struct ModalCase {
+    const char* name;
+    // Opens the window and runs the check on it while it is open.
+    std::function<void(EveryOpenedWindow& test, const std::function<void(QWidget*)>& check)> open;
+};
+
+void PrintTo(const ModalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EveryOpenedWindow : public KeyboardAccess,
+                          public ::testing::WithParamInterface<std::tuple<ModalCase, Speaking>> {
+public:
+    // The next modal window is checked, then closed by the key.
+    void checkNextModal(const std::function<void(QWidget*)>& check, int closingKey) {
+        whenModalOpens([check, closingKey](QWidget* window) {
+            check(window);
+            press(closingKey);
+        });
+    }
+};
+
+TEST_P(EveryOpenedWindow, NamesEveryControlAndGivesEachMnemonicOneCommand) {
+    const auto& [window, language] = GetParam();
+    const test::ScopedProgramLanguage speaking(language.language);
+    QStringList problems;
+    bool checked = false;
+    window.open(*this, [&](QWidget* opened) {
+        checked = true;
+        problems = accessProblems(*opened);
+    });
+    EXPECT_TRUE(checked) << "the window did not open";
+    EXPECT_TRUE(problems.isEmpty()) << listed(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryOpenedWindow,
+                         ::testing::Combine(
+                             ::testing::Values(
+                                 ModalCase{"data_sheet_preview",
+                                           [](EveryOpenedWindow& test, const auto& check) {
+                                               KeyboardAccess::openSheet("Form2");
+                                               test.checkNextModal(check, Qt::Key_Escape);
+                                               KeyboardAccess::pressMnemonicOf("Form5", "Command4");
+                                           }},
+                                 ModalCase{"refused_discount_message",
+                                           [](EveryOpenedWindow& test, const auto& check) {
+                                               KeyboardAccess::openSheet("Form2");
+                                               KeyboardAccess::tabTo("txtDiscount");
+                                               KeyboardAccess::typeOver(str("150"));
+                                               test.checkNextModal(check, Qt::Key_Return);
+                                               KeyboardAccess::pressMnemonicOf("Form5", "Command4");
+                                           }},
+                                 ModalCase{"unsaved_changes_question",
+                                           [](EveryOpenedWindow& test, const auto& check) {
+                                               KeyboardAccess::start();
+                                               test.checkNextModal(
+                                                   [check](QWidget* question) {
+                                                       check(question);
+                                                       const QStringList missing =
+                                                           commandsWithoutMnemonic(*question);
+                                                       EXPECT_TRUE(missing.isEmpty())
+                                                           << listed(missing);
+                                                   },
+                                                   Qt::Key_Escape);
+                                               project::projectDialogs().unsavedChanges(
+                                                   KeyboardAccess::screen("Form1"),
+                                                   str("walk.tavproj"));
+                                           }},
+                                 ModalCase{"capacity_chart",
+                                           [](EveryOpenedWindow&, const auto& check) {
+                                               KeyboardAccess::openList("Form2");
+                                               KeyboardAccess::pressMnemonicOf("Form6", "CmdChart");
+                                               auto* chart =
+                                                   KeyboardAccess::screen("Form6")
+                                                       ->findChild<QWidget*>(str("CapacityChart"));
+                                               EXPECT_NE(chart, nullptr);
+                                               if (chart != nullptr && chart->isVisible())
+                                                   check(chart);
+                                           }}),
+                             kEachLanguage),
+                         caseInLanguage<ModalCase>);
+
+// The checks catch what a translation can break: translators of a few texts, tried before the
+// program's own, give two commands one mnemonic letter, or a caption no mnemonic or no text.
+class TranslatedTexts final : public QTranslator {
+public:
+    TranslatedTexts(const char* context, std::vector<std::pair<const char*, const char*>> texts)
+        : m_context(context), m_texts(std::move(texts)) {}
+
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, m_context) != 0)
+            return {};
+        for (const auto& [english, translation] : m_texts)
+            if (qstrcmp(source, english) == 0)
+                return str(translation);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char* m_context;
+    std::vector<std::pair<const char*, const char*>> m_texts;
+};
+
+struct BrokenTranslationCase {
+    const char* name;
+    const char* screen;  // reached from the main menu by this command (none: the main menu)
+    const char* command;
+    std::vector<std::pair<const char*, const char*>> texts;  // translated in the screen's context
+    std::vector<const char*> problem;  // the parts of one problem as the check names it
+};
+
+void PrintTo(const BrokenTranslationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ABrokenTranslation : public KeyboardAccess,
+                           public ::testing::WithParamInterface<BrokenTranslationCase> {};
+
+TEST_P(ABrokenTranslation, IsNamedByTheChecks) {
+    const BrokenTranslationCase& c = GetParam();
+    const test::ScopedProgramLanguage german(Language::German);
+    TranslatedTexts translator(c.screen, c.texts);
+    QApplication::installTranslator(&translator);
+    start();
+    if (c.command != nullptr)
+        pressMnemonicOf("Form1", c.command);
+    Screen* window = screen(c.screen);
+    const QStringList problems = accessProblems(*window) + commandsWithoutMnemonic(*window);
+    QApplication::removeTranslator(&translator);
+    const bool named = std::any_of(problems.begin(), problems.end(), [&c](const QString& problem) {
+        return std::all_of(c.problem.begin(), c.problem.end(),
+                           [&problem](const char* part) { return problem.contains(str(part)); });
+    });
+    EXPECT_TRUE(named) << listed(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    German, ABrokenTranslation,
     ::testing::Values(
-        ScreenCase{"main_menu", "Form1", [] { KeyboardAccess::start(); }},
-        ScreenCase{"evaporator_input", "Form2",
-                   [] {
-                       KeyboardAccess::start();
-                       KeyboardAccess::pressAlt(Qt::Key_E);
-                   }},
-        ScreenCase{"evaporator_input_single_unit", "Form2",
-                   [] {
-                       KeyboardAccess::start();
-                       KeyboardAccess::pressAlt(Qt::Key_E);
-                       KeyboardAccess::tabTo("Model");
-                       KeyboardAccess::press(Qt::Key_Space);
-                   }},
-        ScreenCase{"condenser_input_single_unit", "Form3",
-                   [] {
-                       KeyboardAccess::start();
-                       KeyboardAccess::pressAlt(Qt::Key_O);
-                       KeyboardAccess::tabTo("Model");
-                       KeyboardAccess::press(Qt::Key_Space);
-                   }},
-        ScreenCase{"catalogue", "Form4",
-                   [] {
-                       KeyboardAccess::start();
-                       KeyboardAccess::pressAlt(Qt::Key_T);
-                   }},
-        ScreenCase{"about_box", "frmAbout",
-                   [] {
-                       KeyboardAccess::start();
-                       KeyboardAccess::pressAlt(Qt::Key_A);
-                   }},
-        ScreenCase{"evaporator_list", "Form6", [] { KeyboardAccess::openList(Qt::Key_E); }},
-        ScreenCase{"condenser_list", "Form6", [] { KeyboardAccess::openList(Qt::Key_O); }},
-        ScreenCase{"evaporator_sheet", "Form5", [] { KeyboardAccess::openSheet(Qt::Key_E); }},
-        ScreenCase{"condenser_sheet", "Form5", [] { KeyboardAccess::openSheet(Qt::Key_O); }},
-        ScreenCase{"project_window", "FrmProject", [] { KeyboardAccess::openProject(2); }}),
+        BrokenTranslationCase{
+            "one_letter_for_two_buttons",
+            "Form1",
+            nullptr,
+            {{"&Evaporator", "&Xenon-Verdampfer"}, {"C&ondenser", "&Xenon-Verflüssiger"}},
+            {"one mnemonic for two commands: Form1: Alt+X for ", "client/CmdEvaporator",
+             "client/CmdCondenser"}},
+        BrokenTranslationCase{
+            "mnemonic_lost", "Form2", "CmdEvaporator", {{"&Calculate", "Berechnen"}}, {"Command3"}},
+        BrokenTranslationCase{"caption_lost",
+                              "Form2",
+                              "CmdEvaporator",
+                              {{"&Calculate", " "}},
+                              {"no accessible name: Command3"}}),
     test::CaseName());
 
 // The picture is described by the model it shows, on the list (its current row's) and the sheet.
 TEST_F(KeyboardAccess, PicturesAreDescribedByTheirModel) {
-    openList(Qt::Key_E);
+    openList("Form2");
     press(Qt::Key_Down);
     const QString model = registry().value(str("Form6"), str("PDF")).toString();
     ASSERT_FALSE(model.isEmpty());
@@ -318,7 +528,7 @@ TEST_F(KeyboardAccess, PicturesAreDescribedByTheirModel) {
 // ---- The modal windows: previews, messages, the question
 
 TEST_F(KeyboardAccess, TheDataSheetPreviewIsNamedAndItsCommandsHaveKeys) {
-    openSheet(Qt::Key_E);
+    openSheet("Form2");
     QStringList problems;
     QStringList keys;
     whenModalOpens([&](QWidget* preview) {
@@ -374,7 +584,7 @@ TEST_F(KeyboardAccess, TheQuotationPreviewTurnsPagesAndZoomsByKeys) {
 }
 
 TEST_F(KeyboardAccess, AMessageIsNamedAndTheKeyboardGoesBackToWhereItWas) {
-    openSheet(Qt::Key_E);
+    openSheet("Form2");
     tabTo("txtDiscount");
     typeOver(str("150"));
     QStringList problems;
@@ -489,7 +699,7 @@ class ListKeys : public KeyboardAccess, public ::testing::WithParamInterface<Lis
 // The arrow keys move the row wherever the focus is; Enter presses the focused button, else
 // SELECT; Esc is BACK.
 TEST_P(ListKeys, MoveTheRowThenSelectOrGoBack) {
-    openList(Qt::Key_E);
+    openList("Form2");
     tabTo(GetParam().focus);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
@@ -515,7 +725,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The chart (Alt+C) opens beside the list and leaves the keyboard on it.
 TEST_F(KeyboardAccess, TheChartLeavesTheKeyboardOnTheList) {
-    openList(Qt::Key_E);
+    openList("Form2");
     pressAlt(Qt::Key_C);
     auto* chart = screen("Form6")->findChild<QWidget*>(str("CapacityChart"));
     ASSERT_NE(chart, nullptr);
