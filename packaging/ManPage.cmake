@@ -18,6 +18,13 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# The page is English whatever the language of the machine that builds it, or the language
+# a user saved in the desktop program's settings (kept out of reach by an empty settings folder).
+get_filename_component(page_folder "${OUTPUT}" DIRECTORY)
+set(ENV{LANGUAGE} en)
+set(ENV{LC_ALL} C.UTF-8)
+set(ENV{XDG_CONFIG_HOME} "${page_folder}/manual-page-settings")
+
 function(help_of arguments out_text)
   execute_process(
     COMMAND "${PROGRAM}" ${arguments} --help
