@@ -1367,16 +1367,16 @@ built), or differences (diff); 2 usage error; 3 a file cannot be read or
 written.
 </source>
         <translation>Aufruf: tav-catalogue BEFEHL [Optionen]
-Prüft, erstellt, vergleicht und exportiert die Produktdatenbank (TAV1.db), die als
-eine CSV-Datei je Tabelle gepflegt wird, so wie eine Tabellenkalkulation sie
-schreibt.
+Prüft, erstellt, vergleicht und exportiert die Produktdatenbank (TAV1.db),
+die als eine CSV-Datei je Tabelle gepflegt wird, so wie eine
+Tabellenkalkulation sie schreibt.
 
 Befehle:
   check [--evaporators E.csv] [--condensers C.csv] [--pictures DIR] [FILE.db]
                         Jedes Problem der CSV-Dateien oder der Datenbank melden.
   build --evaporators E.csv --condensers C.csv -o FILE.db
-                        Die CSV-Dateien prüfen, dann die Datenbank ganz schreiben;
-                        bei einem Problem wird nichts geschrieben.
+                        Die CSV-Dateien prüfen, dann die Datenbank ganz
+                        schreiben; bei einem Problem wird nichts geschrieben.
   diff OLD.db NEW.db [--json]
                         Die hinzugekommenen, entfernten und geänderten Modelle
                         zeigen.
@@ -1718,15 +1718,15 @@ und Bildregeln des Desktop-Programms.
 
 Befehle:
   evaporator [options]  Luftkühler für eine Anforderung auswählen.
-  condenser [options]   Luftgekühlte Verflüssiger für eine Anforderung auswählen.
+  condenser [options]   Luftgekühlte Verflüssiger für eine Anforderung wählen.
   batch FILE [options]  Für jede Anforderung einer CSV-Datei auswählen, je Zeile
                         ein JSON-Objekt.
   project FILE [options]
                         Die Positionen einer Projektdatei auf der
                         Produktdatenbank neu berechnen und mit den gespeicherten
                         vergleichen.
-  help [BEFEHL]         Diese Übersicht oder die Optionen eines Befehls mit ihren
-                        erlaubten Werten und Vorgaben zeigen.
+  help [BEFEHL]         Diese Übersicht oder die Optionen eines Befehls mit
+                        ihren erlaubten Werten und Vorgaben zeigen.
 
 Optionen:
   -h, --help            Diese Übersicht zeigen.
