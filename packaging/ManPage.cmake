@@ -18,6 +18,9 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# The pages are English whatever language the build machine speaks.
+set(ENV{LANGUAGE} "en")
+
 function(help_of arguments out_text)
   execute_process(
     COMMAND "${PROGRAM}" ${arguments} --help
