@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -24,8 +24,8 @@
         <translation>die Stapeldatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source> (the cells seem to be separated by tabs; a batch file separates them by "," or ";")</source>
-        <translation> (die Zellen scheinen durch Tabulatoren getrennt zu sein; eine Stapeldatei trennt sie durch "," oder ";")</translation>
+        <source> (the cells seem to be separated by tabs; a batch file separates them by &quot;,&quot; or &quot;;&quot;)</source>
+        <translation> (die Zellen scheinen durch Tabulatoren getrennt zu sein; eine Stapeldatei trennt sie durch &quot;,&quot; oder &quot;;&quot;)</translation>
     </message>
     <message>
         <source>the column %1 appears twice</source>
@@ -36,8 +36,8 @@
         <translation>unbekannte Spalte %1; die Spalten sind path, id, quantity, discount, own-price, note, %2</translation>
     </message>
     <message>
-        <source>the header has no column "path" (evaporator or condenser)</source>
-        <translation>die Kopfzeile hat keine Spalte "path" (evaporator oder condenser)</translation>
+        <source>the header has no column &quot;path&quot; (evaporator or condenser)</source>
+        <translation>die Kopfzeile hat keine Spalte &quot;path&quot; (evaporator oder condenser)</translation>
     </message>
     <message>
         <source>%1 %2 is not a switch; write 1 or 0 (yes or no)</source>
@@ -137,20 +137,20 @@
         <translation>%1 beginnt oder endet mit einem Leerzeichen</translation>
     </message>
     <message>
-        <source>%1 holds "%2", which the model lookups (LIKE) read as a wildcard</source>
-        <translation>%1 enthält "%2", das die Modellsuche (LIKE) als Platzhalter liest</translation>
+        <source>%1 holds &quot;%2&quot;, which the model lookups (LIKE) read as a wildcard</source>
+        <translation>%1 enthält &quot;%2&quot;, das die Modellsuche (LIKE) als Platzhalter liest</translation>
     </message>
     <message>
         <source>empty: every row needs its power supply</source>
         <translation>leer: jede Zeile braucht ihre Stromversorgung</translation>
     </message>
     <message>
-        <source>%1 matches neither '%2' nor '%3', so the row is never listed</source>
-        <translation>%1 passt weder zu '%2' noch zu '%3', daher wird die Zeile nie gelistet</translation>
+        <source>%1 matches neither &apos;%2&apos; nor &apos;%3&apos;, so the row is never listed</source>
+        <translation>%1 passt weder zu &apos;%2&apos; noch zu &apos;%3&apos;, daher wird die Zeile nie gelistet</translation>
     </message>
     <message>
-        <source>%1 matches both '%2' and '%3', so the row is listed at either frequency</source>
-        <translation>%1 passt zu '%2' und zu '%3', daher wird die Zeile bei beiden Frequenzen gelistet</translation>
+        <source>%1 matches both &apos;%2&apos; and &apos;%3&apos;, so the row is listed at either frequency</source>
+        <translation>%1 passt zu &apos;%2&apos; und zu &apos;%3&apos;, daher wird die Zeile bei beiden Frequenzen gelistet</translation>
     </message>
     <message>
         <source>%1 is not a fin code of the air-off table (%2)</source>
@@ -189,8 +189,8 @@
         <translation>die Zeile hat %1 Zellen, die Kopfzeile %2</translation>
     </message>
     <message>
-        <source>0, but the supply "%1" is a %2 Hz supply: its motor speed is needed, or the row is never listed</source>
-        <translation>0, aber die Stromversorgung "%1" ist eine %2-Hz-Versorgung: ihre Motordrehzahl wird gebraucht, sonst wird die Zeile nie gelistet</translation>
+        <source>0, but the supply &quot;%1&quot; is a %2 Hz supply: its motor speed is needed, or the row is never listed</source>
+        <translation>0, aber die Stromversorgung &quot;%1&quot; ist eine %2-Hz-Versorgung: ihre Motordrehzahl wird gebraucht, sonst wird die Zeile nie gelistet</translation>
     </message>
     <message>
         <source>the file is empty: a header of column names is needed</source>
@@ -201,8 +201,8 @@
         <translation>die Tabelle %1 fehlt</translation>
     </message>
     <message>
-        <source>%1 with the supply "%2" is already on line %3 (the lookups match without regard to case)</source>
-        <translation>%1 mit der Stromversorgung "%2" steht schon in Zeile %3 (die Suche unterscheidet nicht zwischen Groß- und Kleinschreibung)</translation>
+        <source>%1 with the supply &quot;%2&quot; is already on line %3 (the lookups match without regard to case)</source>
+        <translation>%1 mit der Stromversorgung &quot;%2&quot; steht schon in Zeile %3 (die Suche unterscheidet nicht zwischen Groß- und Kleinschreibung)</translation>
     </message>
     <message>
         <source>the picture %1.jpg chosen for %2 is not in %3</source>
@@ -423,24 +423,24 @@
         <translation>Die Unterschiede als ein JSON-Objekt ausgeben.</translation>
     </message>
     <message>
-        <source>The language of the reports and messages: en or de. Default: the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON output.</source>
+        <source>The language of the reports and messages: en or de. Default: the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON output.</source>
         <translation>Die Sprache der Berichte und Meldungen: en oder de. Vorgabe: die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Englisch bei JSON-Ausgabe.</translation>
     </message>
     <message>
-        <source>--language "%1" is not offered; choose one of: %2</source>
-        <translation>--language "%1" wird nicht angeboten; wählen Sie eines von: %2</translation>
+        <source>--language &quot;%1&quot; is not offered; choose one of: %2</source>
+        <translation>--language &quot;%1&quot; wird nicht angeboten; wählen Sie eines von: %2</translation>
     </message>
     <message>
-        <source>Checks CSV files (a header of column names, "," or ";" between cells,
+        <source>Checks CSV files (a header of column names, &quot;,&quot; or &quot;;&quot; between cells,
 UTF-8) or a database file and reports every problem as
-"file:line: column: what is wrong", the header being line 1 (for a
-database, "file:table:line", the line its row has in the export).
+&quot;file:line: column: what is wrong&quot;, the header being line 1 (for a
+database, &quot;file:table:line&quot;, the line its row has in the export).
 Exit status 0 no problem, 1 problems found, 2 usage error, 3 a file
 cannot be read.</source>
-        <translation>Prüft CSV-Dateien (eine Kopfzeile mit Spaltennamen, "," oder ";" zwischen den
+        <translation>Prüft CSV-Dateien (eine Kopfzeile mit Spaltennamen, &quot;,&quot; oder &quot;;&quot; zwischen den
 Zellen, UTF-8) oder eine Datenbankdatei und meldet jedes Problem als
-"Datei:Zeile: Spalte: was falsch ist", wobei die Kopfzeile Zeile 1 ist (bei
-einer Datenbank "Datei:Tabelle:Zeile", die Zeile der Zeile im Export).
+&quot;Datei:Zeile: Spalte: was falsch ist&quot;, wobei die Kopfzeile Zeile 1 ist (bei
+einer Datenbank &quot;Datei:Tabelle:Zeile&quot;, die Zeile der Zeile im Export).
 Exit-Status 0 kein Problem, 1 Probleme gefunden, 2 Aufruffehler, 3 eine Datei
 kann nicht gelesen werden.</translation>
     </message>
@@ -450,7 +450,7 @@ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Checks both CSV files, then writes the product database: the schema and
-indexes the programs read, the rows in the files' order, the same bytes
+indexes the programs read, the rows in the files&apos; order, the same bytes
 for the same files. The file is written whole or not at all: on a problem
 nothing is written and an existing file stays as it was.
 Exit status 0 built, 1 problems found, 2 usage error, 3 a file cannot be
@@ -486,11 +486,11 @@ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Writes one CSV file per table, Evaporator.csv and Condenser.csv, into DIR
-(made when missing): every column and row as stored. "build" turns them
+(made when missing): every column and row as stored. &quot;build&quot; turns them
 back into a database with the same rows and values.
 Exit status 0 written, 2 usage error, 3 a file cannot be read or written.</source>
         <translation>Schreibt je Tabelle eine CSV-Datei, Evaporator.csv und Condenser.csv, in DIR
-(wird angelegt, wenn es fehlt): jede Spalte und Zeile wie gespeichert. "build"
+(wird angelegt, wenn es fehlt): jede Spalte und Zeile wie gespeichert. &quot;build&quot;
 macht daraus wieder eine Datenbank mit denselben Zeilen und Werten.
 Exit-Status 0 geschrieben, 2 Aufruffehler, 3 eine Datei kann nicht gelesen oder
 geschrieben werden.</translation>
@@ -592,24 +592,24 @@ geschrieben werden.</translation>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>unerwartetes Argument "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>there is no command "%1"</source>
-        <translation>es gibt keinen Befehl "%1"</translation>
+        <source>there is no command &quot;%1&quot;</source>
+        <translation>es gibt keinen Befehl &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>there is no command "%1"; the commands are check, build, diff, export and help</source>
-        <translation>es gibt keinen Befehl "%1"; die Befehle sind check, build, diff, export und help</translation>
+        <source>there is no command &quot;%1&quot;; the commands are check, build, diff, export and help</source>
+        <translation>es gibt keinen Befehl &quot;%1&quot;; die Befehle sind check, build, diff, export und help</translation>
     </message>
     <message>
-        <source>%1; "tav-catalogue help %2" lists the options.</source>
-        <translation>%1; "tav-catalogue help %2" listet die Optionen auf.</translation>
+        <source>%1; &quot;tav-catalogue help %2&quot; lists the options.</source>
+        <translation>%1; &quot;tav-catalogue help %2&quot; listet die Optionen auf.</translation>
     </message>
     <message>
-        <source>%1; "tav-catalogue --help" lists the commands.</source>
-        <translation>%1; "tav-catalogue --help" listet die Befehle auf.</translation>
+        <source>%1; &quot;tav-catalogue --help&quot; lists the commands.</source>
+        <translation>%1; &quot;tav-catalogue --help&quot; listet die Befehle auf.</translation>
     </message>
     <message>
         <source>Usage: tav-catalogue COMMAND [options]
@@ -625,16 +625,16 @@ Commands:
   diff OLD.db NEW.db [--json]
                         Show the models added, removed and changed.
   export FILE.db DIR    Write Evaporator.csv and Condenser.csv into DIR.
-  help [COMMAND]        Show this overview, or a command's options.
+  help [COMMAND]        Show this overview, or a command&apos;s options.
 
 Options:
   -h, --help            Show this overview.
   -v, --version         Show the version.
       --language CODE   The language of the reports and messages: en or de.
-                        Default: the environment's; English for JSON output.
+                        Default: the environment&apos;s; English for JSON output.
 
-Problems are reported one a line as "file:line: column: what is wrong", the
-header being line 1. Numbers in the files take "." or "," as the decimal
+Problems are reported one a line as &quot;file:line: column: what is wrong&quot;, the
+header being line 1. Numbers in the files take &quot;.&quot; or &quot;,&quot; as the decimal
 separator, without digit grouping, whatever the regional settings.
 Exit status: 0 clean, or no differences (diff); 1 problems found (nothing
 built), or differences (diff); 2 usage error; 3 a file cannot be read or
@@ -663,9 +663,9 @@ Optionen:
       --language CODE   Die Sprache der Berichte und Meldungen: en oder de.
                         Vorgabe: die der Umgebung; Englisch bei JSON-Ausgabe.
 
-Probleme werden eines je Zeile als "Datei:Zeile: Spalte: was falsch ist"
-gemeldet, wobei die Kopfzeile Zeile 1 ist. Zahlen in den Dateien haben "." oder
-"," als Dezimaltrennzeichen, ohne Zifferngruppierung, unabhängig von den
+Probleme werden eines je Zeile als &quot;Datei:Zeile: Spalte: was falsch ist&quot;
+gemeldet, wobei die Kopfzeile Zeile 1 ist. Zahlen in den Dateien haben &quot;.&quot; oder
+&quot;,&quot; als Dezimaltrennzeichen, ohne Zifferngruppierung, unabhängig von den
 Regionaleinstellungen.
 Exit-Status: 0 fehlerfrei oder keine Unterschiede (diff); 1 Probleme gefunden
 (nichts erstellt) oder Unterschiede (diff); 2 Aufruffehler; 3 eine Datei kann
@@ -676,12 +676,12 @@ nicht gelesen oder geschrieben werden.
 <context>
     <name>CommandLine</name>
     <message>
-        <source>a number (decimal separator ".")</source>
-        <translation>eine Zahl (Dezimaltrennzeichen ".")</translation>
+        <source>a number (decimal separator &quot;.&quot;)</source>
+        <translation>eine Zahl (Dezimaltrennzeichen &quot;.&quot;)</translation>
     </message>
     <message>
-        <source>a number (decimal separator "%1" or ".")</source>
-        <translation>eine Zahl (Dezimaltrennzeichen "%1" oder ".")</translation>
+        <source>a number (decimal separator &quot;%1&quot; or &quot;.&quot;)</source>
+        <translation>eine Zahl (Dezimaltrennzeichen &quot;%1&quot; oder &quot;.&quot;)</translation>
     </message>
     <message>
         <source>%1: %2. Default: %3.</source>
@@ -780,11 +780,11 @@ nicht gelesen oder geschrieben werden.
         <translation>Einzelgerätemodus: die Stromversorgung, nur mit --model</translation>
     </message>
     <message>
-        <source>any text, "%" matches any characters</source>
-        <translation>ein beliebiger Text, "%" steht für beliebige Zeichen</translation>
+        <source>any text, &quot;%&quot; matches any characters</source>
+        <translation>ein beliebiger Text, &quot;%&quot; steht für beliebige Zeichen</translation>
     </message>
     <message>
-        <source>the model's first supply at the frequency</source>
+        <source>the model&apos;s first supply at the frequency</source>
         <translation>die erste Stromversorgung des Modells bei der Frequenz</translation>
     </message>
     <message>
@@ -860,7 +860,7 @@ nicht gelesen oder geschrieben werden.
         <translation>der Listenpreis</translation>
     </message>
     <message>
-        <source>Draw the capacity chart of the list (each row's capacity against the required capacity and the window) into a picture: SVG for a name ending in .svg, PNG otherwise</source>
+        <source>Draw the capacity chart of the list (each row&apos;s capacity against the required capacity and the window) into a picture: SVG for a name ending in .svg, PNG otherwise</source>
         <translation>Das Leistungsdiagramm der Liste (die Leistung jeder Zeile gegen die geforderte Leistung und das Fenster) in ein Bild zeichnen: SVG bei einem Namen auf .svg, sonst PNG</translation>
     </message>
     <message>
@@ -884,11 +884,11 @@ nicht gelesen oder geschrieben werden.
         <translation>Zusatztext auf den gedruckten Blättern, mit --project-out oder --pdf-dir</translation>
     </message>
     <message>
-        <source>SELECT on every duty's list: open the data sheet of the current row</source>
+        <source>SELECT on every duty&apos;s list: open the data sheet of the current row</source>
         <translation>SELECT auf der Liste jeder Anforderung: das Datenblatt der aktuellen Zeile öffnen</translation>
     </message>
     <message>
-        <source>With --select, print each duty's data sheet into a PDF in this folder, named from its id (or line) and the model code</source>
+        <source>With --select, print each duty&apos;s data sheet into a PDF in this folder, named from its id (or line) and the model code</source>
         <translation>Mit --select das Datenblatt jeder Anforderung in ein PDF in diesem Ordner drucken, benannt nach ihrer id (oder Zeile) und dem Modellcode</translation>
     </message>
     <message>
@@ -900,7 +900,7 @@ nicht gelesen oder geschrieben werden.
         <translation>keiner</translation>
     </message>
     <message>
-        <source>With --pdf-dir, paint up to N data sheet PDFs at a time, on as many cores; the output keeps the rows' order</source>
+        <source>With --pdf-dir, paint up to N data sheet PDFs at a time, on as many cores; the output keeps the rows&apos; order</source>
         <translation>Mit --pdf-dir bis zu N Datenblatt-PDFs zugleich zeichnen, auf ebenso vielen Kernen; die Ausgabe behält die Reihenfolge der Zeilen</translation>
     </message>
     <message>
@@ -912,7 +912,7 @@ nicht gelesen oder geschrieben werden.
         <translation>die Anzahl der Kerne</translation>
     </message>
     <message>
-        <source>Draw each listed duty's capacity chart into an SVG file in this folder, named from its id (or line)</source>
+        <source>Draw each listed duty&apos;s capacity chart into an SVG file in this folder, named from its id (or line)</source>
         <translation>Das Leistungsdiagramm jeder gelisteten Anforderung in eine SVG-Datei in diesem Ordner zeichnen, benannt nach ihrer id (oder Zeile)</translation>
     </message>
     <message>
@@ -920,8 +920,8 @@ nicht gelesen oder geschrieben werden.
         <translation>Zusätzlich eine CSV-Datei mit einer Zeile je Anforderung schreiben</translation>
     </message>
     <message>
-        <source>With --select, also write a project file with every duty whose data sheet opened as an item, named by its id (else "Line N"), of the quantity in the optional quantity column; none when no data sheet opened, leaving an existing file as it was</source>
-        <translation>Mit --select zusätzlich eine Projektdatei schreiben, mit jeder Anforderung, deren Datenblatt sich öffnete, als Position, benannt nach ihrer id (sonst "Line N"), mit der Menge aus der optionalen Spalte quantity; keine, wenn sich kein Datenblatt öffnete, wobei eine vorhandene Datei bleibt, wie sie war</translation>
+        <source>With --select, also write a project file with every duty whose data sheet opened as an item, named by its id (else &quot;Line N&quot;), of the quantity in the optional quantity column; none when no data sheet opened, leaving an existing file as it was</source>
+        <translation>Mit --select zusätzlich eine Projektdatei schreiben, mit jeder Anforderung, deren Datenblatt sich öffnete, als Position, benannt nach ihrer id (sonst &quot;Line N&quot;), mit der Menge aus der optionalen Spalte quantity; keine, wenn sich kein Datenblatt öffnete, wobei eine vorhandene Datei bleibt, wie sie war</translation>
     </message>
     <message>
         <source>Discount on the list price in percent for every row without a discount or own-price cell, with --project-out or --pdf-dir</source>
@@ -932,7 +932,7 @@ nicht gelesen oder geschrieben werden.
         <translation>Ein JSON-Objekt (siehe README) statt einer Zeile je Position ausgeben</translation>
     </message>
     <message>
-        <source>Print the quotation (a cover page, then each item's data sheet) into a PDF file</source>
+        <source>Print the quotation (a cover page, then each item&apos;s data sheet) into a PDF file</source>
         <translation>Das Angebot (ein Deckblatt, dann das Datenblatt jeder Position) in eine PDF-Datei drucken</translation>
     </message>
     <message>
@@ -940,8 +940,8 @@ nicht gelesen oder geschrieben werden.
         <translation>Die Positionsliste (Name, Menge, Pfad, Modell, Stromversorgung, geforderte Leistung, Leistung, Reserve, Einzel- und Positionspreis, Notiz) und die Summe in eine Tabellenkalkulation schreiben</translation>
     </message>
     <message>
-        <source>Write the same item list as CSV, numbers in the "." form</source>
-        <translation>Dieselbe Positionsliste als CSV schreiben, Zahlen in der Form mit "."</translation>
+        <source>Write the same item list as CSV, numbers in the &quot;.&quot; form</source>
+        <translation>Dieselbe Positionsliste als CSV schreiben, Zahlen in der Form mit &quot;.&quot;</translation>
     </message>
     <message>
         <source>Selects unit coolers for one duty, as the evaporator input screen and the selection list do.</source>
@@ -952,16 +952,16 @@ nicht gelesen oder geschrieben werden.
         <translation>Wählt luftgekühlte Verflüssiger für eine Anforderung aus, wie es die Eingabemaske der Verflüssiger und die Auswahlliste tun.</translation>
     </message>
     <message>
-        <source>Reopens a project file: runs every item's duty again on the product database, finds its row again by model and supply, prints it with the item's discount or own price and compares the printed record with the stored one, column by column. Exit status: 0 when every item recomputed unchanged, 1 when some item changed or could not be recomputed, 2 for a usage error or a project file that cannot be read, 3 for a database error, 4 when the PDF was asked for and not written.</source>
+        <source>Reopens a project file: runs every item&apos;s duty again on the product database, finds its row again by model and supply, prints it with the item&apos;s discount or own price and compares the printed record with the stored one, column by column. Exit status: 0 when every item recomputed unchanged, 1 when some item changed or could not be recomputed, 2 for a usage error or a project file that cannot be read, 3 for a database error, 4 when the PDF was asked for and not written.</source>
         <translation>Öffnet eine Projektdatei erneut: rechnet die Anforderung jeder Position noch einmal auf der Produktdatenbank, findet ihre Zeile nach Modell und Stromversorgung wieder, druckt sie mit dem Rabatt oder eigenen Preis der Position und vergleicht den gedruckten Datensatz Spalte für Spalte mit dem gespeicherten. Exit-Status: 0, wenn jede Position unverändert neu berechnet wurde, 1, wenn sich eine Position geändert hat oder nicht neu berechnet werden konnte, 2 bei einem Aufruffehler oder einer Projektdatei, die nicht gelesen werden kann, 3 bei einem Datenbankfehler, 4, wenn das PDF verlangt und nicht geschrieben wurde.</translation>
     </message>
     <message>
-        <source>Runs one duty per row of a CSV file ("-" reads standard input) and prints one JSON object per row. The header row names the columns: path (evaporator or condenser), an optional id, an optional quantity (%2, for --project-out), optional discount (in percent, as the data sheet reads it), own-price ("Key in Your Own Price" with that text) and note (the project item's note) columns for the printed sheet and --project-out, and any of the options of the two paths without dashes: %1. An empty cell keeps the default; a switch takes 1 or 0 (yes or no). Cells are separated by "," or ";". Exit status: 0 when every duty was handed over, 1 when some stayed on the input screen, 2 when some rows had usage errors, 3 for a database error, 4 (before 1) when some duty's data sheet PDF or the project file was not written.</source>
-        <translation>Rechnet je Zeile einer CSV-Datei ("-" liest die Standardeingabe) eine Anforderung und gibt je Zeile ein JSON-Objekt aus. Die Kopfzeile nennt die Spalten: path (evaporator oder condenser), eine optionale id, eine optionale quantity (%2, für --project-out), optionale Spalten discount (in Prozent, wie das Datenblatt ihn liest), own-price ("Eigenen Preis eingeben" mit diesem Text) und note (die Notiz der Projektposition) für das gedruckte Blatt und --project-out sowie beliebige Optionen der beiden Pfade ohne Striche: %1. Eine leere Zelle behält die Vorgabe; ein Schalter nimmt 1 oder 0 (yes oder no). Die Zellen werden durch "," oder ";" getrennt. Exit-Status: 0, wenn jede Anforderung übergeben wurde, 1, wenn einige in der Eingabemaske blieben, 2, wenn einige Zeilen Aufruffehler hatten, 3 bei einem Datenbankfehler, 4 (vor 1), wenn das Datenblatt-PDF einer Anforderung oder die Projektdatei nicht geschrieben wurde.</translation>
+        <source>Runs one duty per row of a CSV file (&quot;-&quot; reads standard input) and prints one JSON object per row. The header row names the columns: path (evaporator or condenser), an optional id, an optional quantity (%2, for --project-out), optional discount (in percent, as the data sheet reads it), own-price (&quot;Key in Your Own Price&quot; with that text) and note (the project item&apos;s note) columns for the printed sheet and --project-out, and any of the options of the two paths without dashes: %1. An empty cell keeps the default; a switch takes 1 or 0 (yes or no). Cells are separated by &quot;,&quot; or &quot;;&quot;. Exit status: 0 when every duty was handed over, 1 when some stayed on the input screen, 2 when some rows had usage errors, 3 for a database error, 4 (before 1) when some duty&apos;s data sheet PDF or the project file was not written.</source>
+        <translation>Rechnet je Zeile einer CSV-Datei (&quot;-&quot; liest die Standardeingabe) eine Anforderung und gibt je Zeile ein JSON-Objekt aus. Die Kopfzeile nennt die Spalten: path (evaporator oder condenser), eine optionale id, eine optionale quantity (%2, für --project-out), optionale Spalten discount (in Prozent, wie das Datenblatt ihn liest), own-price (&quot;Eigenen Preis eingeben&quot; mit diesem Text) und note (die Notiz der Projektposition) für das gedruckte Blatt und --project-out sowie beliebige Optionen der beiden Pfade ohne Striche: %1. Eine leere Zelle behält die Vorgabe; ein Schalter nimmt 1 oder 0 (yes oder no). Die Zellen werden durch &quot;,&quot; oder &quot;;&quot; getrennt. Exit-Status: 0, wenn jede Anforderung übergeben wurde, 1, wenn einige in der Eingabemaske blieben, 2, wenn einige Zeilen Aufruffehler hatten, 3 bei einem Datenbankfehler, 4 (vor 1), wenn das Datenblatt-PDF einer Anforderung oder die Projektdatei nicht geschrieben wurde.</translation>
     </message>
     <message>
         <source>Usage: tav-cli COMMAND [options]
-Coil selection from the command line, with the desktop program's own Calculate,
+Coil selection from the command line, with the desktop program&apos;s own Calculate,
 selection list and picture rules.
 
 Commands:
@@ -971,17 +971,17 @@ Commands:
   project FILE [options]
                         Recompute the items of a project file on the product
                         database and compare them with the stored ones.
-  help [COMMAND]        Show this overview, or a command's options with their
+  help [COMMAND]        Show this overview, or a command&apos;s options with their
                         allowed values and defaults.
 
 Options:
   -h, --help            Show this overview.
   -v, --version         Show the version.
       --language CODE   The language of the texts: en or de. Default: the
-                        environment's; English for JSON output.
+                        environment&apos;s; English for JSON output.
 
 The JSON output (--json and batch) is described in README.md, section
-"The command-line tool".
+&quot;The command-line tool&quot;.
 Exit status: 0 handed over to the list or the data sheet, 1 stayed on the input
 screen, 2 usage error, 3 product database error, 4 the data sheet was to be
 printed (--pdf and the other printing options) but nothing was printed.
@@ -1009,7 +1009,7 @@ Optionen:
                         Umgebung; Englisch bei JSON-Ausgabe.
 
 Die JSON-Ausgabe (--json und batch) ist in README.md beschrieben, Abschnitt
-"The command-line tool".
+&quot;The command-line tool&quot;.
 Exit-Status: 0 an die Liste oder das Datenblatt übergeben, 1 in der Eingabemaske
 geblieben, 2 Aufruffehler, 3 Fehler der Produktdatenbank, 4 das Datenblatt
 sollte gedruckt werden (--pdf und die anderen Druckoptionen), aber nichts wurde
@@ -1037,7 +1037,7 @@ gedruckt.
         <translation>Die Sprache der Texte und der gedruckten Blätter</translation>
     </message>
     <message>
-        <source>the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON output</source>
+        <source>the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON output</source>
         <translation>die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Englisch bei JSON-Ausgabe</translation>
     </message>
     <message>
@@ -1061,8 +1061,8 @@ gedruckt.
         <translation>--pdf und die Projekt- und Preisoptionen drucken das Datenblatt: fügen Sie --select oder --model hinzu</translation>
     </message>
     <message>
-        <source>batch needs the CSV file ("-" for standard input)</source>
-        <translation>batch braucht die CSV-Datei ("-" für die Standardeingabe)</translation>
+        <source>batch needs the CSV file (&quot;-&quot; for standard input)</source>
+        <translation>batch braucht die CSV-Datei (&quot;-&quot; für die Standardeingabe)</translation>
     </message>
     <message>
         <source>--summary needs a file name</source>
@@ -1115,12 +1115,12 @@ gedruckt.
         <translation>es gibt keinen Befehl %1; die Befehle sind evaporator, condenser, batch, project und help</translation>
     </message>
     <message>
-        <source>%1; "tav-cli help %2" lists the options.</source>
-        <translation>%1; "tav-cli help %2" listet die Optionen auf.</translation>
+        <source>%1; &quot;tav-cli help %2&quot; lists the options.</source>
+        <translation>%1; &quot;tav-cli help %2&quot; listet die Optionen auf.</translation>
     </message>
     <message>
-        <source>%1; "tav-cli --help" lists the commands.</source>
-        <translation>%1; "tav-cli --help" listet die Befehle auf.</translation>
+        <source>%1; &quot;tav-cli --help&quot; lists the commands.</source>
+        <translation>%1; &quot;tav-cli --help&quot; listet die Befehle auf.</translation>
     </message>
 </context>
 <context>
@@ -1190,16 +1190,16 @@ gedruckt.
         <translation>%1 %2 ist länger, als das Feld fasst (%3 Zeichen)</translation>
     </message>
     <message>
-        <source>"%1..." (%2 characters)</source>
-        <translation>"%1..." (%2 Zeichen)</translation>
+        <source>&quot;%1...&quot; (%2 characters)</source>
+        <translation>&quot;%1...&quot; (%2 Zeichen)</translation>
     </message>
     <message>
         <source>--klixon is offered with --defrost electric only</source>
         <translation>--klixon wird nur mit --defrost electric angeboten</translation>
     </message>
     <message>
-        <source>%1: %2 is ambiguous: %3 with "." as the decimal point, %4 with "." grouping digits; write %3 or %4</source>
-        <translation>%1: %2 ist mehrdeutig: %3 mit "." als Dezimaltrennzeichen, %4 mit "." als Tausendertrennzeichen; schreiben Sie %3 oder %4</translation>
+        <source>%1: %2 is ambiguous: %3 with &quot;.&quot; as the decimal point, %4 with &quot;.&quot; grouping digits; write %3 or %4</source>
+        <translation>%1: %2 ist mehrdeutig: %3 mit &quot;.&quot; als Dezimaltrennzeichen, %4 mit &quot;.&quot; als Tausendertrennzeichen; schreiben Sie %3 oder %4</translation>
     </message>
     <message>
         <source>%1: %2 is not a number</source>
@@ -1218,11 +1218,11 @@ gedruckt.
         <translation>der Pfad %1 ist weder evaporator noch condenser</translation>
     </message>
     <message>
-        <source>the batch's input</source>
+        <source>the batch&apos;s input</source>
         <translation>die Eingabe des Stapels</translation>
     </message>
     <message>
-        <source>the batch's input file</source>
+        <source>the batch&apos;s input file</source>
         <translation>die Eingabedatei des Stapels</translation>
     </message>
     <message>
