@@ -6,6 +6,7 @@
 #include "PictureRules.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -23,23 +24,29 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
+// The messages of the checks, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueCheck)
+};
+
 QString meaningOf(const ColumnRule& rule) {
-    return QLatin1String(rule.meaning);
+    return QCoreApplication::translate("CatalogueRules", rule.meaning);
 }
 
 // The problem of a number outside its column's range, if any.
 std::optional<QString> rangeProblem(const ColumnRule& rule, double value) {
     const auto problem = [&](const QString& limit) -> QString {
-        return fileNumber(value) % u' ' % limit % QStringLiteral(" (") % meaningOf(rule) % u')';
+        return limit.arg(fileNumber(value), meaningOf(rule));
     };
     if (rule.lowest == Lowest::AboveZero && value <= 0)
-        return problem(QStringLiteral("must be more than 0"));
+        return problem(Texts::tr("%1 must be more than 0 (%2)"));
     if (rule.lowest == Lowest::Zero && value < 0)
-        return problem(QStringLiteral("must not be negative"));
+        return problem(Texts::tr("%1 must not be negative (%2)"));
     if (rule.lowest == Lowest::One && value < 1)
-        return problem(QStringLiteral("must be at least 1"));
+        return problem(Texts::tr("%1 must be at least 1 (%2)"));
     if (value > kLargestFigure)
-        return problem(QStringLiteral("must be at most ") + fileNumber(kLargestFigure));
+        return Texts::tr("%1 must be at most %2 (%3)")
+            .arg(fileNumber(value), fileNumber(kLargestFigure), meaningOf(rule));
     return std::nullopt;
 }
 
@@ -51,11 +58,11 @@ struct CellValue {
 
 CellValue numberValue(const ColumnRule& rule, double number) {
     if (!std::isfinite(number))
-        return {{}, QStringLiteral("not a finite number (") % meaningOf(rule) % u')'};
+        return {{}, Texts::tr("not a finite number (%1)").arg(meaningOf(rule))};
     if (rule.kind == Kind::WholeNumber && number != std::floor(number)) {
-        return {{},
-                fileNumber(number) % QStringLiteral(" is not a whole number (") % meaningOf(rule) %
-                    u')'};
+        return {
+            {},
+            Texts::tr("%1 is not a whole number (%2)").arg(fileNumber(number), meaningOf(rule))};
     }
     if (const std::optional<QString> problem = rangeProblem(rule, number))
         return {{}, problem};
@@ -66,23 +73,22 @@ CellValue numberValue(const ColumnRule& rule, double number) {
 
 CellValue numberCell(const ColumnRule& rule, const QString& text) {
     if (QStringView(text).trimmed().isEmpty())
-        return {{},
-                QStringLiteral("empty, but ") % meaningOf(rule) % QStringLiteral(" is a number")};
+        return {{}, Texts::tr("empty, but %1 is a number").arg(meaningOf(rule))};
     const std::optional<double> number = cellNumber(text);
     if (!number)
-        return {{}, quoted(text) % QStringLiteral(" is not a number (") % meaningOf(rule) % u')'};
+        return {{}, Texts::tr("%1 is not a number (%2)").arg(quoted(text), meaningOf(rule))};
     return numberValue(rule, *number);
 }
 
 std::optional<QString> modelCodeProblem(const QString& text) {
     if (text.isEmpty())
-        return QStringLiteral("empty: every row needs its model code");
+        return Texts::tr("empty: every row needs its model code");
     if (text.front().isSpace() || text.back().isSpace())
-        return quoted(text) % QStringLiteral(" begins or ends with a blank");
+        return Texts::tr("%1 begins or ends with a blank").arg(quoted(text));
     for (const QChar wildcard : {u'%', u'_'}) {
         if (text.contains(wildcard)) {
-            return quoted(text) % QStringLiteral(" holds \"") % wildcard %
-                   QStringLiteral("\", which the model lookups (LIKE) read as a wildcard");
+            return Texts::tr("%1 holds \"%2\", which the model lookups (LIKE) read as a wildcard")
+                .arg(quoted(text), wildcard);
         }
     }
     return std::nullopt;
@@ -90,20 +96,19 @@ std::optional<QString> modelCodeProblem(const QString& text) {
 
 std::optional<QString> supplyProblem(const QString& text) {
     if (text.isEmpty())
-        return QStringLiteral("empty: every row needs its power supply");
+        return Texts::tr("empty: every row needs its power supply");
     const bool fifty = supplyMatches(text, u"50");
     const bool sixty = supplyMatches(text, u"60");
     if (!fifty && !sixty) {
-        return quoted(text) %
-               QStringLiteral(" matches neither '%50%Hz' nor '%60%Hz', so the row is never listed");
+        return Texts::tr("%1 matches neither '%2' nor '%3', so the row is never listed")
+            .arg(quoted(text), QStringLiteral("%50%Hz"), QStringLiteral("%60%Hz"));
     }
     if (fifty && sixty) {
-        return quoted(text) % QStringLiteral(
-                                  " matches both '%50%Hz' and '%60%Hz', so the row is listed at "
-                                  "either frequency");
+        return Texts::tr("%1 matches both '%2' and '%3', so the row is listed at either frequency")
+            .arg(quoted(text), QStringLiteral("%50%Hz"), QStringLiteral("%60%Hz"));
     }
     if (text.front().isSpace() || text.back().isSpace())
-        return quoted(text) % QStringLiteral(" begins or ends with a blank");
+        return Texts::tr("%1 begins or ends with a blank").arg(quoted(text));
     return std::nullopt;
 }
 
@@ -114,8 +119,8 @@ CellValue textCell(const ColumnRule& rule, const QString& text) {
     else if (rule.kind == Kind::Supply)
         problem = supplyProblem(text);
     else if (rule.kind == Kind::FinCode && !finCodes().contains(text))
-        problem = quoted(text) % QStringLiteral(" is not a fin code of the air-off table (") %
-                  finCodes().join(QStringLiteral(", ")) % u')';
+        problem = Texts::tr("%1 is not a fin code of the air-off table (%2)")
+                      .arg(quoted(text), finCodes().join(QStringLiteral(", ")));
     return {text, problem};
 }
 
@@ -127,7 +132,7 @@ CellValue csvCell(const ColumnRule& rule, const QString& text) {
 // text by its leading digits ("1,5" as 1); a text column takes texts (and numbers as texts).
 CellValue databaseCell(const ColumnRule& rule, const DbValue& value) {
     if (std::holds_alternative<QByteArray>(value))
-        return {{}, QStringLiteral("holds bytes, not ") % meaningOf(rule)};
+        return {{}, Texts::tr("holds bytes, not %1").arg(meaningOf(rule))};
     if (std::holds_alternative<std::monostate>(value)) {
         if (isNumeric(rule.kind))
             return numberCell(rule, QString());
@@ -136,9 +141,8 @@ CellValue databaseCell(const ColumnRule& rule, const DbValue& value) {
     if (const auto* text = std::get_if<QString>(&value)) {
         if (!isNumeric(rule.kind))
             return textCell(rule, *text);
-        return {
-            {},
-            quoted(*text) % QStringLiteral(" is a text, not a number (") % meaningOf(rule) % u')'};
+        return {{},
+                Texts::tr("%1 is a text, not a number (%2)").arg(quoted(*text), meaningOf(rule))};
     }
     const double number = std::holds_alternative<qint64>(value)
                               ? static_cast<double>(std::get<qint64>(value))
@@ -161,11 +165,10 @@ std::vector<int> mapHeader(Table table, const QStringList& names, const QString&
         const int column = columnIndex(table, name);
         if (column < 0) {
             problems.push_back({where, 1,
-                                name.isEmpty() ? QStringLiteral("cell %1").arg(cell + 1) : name,
-                                QStringLiteral("not a column of the ") % tableName(table) %
-                                    QStringLiteral(" table")});
+                                name.isEmpty() ? Texts::tr("cell %1").arg(cell + 1) : name,
+                                Texts::tr("not a column of the %1 table").arg(tableName(table))});
         } else if (present[static_cast<size_t>(column)]) {
-            problems.push_back({where, 1, name, QStringLiteral("the column appears twice")});
+            problems.push_back({where, 1, name, Texts::tr("the column appears twice")});
         } else {
             present[static_cast<size_t>(column)] = true;
             mapping.push_back(column);
@@ -176,7 +179,7 @@ std::vector<int> mapHeader(Table table, const QStringList& names, const QString&
     for (size_t column = 0; column < columns.size(); ++column) {
         if (!present[column])
             problems.push_back({where, 1, QLatin1String(columns[column]->name),
-                                QStringLiteral("the column is missing")});
+                                Texts::tr("the column is missing")});
     }
     return mapping;
 }
@@ -205,14 +208,14 @@ CatalogueRow readRow(Table table, int line, const Cells& cells, qsizetype cellCo
         const int first = mapping[static_cast<size_t>(cellCount)];
         problems.push_back({where, line,
                             first >= 0 ? QLatin1String(columns[static_cast<size_t>(first)]->name)
-                                       : QStringLiteral("cell %1").arg(cellCount + 1),
-                            QStringLiteral("the row ends here: it has %1 cells, the header %2")
+                                       : Texts::tr("cell %1").arg(cellCount + 1),
+                            Texts::tr("the row ends here: it has %1 cells, the header %2")
                                 .arg(cellCount)
                                 .arg(mapped)});
     } else if (cellCount > mapped) {
         problems.push_back(
-            {where, line, QStringLiteral("cell %1").arg(mapped + 1),
-             QStringLiteral("the row has %1 cells, the header %2").arg(cellCount).arg(mapped)});
+            {where, line, Texts::tr("cell %1").arg(mapped + 1),
+             Texts::tr("the row has %1 cells, the header %2").arg(cellCount).arg(mapped)});
     }
     return row;
 }
@@ -244,8 +247,8 @@ std::optional<Problem> speedProblem(Table table, const QString& where, const Cat
     if (!speed || *speed != 0)
         return std::nullopt;
     return Problem{where, row.line, QLatin1String(columnsOf(table)[column]->name),
-                   QStringLiteral("0, but the supply \"%1\" is a %2 Hz supply: its motor speed "
-                                  "is needed, or the row is never listed")
+                   Texts::tr("0, but the supply \"%1\" is a %2 Hz supply: its motor speed "
+                             "is needed, or the row is never listed")
                        .arg(supply, fifty ? QStringLiteral("50") : QStringLiteral("60"))};
 }
 
@@ -271,10 +274,7 @@ CsvTableReader::CsvTableReader(Table table, QIODevice& input, const QString& whe
     if (!header) {
         m_present.assign(columnsOf(table).size(), false);
         m_headerProblems.push_back(
-            {where,
-             1,
-             {},
-             QStringLiteral("the file is empty: a header of column names is needed")});
+            {where, 1, {}, Texts::tr("the file is empty: a header of column names is needed")});
         return;
     }
     if (!header->fault.isEmpty())
@@ -318,7 +318,7 @@ DatabaseTableReader::DatabaseTableReader(Table table, const ProductDatabase& dat
     if (!rows) {
         m_present.assign(columnsOf(table).size(), false);
         m_headerProblems.push_back(
-            {file, 0, {}, QStringLiteral("the table %1 is missing").arg(tableName(table))});
+            {file, 0, {}, Texts::tr("the table %1 is missing").arg(tableName(table))});
         return;
     }
     m_rows = std::make_unique<StoredRows>(std::move(*rows));
@@ -461,8 +461,8 @@ void RowChecks::check(const CatalogueRow& row, std::vector<Problem>& problems) {
     const QString key = asciiLower(code) % u'\n' % asciiLower(supply);
     if (const std::optional<int> first = m_firstLines->firstOrKeep(key, row.line)) {
         problems.push_back({m_where, row.line, modelName,
-                            QStringLiteral("%1 with the supply \"%2\" is already on line %3 "
-                                           "(the lookups match without regard to case)")
+                            Texts::tr("%1 with the supply \"%2\" is already on line %3 "
+                                      "(the lookups match without regard to case)")
                                 .arg(code, supply)
                                 .arg(*first)});
     }
@@ -474,7 +474,7 @@ void RowChecks::check(const CatalogueRow& row, std::vector<Problem>& problems) {
         code, pathOf(m_table), fans ? QString::number(static_cast<qint64>(*fans)) : QString());
     if (m_pictures->missingFirstTime(code, picture)) {
         problems.push_back({m_where, row.line, modelName,
-                            QStringLiteral("the picture %1.jpg chosen for %2 is not in %3")
+                            Texts::tr("the picture %1.jpg chosen for %2 is not in %3")
                                 .arg(picture, code, m_pictures->shown())});
     }
 }

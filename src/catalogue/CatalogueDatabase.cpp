@@ -1,5 +1,6 @@
 #include "CatalogueDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringBuilder>
 #include <QTemporaryFile>
@@ -114,8 +115,9 @@ void DatabaseScratch::fail() {
         m_failure = qt_error_string(error);
         return;
     }
-    throw BuildError(QStringLiteral("the database could not be made: ") +
-                     QString::fromUtf8(sqlite3_errmsg(m_connection)));
+    throw BuildError(
+        QCoreApplication::translate("CatalogueTool", "the database could not be made: %1")
+            .arg(QString::fromUtf8(sqlite3_errmsg(m_connection))));
 }
 
 void DatabaseScratch::addTable(Table table) {
@@ -177,9 +179,11 @@ QByteArray databaseBytes(const std::vector<TableData>& tables) {
         return true;
     });
     if (!copied)
-        throw BuildError(QStringLiteral("the database could not be made: ") +
-                         (scratch.failure().isEmpty() ? QStringLiteral("its file cannot be read")
-                                                      : scratch.failure()));
+        throw BuildError(
+            QCoreApplication::translate("CatalogueTool", "the database could not be made: %1")
+                .arg(scratch.failure().isEmpty()
+                         ? QCoreApplication::translate("CatalogueTool", "its file cannot be read")
+                         : scratch.failure()));
     return bytes;
 }
 

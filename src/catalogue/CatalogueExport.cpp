@@ -4,6 +4,8 @@
 #include "CatalogueNumbers.h"
 #include "CsvReader.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace tav::catalogue {
@@ -76,8 +78,9 @@ QueryResult StoredRows::next() {
     const DbValue last = page.cell(page.rowCount() - 1, 0);
     if (!std::holds_alternative<qint64>(last))  // a column of that name hides the row's number
         throw CatalogueError(
-            QStringLiteral("the rows of a table with a column named rowid "
-                           "cannot be read in their stored order"));
+            QCoreApplication::translate("CatalogueTool",
+                                        "the rows of a table with a column named rowid "
+                                        "cannot be read in their stored order"));
     m_lastRowid = std::get<qint64>(last);
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "CatalogueExport.h"
 #include "DatabaseSettings.h"
 #include "FileTarget.h"
+#include "Language.h"
 #include "ProtectedFiles.h"
 #include "SafeFileWriter.h"
 
@@ -26,6 +27,11 @@
 namespace tav::catalogue {
 
 namespace {
+
+// The tool's help, messages and reports, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueTool)
+};
 
 const QString kProgram = QStringLiteral("tav-catalogue");
 const QString kCheck = QStringLiteral("check");
@@ -50,8 +56,7 @@ public:
 // system's reason: a report cut short must never pass for a complete one.
 void write(QIODevice& device, const QByteArray& bytes) {
     if (device.write(bytes) != bytes.size())
-        throw FileError(
-            QStringLiteral("the output could not be written: %1").arg(device.errorString()));
+        throw FileError(Texts::tr("the output could not be written: %1").arg(device.errorString()));
 }
 
 void write(QIODevice& device, const QString& text) {
@@ -71,36 +76,85 @@ void reportFailure(QIODevice& err, const QString& text) {
 
 QString usageLine(const QString& command) {
     if (command == kCheck)
-        return QStringLiteral(
+        return Texts::tr(
             "Usage: tav-catalogue check [--evaporators E.csv] [--condensers C.csv] "
             "[--pictures DIR] [FILE.db]");
     if (command == kBuild)
-        return QStringLiteral(
+        return Texts::tr(
             "Usage: tav-catalogue build --evaporators E.csv --condensers C.csv -o FILE.db "
             "[--pictures DIR]");
     if (command == kDiff)
-        return QStringLiteral("Usage: tav-catalogue diff OLD.db NEW.db [--json]");
+        return Texts::tr("Usage: tav-catalogue diff OLD.db NEW.db [--json]");
     if (command == kExport)
-        return QStringLiteral("Usage: tav-catalogue export FILE.db DIR");
-    return QStringLiteral("Usage: tav-catalogue COMMAND [options]");
+        return Texts::tr("Usage: tav-catalogue export FILE.db DIR");
+    return Texts::tr("Usage: tav-catalogue COMMAND [options]");
 }
 
-const QCommandLineOption kEvaporators(QStringLiteral("evaporators"),
-                                      QStringLiteral("The unit coolers (table Evaporator)."),
+// The options by their names; their help is made when a parser takes them (withHelp), in the
+// language of that moment.
+const QCommandLineOption kEvaporators(QStringLiteral("evaporators"), QString(),
                                       QStringLiteral("E.csv"));
-const QCommandLineOption kCondensers(QStringLiteral("condensers"),
-                                     QStringLiteral("The condensers (table Condenser)."),
+const QCommandLineOption kCondensers(QStringLiteral("condensers"), QString(),
                                      QStringLiteral("C.csv"));
-const QCommandLineOption kPictures(
-    QStringList{QStringLiteral("pictures")},
-    QStringLiteral("Also check that the picture the picture rules choose for each model is in "
-                   "this picture folder (the PICTURE folder beside the program)."),
-    QStringLiteral("DIR"));
+const QCommandLineOption kPictures(QStringLiteral("pictures"), QString(), QStringLiteral("DIR"));
 const QCommandLineOption kOutput(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                 QStringLiteral("The database file to write."),
-                                 QStringLiteral("FILE.db"));
-const QCommandLineOption kJson(QStringLiteral("json"),
-                               QStringLiteral("Print the differences as one JSON object."));
+                                 QString(), QStringLiteral("FILE.db"));
+const QCommandLineOption kJson(QStringLiteral("json"), QString());
+const QCommandLineOption kLanguage(QStringLiteral("language"), QString(), QStringLiteral("CODE"));
+
+QCommandLineOption withHelp(const QCommandLineOption& option) {
+    const QString name = option.names().constLast();
+    QCommandLineOption described = option;
+    if (name == kEvaporators.names().constFirst())
+        described.setDescription(Texts::tr("The unit coolers (table Evaporator)."));
+    else if (name == kCondensers.names().constFirst())
+        described.setDescription(Texts::tr("The condensers (table Condenser)."));
+    else if (name == kPictures.names().constFirst())
+        described.setDescription(
+            Texts::tr("Also check that the picture the picture rules choose for each model is in "
+                      "this picture folder (the PICTURE folder beside the program)."));
+    else if (name == kOutput.names().constLast())
+        described.setDescription(Texts::tr("The database file to write."));
+    else if (name == kJson.names().constFirst())
+        described.setDescription(Texts::tr("Print the differences as one JSON object."));
+    else if (name == kLanguage.names().constFirst())
+        described.setDescription(
+            Texts::tr("The language of the reports and messages: en or de. Default: the "
+                      "environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON "
+                      "output."));
+    return described;
+}
+
+// The language of the run: the one --language names; else English where the run writes JSON for
+// scripts to read (diff --json) rather than only its help; else the environment's. A code that
+// names no language is a usage error, told in the language the run would have had.
+void speakTheRunsLanguage(const QCommandLineParser& parser, bool writesJson) {
+    setProgramLanguage(writesJson ? Language::English : languageOfEnvironment());
+    if (!parser.isSet(kLanguage))
+        return;
+    const QString code = parser.value(kLanguage);
+    QStringList codes;
+    for (const Language language : availableLanguages()) {
+        codes.append(languageCode(language));
+        if (languageCode(language) == code) {
+            setProgramLanguage(language);
+            return;
+        }
+    }
+    throw UsageError(Texts::tr("--language \"%1\" is not offered; choose one of: %2")
+                         .arg(code, codes.join(QStringLiteral(", "))));
+}
+
+// Sets the program's language back when the run ends: the tests run the tool in their process.
+class RunLanguage final {
+public:
+    RunLanguage() : m_before(programLanguage()) {}
+    ~RunLanguage() { setProgramLanguage(m_before); }
+    Q_DISABLE_COPY_MOVE(RunLanguage)
+
+private:
+    Language m_before;
+};
 
 struct CommandText {
     QString description;
@@ -109,50 +163,51 @@ struct CommandText {
 
 CommandText commandText(const QString& command) {
     if (command == kCheck)
-        return {QStringLiteral(
-                    "Checks CSV files (a header of column names, \",\" or \";\" between cells,\n"
-                    "UTF-8) or a database file and reports every problem as\n"
-                    "\"file:line: column: what is wrong\", the header being line 1 (for a\n"
-                    "database, \"file:table:line\", the line its row has in the export).\n"
-                    "Exit status 0 no problem, 1 problems found, 2 usage error, 3 a file\n"
-                    "cannot be read."),
-                {QStringLiteral("FILE.db"), QStringLiteral("A product database to check.")}};
+        return {
+            Texts::tr("Checks CSV files (a header of column names, \",\" or \";\" between cells,\n"
+                      "UTF-8) or a database file and reports every problem as\n"
+                      "\"file:line: column: what is wrong\", the header being line 1 (for a\n"
+                      "database, \"file:table:line\", the line its row has in the export).\n"
+                      "Exit status 0 no problem, 1 problems found, 2 usage error, 3 a file\n"
+                      "cannot be read."),
+            {QStringLiteral("FILE.db"), Texts::tr("A product database to check.")}};
     if (command == kBuild)
-        return {QStringLiteral(
-                    "Checks both CSV files, then writes the product database: the schema and\n"
-                    "indexes the programs read, the rows in the files' order, the same bytes\n"
-                    "for the same files. The file is written whole or not at all: on a problem\n"
-                    "nothing is written and an existing file stays as it was.\n"
-                    "Exit status 0 built, 1 problems found, 2 usage error, 3 a file cannot be\n"
-                    "read or written."),
-                {}};
+        return {
+            Texts::tr("Checks both CSV files, then writes the product database: the schema and\n"
+                      "indexes the programs read, the rows in the files' order, the same bytes\n"
+                      "for the same files. The file is written whole or not at all: on a problem\n"
+                      "nothing is written and an existing file stays as it was.\n"
+                      "Exit status 0 built, 1 problems found, 2 usage error, 3 a file cannot be\n"
+                      "read or written."),
+            {}};
     if (command == kDiff)
-        return {QStringLiteral(
-                    "Shows the rows (a model with its power supply) added and removed, and for\n"
-                    "each row in both the columns that changed: was, now, and the change in\n"
-                    "percent for numbers; sorted by model, then a summary line.\n"
-                    "Exit status 0 no differences, 1 differences, 2 usage error, 3 a file\n"
-                    "cannot be read."),
-                {QStringLiteral("OLD.db"), QStringLiteral("The database before."),
-                 QStringLiteral("NEW.db"), QStringLiteral("The database after.")}};
+        return {
+            Texts::tr("Shows the rows (a model with its power supply) added and removed, and for\n"
+                      "each row in both the columns that changed: was, now, and the change in\n"
+                      "percent for numbers; sorted by model, then a summary line.\n"
+                      "Exit status 0 no differences, 1 differences, 2 usage error, 3 a file\n"
+                      "cannot be read."),
+            {QStringLiteral("OLD.db"), Texts::tr("The database before."), QStringLiteral("NEW.db"),
+             Texts::tr("The database after.")}};
     if (command == kExport)
-        return {QStringLiteral(
-                    "Writes one CSV file per table, Evaporator.csv and Condenser.csv, into DIR\n"
-                    "(made when missing): every column and row as stored. \"build\" turns them\n"
-                    "back into a database with the same rows and values.\n"
-                    "Exit status 0 written, 2 usage error, 3 a file cannot be read or written."),
-                {QStringLiteral("FILE.db"), QStringLiteral("The product database."),
-                 QStringLiteral("DIR"), QStringLiteral("The folder for the CSV files.")}};
+        return {
+            Texts::tr("Writes one CSV file per table, Evaporator.csv and Condenser.csv, into DIR\n"
+                      "(made when missing): every column and row as stored. \"build\" turns them\n"
+                      "back into a database with the same rows and values.\n"
+                      "Exit status 0 written, 2 usage error, 3 a file cannot be read or written."),
+            {QStringLiteral("FILE.db"), Texts::tr("The product database."), QStringLiteral("DIR"),
+             Texts::tr("The folder for the CSV files.")}};
     return {};
 }
 
 bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
     if (command == kCheck)
-        parser.addOptions({kEvaporators, kCondensers, kPictures});
+        parser.addOptions({withHelp(kEvaporators), withHelp(kCondensers), withHelp(kPictures)});
     else if (command == kBuild)
-        parser.addOptions({kEvaporators, kCondensers, kOutput, kPictures});
+        parser.addOptions({withHelp(kEvaporators), withHelp(kCondensers), withHelp(kOutput),
+                           withHelp(kPictures)});
     else if (command == kDiff)
-        parser.addOption(kJson);
+        parser.addOption(withHelp(kJson));
     else if (command != kExport)
         return false;
     const CommandText text = commandText(command);
@@ -167,8 +222,8 @@ bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
 std::unique_ptr<QFile> openedFile(const QString& path) {
     auto file = std::make_unique<QFile>(path);
     if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("%1 cannot be read: %2")
-                            .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
+        throw FileError(Texts::tr("%1 cannot be read: %2")
+                            .arg(path, QFileInfo(path).isDir() ? Texts::tr("it is a folder")
                                                                : file->errorString()));
     return file;
 }
@@ -179,7 +234,7 @@ QStringList operands(const QCommandLineParser& parser, qsizetype count, const QS
     QStringList positional = parser.positionalArguments();
     positional.removeFirst();
     if (positional.size() != count)
-        throw UsageError(QStringLiteral("%1 takes %2").arg(command, what));
+        throw UsageError(Texts::tr("%1 takes %2").arg(command, what));
     return positional;
 }
 
@@ -216,13 +271,12 @@ public:
     int finish(QIODevice& err, const QString& after) const {
         if (clean())
             return kClean;
-        write(err,
-              QStringLiteral("%1: %2 %3 in %4 rows%5\n")
-                  .arg(kProgram)
-                  .arg(m_problems)
-                  .arg(m_problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems"))
-                  .arg(m_rows)
-                  .arg(after));
+        write(err, Texts::tr("%1: %2 %3 in %4 rows%5\n")
+                       .arg(kProgram)
+                       .arg(m_problems)
+                       .arg(m_problems == 1 ? Texts::tr("problem") : Texts::tr("problems"))
+                       .arg(m_rows)
+                       .arg(after));
         return kFound;
     }
     size_t rows() const { return m_rows; }
@@ -263,10 +317,9 @@ int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     QStringList positional = parser.positionalArguments();
     positional.removeFirst();
     if (positional.size() > 1)
-        throw UsageError(QStringLiteral("check takes one database file at most"));
+        throw UsageError(Texts::tr("check takes one database file at most"));
     if (positional.isEmpty() && !parser.isSet(kEvaporators) && !parser.isSet(kCondensers))
-        throw UsageError(
-            QStringLiteral("check needs --evaporators, --condensers or a database file"));
+        throw UsageError(Texts::tr("check needs --evaporators, --condensers or a database file"));
     const QString pictures = parser.value(kPictures);
     const std::vector<CsvSource> sources = csvSources(parser);
     const std::unique_ptr<ProductDatabase> database =
@@ -281,7 +334,7 @@ int runCheck(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     }
     const int status = report.finish(err, QString());
     if (status == kClean)
-        write(err, QStringLiteral("%1: no problems in %2 rows\n").arg(kProgram).arg(report.rows()));
+        write(err, Texts::tr("%1: no problems in %2 rows\n").arg(kProgram).arg(report.rows()));
     return status;
 }
 
@@ -295,7 +348,7 @@ QString scratchFolder(const QString& output) {
 
 void writeBuilt(DatabaseScratch& scratch, const QString& output) {
     const auto failed = [&output](const QString& reason) {
-        return FileError(QStringLiteral("%1 cannot be written: %2").arg(output, reason));
+        return FileError(Texts::tr("%1 cannot be written: %2").arg(output, reason));
     };
     scratch.finish();
     if (!scratch.failure().isEmpty())
@@ -305,28 +358,28 @@ void writeBuilt(DatabaseScratch& scratch, const QString& output) {
         throw failed(writer.errorString());
     if (!scratch.copyTo([&writer](const QByteArray& piece) { return writer.write(piece); }) ||
         !writer.commit())
-        throw failed(writer.errorString().isEmpty() ? QStringLiteral("the built database cannot be "
-                                                                     "read back")
+        throw failed(writer.errorString().isEmpty() ? Texts::tr("the built database cannot be "
+                                                                "read back")
                                                     : writer.errorString());
 }
 
 int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
-    operands(parser, 0, kBuild, QStringLiteral("its files as options only"));
+    operands(parser, 0, kBuild, Texts::tr("its files as options only"));
     if (!parser.isSet(kEvaporators) || !parser.isSet(kCondensers) || !parser.isSet(kOutput))
-        throw UsageError(QStringLiteral("build needs --evaporators, --condensers and -o"));
+        throw UsageError(Texts::tr("build needs --evaporators, --condensers and -o"));
     const QString output = parser.value(kOutput);
     if (output.isEmpty())
-        throw UsageError(QStringLiteral("-o needs a file name"));
+        throw UsageError(Texts::tr("-o needs a file name"));
     ProtectedFiles files = protectedFiles(databaseSettings::location());
     for (const QCommandLineOption* input : {&kEvaporators, &kCondensers})
-        files.add(parser.value(*input), QStringLiteral("an input file of this build"));
+        files.add(parser.value(*input), Texts::tr("an input file of this build"));
     refuseProtected(files, QStringLiteral("-o"), output);
     const std::vector<CsvSource> sources = csvSources(parser);
     DatabaseScratch scratch(scratchFolder(output));
     ProblemReport report(out);
     for (const CsvSource& source : sources)
         streamCsvTable(source, parser.value(kPictures), report, &scratch);
-    if (report.finish(err, QStringLiteral("; nothing was written to ") + output) == kFound)
+    if (report.finish(err, Texts::tr("; nothing was written to %1").arg(output)) == kFound)
         return kFound;
     writeBuilt(scratch, output);
     return kClean;
@@ -334,7 +387,7 @@ int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
 
 int runDiff(const QCommandLineParser& parser, QIODevice& out) {
     const QStringList files =
-        operands(parser, 2, kDiff, QStringLiteral("two database files, OLD.db and NEW.db"));
+        operands(parser, 2, kDiff, Texts::tr("two database files, OLD.db and NEW.db"));
     const auto before = openProductDatabase(files[0]);
     const auto after = openProductDatabase(files[1]);
     const bool differ =
@@ -355,7 +408,7 @@ QString inFolder(const QString& folder, const QString& name) {
 void writeTogether(const QString& folder, std::vector<std::pair<QString, StoredRows>>& tables) {
     std::list<SafeFileWriter> writers;
     const auto failed = [&folder](const QString& name, const SafeFileWriter& writer) {
-        return FileError(QStringLiteral("%1 cannot be written: %2")
+        return FileError(Texts::tr("%1 cannot be written: %2")
                              .arg(inFolder(folder, name), writer.errorString()));
     };
     for (auto& [name, rows] : tables) {
@@ -376,32 +429,31 @@ void writeTogether(const QString& folder, std::vector<std::pair<QString, StoredR
 
 int runExport(const QCommandLineParser& parser) {
     const QStringList operandList =
-        operands(parser, 2, kExport, QStringLiteral("a database file and a folder"));
+        operands(parser, 2, kExport, Texts::tr("a database file and a folder"));
     const auto database = openProductDatabase(operandList[0]);
     std::vector<std::pair<QString, StoredRows>> tables;
     for (const Table table : allTables()) {
         std::optional<StoredRows> rows = StoredRows::of(*database, table);
         if (!rows)
-            throw FileError(
-                QStringLiteral("%1 has no table %2").arg(operandList[0], tableName(table)));
+            throw FileError(Texts::tr("%1 has no table %2").arg(operandList[0], tableName(table)));
         tables.emplace_back(csvFileName(table), std::move(*rows));
     }
     const QString folder = operandList[1];
     ProtectedFiles protectedTargets = protectedFiles(databaseSettings::location());
-    protectedTargets.add(operandList[0], QStringLiteral("the database being exported"));
+    protectedTargets.add(operandList[0], Texts::tr("the database being exported"));
     for (const auto& table : tables)
         refuseProtected(protectedTargets, kExport, inFolder(folder, table.first));
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error || !QFileInfo(folder).isDir())
-        throw FileError(QStringLiteral("the folder %1 cannot be made").arg(folder));
+        throw FileError(Texts::tr("the folder %1 cannot be made").arg(folder));
     writeTogether(folder, tables);
     return kClean;
 }
 
 int runHelp(const QStringList& positional, QIODevice& out) {
     if (positional.size() > 2)
-        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(positional[2]));
+        throw UsageError(Texts::tr("unexpected argument \"%1\"").arg(positional[2]));
     const QString topic = positional.value(1);
     if (topic.isEmpty()) {
         write(out, overviewText());
@@ -409,7 +461,7 @@ int runHelp(const QStringList& positional, QIODevice& out) {
     }
     const QString help = commandHelp(topic);
     if (help.isEmpty())
-        throw UsageError(QStringLiteral("there is no command \"%1\"").arg(topic));
+        throw UsageError(Texts::tr("there is no command \"%1\"").arg(topic));
     write(out, help);
     return kClean;
 }
@@ -420,8 +472,14 @@ int run(const QStringList& arguments, QString& command, QIODevice& out, QIODevic
                                  QStringLiteral("check, build, diff, export or help"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const bool known = parser.parse(arguments);  // the command's options are not known yet
+    parser.addOption(withHelp(kLanguage));
+    parser.parse(arguments);  // the command's options are not known yet
     command = parser.positionalArguments().value(0);
+    const bool onlyHelp = command == kHelp || parser.isSet(help);
+    speakTheRunsLanguage(
+        parser, !onlyHelp && command == kDiff && arguments.contains(QStringLiteral("--json")));
+    // Again, now that Qt's messages of a wrong command line speak the run's language.
+    const bool known = parser.parse(arguments);
     if (command.isEmpty()) {
         if (arguments.size() <= 1) {
             write(err, overviewText());
@@ -442,12 +500,14 @@ int run(const QStringList& arguments, QString& command, QIODevice& out, QIODevic
     if (!addCommandOptions(parser, command)) {
         const QString unknown = command;
         command.clear();
-        throw UsageError(QStringLiteral("there is no command \"%1\"; the commands are check, "
-                                        "build, diff, export and help")
+        throw UsageError(Texts::tr("there is no command \"%1\"; the commands are check, "
+                                   "build, diff, export and help")
                              .arg(unknown));
     }
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
+    // The command's own parse has the last word on --language and --json.
+    speakTheRunsLanguage(parser, !parser.isSet(help) && command == kDiff && parser.isSet(kJson));
     if (parser.isSet(help)) {
         write(out, commandHelp(command));
         return kClean;
@@ -463,15 +523,15 @@ int run(const QStringList& arguments, QString& command, QIODevice& out, QIODevic
 
 QString usageHint(const QString& command) {
     if (!commandHelp(command).isEmpty())
-        return QStringLiteral("%1; \"tav-catalogue help %2\" lists the options.")
+        return Texts::tr("%1; \"tav-catalogue help %2\" lists the options.")
             .arg(usageLine(command), command);
-    return usageLine(QString()) + QStringLiteral("; \"tav-catalogue --help\" lists the commands.");
+    return Texts::tr("%1; \"tav-catalogue --help\" lists the commands.").arg(usageLine(QString()));
 }
 
 }  // namespace
 
 QString overviewText() {
-    return QStringLiteral(
+    return Texts::tr(
         "Usage: tav-catalogue COMMAND [options]\n"
         "Checks, builds, compares and exports the product database (TAV1.db), kept as\n"
         "one CSV file per table the way a spreadsheet writes them.\n"
@@ -490,6 +550,8 @@ QString overviewText() {
         "Options:\n"
         "  -h, --help            Show this overview.\n"
         "  -v, --version         Show the version.\n"
+        "      --language CODE   The language of the reports and messages: en or de.\n"
+        "                        Default: the environment's; English for JSON output.\n"
         "\n"
         "Problems are reported one a line as \"file:line: column: what is wrong\", the\n"
         "header being line 1. Numbers in the files take \".\" or \",\" as the decimal\n"
@@ -504,12 +566,14 @@ QString commandHelp(const QString& command) {
     parser.addHelpOption();
     if (!addCommandOptions(parser, command))
         return {};
+    parser.addOption(withHelp(kLanguage));
     QString text = parser.helpText();
     text.replace(0, text.indexOf(u'\n'), usageLine(command));
     return text;
 }
 
 int runCatalogueTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
+    const RunLanguage language;
     QString command;
     try {
         return run(arguments, command, out, err);

@@ -7,19 +7,33 @@
 #include "Quantity.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace tav::cli {
 
 namespace {
 
+// The texts of the tool's command line, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 const QString kEvaporator = QStringLiteral("evaporator");
 const QString kCondenser = QStringLiteral("condenser");
 const QString kBatch = QStringLiteral("batch");
 const QString kProject = QStringLiteral("project");
 
+const QString kLanguage = QStringLiteral("language");
+
 QString listed(const QStringList& items) {
     return items.join(QStringLiteral(", "));
+}
+
+QStringList languageCodes() {
+    QStringList codes;
+    for (const Language language : availableLanguages()) codes.append(languageCode(language));
+    return codes;
 }
 
 // "a number (decimal separator "," or ".")": numbers are read in the user's regional format and
@@ -27,12 +41,12 @@ QString listed(const QStringList& items) {
 QString aNumber() {
     const QString point = QLocale().decimalPoint();
     if (point == u".")
-        return QStringLiteral("a number (decimal separator \".\")");
-    return QStringLiteral("a number (decimal separator \"%1\" or \".\")").arg(point);
+        return Texts::tr("a number (decimal separator \".\")");
+    return Texts::tr("a number (decimal separator \"%1\" or \".\")").arg(point);
 }
 
 QString described(const QString& what, const QString& allowed, const QString& fallback) {
-    return QStringLiteral("%1: %2. Default: %3.").arg(what, allowed, fallback);
+    return Texts::tr("%1: %2. Default: %3.").arg(what, allowed, fallback);
 }
 
 struct OptionHelp {
@@ -42,45 +56,43 @@ struct OptionHelp {
 
 OptionHelp evaporatorHelp(const QString& option) {
     const EvaporatorOptions d = EvaporatorOptions::defaults();
-    const QString temperature = aNumber() + QStringLiteral(
-                                                ", typed over the default as on the "
-                                                "screen");
+    const QString temperature =
+        Texts::tr("%1, typed over the default as on the screen").arg(aNumber());
     if (option == QLatin1String("capacity"))
         return {QStringLiteral("KW"),
-                described(QStringLiteral("Required capacity in kW"), aNumber(), d.capacity)};
+                described(Texts::tr("Required capacity in kW"), aNumber(), d.capacity)};
     if (option == QLatin1String("refrigerant"))
-        return {QStringLiteral("R"), described(QStringLiteral("Refrigerant"),
+        return {QStringLiteral("R"), described(Texts::tr("Refrigerant"),
                                                listed(evaporator::refrigerants()), d.refrigerant)};
     if (option == QLatin1String("fin"))
         return {QStringLiteral("FIN"),
-                described(QStringLiteral("Fin material"),
-                          listed(evaporator::finMaterials()) + QStringLiteral(" or any other text"),
+                described(Texts::tr("Fin material"),
+                          Texts::tr("%1 or any other text").arg(listed(evaporator::finMaterials())),
                           d.fin)};
     if (option == QLatin1String("evaporating"))
-        return {QStringLiteral("T"), described(QStringLiteral("Evaporating temperature in degC"),
+        return {QStringLiteral("T"), described(Texts::tr("Evaporating temperature in degC"),
                                                temperature, d.evaporating)};
     if (option == QLatin1String("air-inlet"))
-        return {QStringLiteral("T"), described(QStringLiteral("Air-inlet temperature in degC"),
-                                               temperature, d.airInlet)};
+        return {QStringLiteral("T"),
+                described(Texts::tr("Air-inlet temperature in degC"), temperature, d.airInlet)};
     if (option == QLatin1String("condensing"))
         return {
             QStringLiteral("T"),
-            described(QStringLiteral("Condensing temperature in degC"),
-                      aNumber() + QStringLiteral("; Calculate accepts 30 to 55"), d.condensing)};
+            described(Texts::tr("Condensing temperature in degC"),
+                      Texts::tr("%1; Calculate accepts 30 to 55").arg(aNumber()), d.condensing)};
     if (option == QLatin1String("power"))
-        return {QStringLiteral("P"), described(QStringLiteral("Power supply frequency"),
-                                               listed(powerSupplies()), d.power)};
+        return {QStringLiteral("P"),
+                described(Texts::tr("Power supply frequency"), listed(powerSupplies()), d.power)};
     if (option == QLatin1String("defrost"))
-        return {QStringLiteral("D"),
-                described(QStringLiteral("Defrost"), evaporator::defrostNames(),
-                          evaporator::defrostName(d.defrost))};
+        return {QStringLiteral("D"), described(Texts::tr("Defrost"), evaporator::defrostNames(),
+                                               evaporator::defrostName(d.defrost))};
     if (option == QLatin1String("drain-tray"))
-        return {QString(), described(QStringLiteral("Double insulated drain tray"),
-                                     QStringLiteral("on when given"), QStringLiteral("off"))};
+        return {QString(), described(Texts::tr("Double insulated drain tray"),
+                                     Texts::tr("on when given"), Texts::tr("off"))};
     if (option == QLatin1String("klixon"))
-        return {QString(), described(QStringLiteral("Heater Klixon"),
-                                     QStringLiteral("on when given, with --defrost electric only"),
-                                     QStringLiteral("off"))};
+        return {QString(), described(Texts::tr("Heater Klixon"),
+                                     Texts::tr("on when given, with --defrost electric only"),
+                                     Texts::tr("off"))};
     return {};
 }
 
@@ -88,50 +100,51 @@ OptionHelp condenserHelp(const QString& option) {
     const CondenserOptions d = CondenserOptions::defaults();
     if (option == QLatin1String("capacity"))
         return {QStringLiteral("KW"),
-                described(QStringLiteral("Required capacity in kW"), aNumber(), d.capacity)};
+                described(Texts::tr("Required capacity in kW"), aNumber(), d.capacity)};
     if (option == QLatin1String("refrigerant"))
-        return {QStringLiteral("R"), described(QStringLiteral("Refrigerant"),
+        return {QStringLiteral("R"), described(Texts::tr("Refrigerant"),
                                                listed(condenser::refrigerants()), d.refrigerant)};
     if (option == QLatin1String("fin"))
-        return {QStringLiteral("FIN"), described(QStringLiteral("Fin material"),
-                                                 listed(condenser::finMaterials()), d.fin)};
+        return {QStringLiteral("FIN"),
+                described(Texts::tr("Fin material"), listed(condenser::finMaterials()), d.fin)};
     if (option == QLatin1String("condensing"))
-        return {QStringLiteral("T"), described(QStringLiteral("Condensing temperature in degC"),
-                                               aNumber(), d.condensing)};
+        return {QStringLiteral("T"),
+                described(Texts::tr("Condensing temperature in degC"), aNumber(), d.condensing)};
     if (option == QLatin1String("ambient"))
         return {QStringLiteral("T"),
-                described(QStringLiteral("Ambient temperature in degC"),
-                          condenser::ambientTemperatures().constFirst() + QStringLiteral(" to ") +
-                              condenser::ambientTemperatures().constLast(),
+                described(Texts::tr("Ambient temperature in degC"),
+                          Texts::tr("%1 to %2")
+                              .arg(condenser::ambientTemperatures().constFirst(),
+                                   condenser::ambientTemperatures().constLast()),
                           d.ambient)};
     if (option == QLatin1String("altitude"))
-        return {QStringLiteral("M"), described(QStringLiteral("Altitude in metres"),
+        return {QStringLiteral("M"), described(Texts::tr("Altitude in metres"),
                                                listed(condenser::altitudes()), d.altitude)};
     if (option == QLatin1String("power"))
-        return {QStringLiteral("P"), described(QStringLiteral("Power supply frequency"),
-                                               listed(powerSupplies()), d.power)};
+        return {QStringLiteral("P"),
+                described(Texts::tr("Power supply frequency"), listed(powerSupplies()), d.power)};
     return {};
 }
 
 // The options both paths share: single-unit mode and the current row.
 OptionHelp commonHelp(const QString& option) {
     if (option == QLatin1String("model"))
-        return {QStringLiteral("M"), described(QStringLiteral("Single-unit mode with this model"),
-                                               QStringLiteral("a model of the product database"),
-                                               QStringLiteral("off, a capacity window is listed"))};
+        return {QStringLiteral("M"), described(Texts::tr("Single-unit mode with this model"),
+                                               Texts::tr("a model of the product database"),
+                                               Texts::tr("off, a capacity window is listed"))};
     if (option == QLatin1String("supply"))
         return {QStringLiteral("S"),
-                described(QStringLiteral("Single-unit mode: the power supply, with --model only"),
-                          QStringLiteral("any text, \"%\" matches any characters"),
-                          QStringLiteral("the model's first supply at the frequency"))};
+                described(Texts::tr("Single-unit mode: the power supply, with --model only"),
+                          Texts::tr("any text, \"%\" matches any characters"),
+                          Texts::tr("the model's first supply at the frequency"))};
     if (option == QLatin1String("row"))
-        return {QStringLiteral("N"), described(QStringLiteral("The current row of the list"),
-                                               QStringLiteral("0 up to the number of rows less 1"),
-                                               QStringLiteral("0"))};
+        return {QStringLiteral("N"),
+                described(Texts::tr("The current row of the list"),
+                          Texts::tr("0 up to the number of rows less 1"), QStringLiteral("0"))};
     if (option == QLatin1String("select"))
-        return {QString(), described(QStringLiteral("SELECT on the list: open the data sheet of "
-                                                    "the current row"),
-                                     QStringLiteral("on when given"), QStringLiteral("off"))};
+        return {QString(), described(Texts::tr("SELECT on the list: open the data sheet of "
+                                               "the current row"),
+                                     Texts::tr("on when given"), Texts::tr("off"))};
     return {};
 }
 
@@ -147,36 +160,35 @@ void addOption(QCommandLineParser& parser, const QString& name, const OptionHelp
 void addDatabaseOption(QCommandLineParser& parser) {
     addOption(parser, QStringLiteral("database"),
               {QStringLiteral("FILE"),
-               described(QStringLiteral("The product database"), QStringLiteral("a file name"),
-                         QStringLiteral("TAV1.db in the program folder"))});
+               described(Texts::tr("The product database"), Texts::tr("a file name"),
+                         Texts::tr("TAV1.db in the program folder"))});
 }
 
 // Printing the data sheet, with --select or --model.
 void addPrintOptions(QCommandLineParser& parser) {
-    const QString withSheet = QStringLiteral(", with --select or --model");
-    const QString anyText = QStringLiteral("any text");
-    addOption(parser, QStringLiteral("pdf"),
-              {QStringLiteral("FILE"),
-               described(QStringLiteral("Print the data sheet into a PDF file") + withSheet,
-                         QStringLiteral("a file name"), QStringLiteral("no PDF"))});
+    const QString anyText = Texts::tr("any text");
+    addOption(
+        parser, QStringLiteral("pdf"),
+        {QStringLiteral("FILE"),
+         described(Texts::tr("Print the data sheet into a PDF file, with --select or --model"),
+                   Texts::tr("a file name"), Texts::tr("no PDF"))});
     addOption(parser, QStringLiteral("project"),
-              {QStringLiteral("TEXT"), described(QStringLiteral("Project on the printed sheet"),
-                                                 anyText, QStringLiteral("empty"))});
+              {QStringLiteral("TEXT"),
+               described(Texts::tr("Project on the printed sheet"), anyText, Texts::tr("empty"))});
     addOption(parser, QStringLiteral("customer"),
-              {QStringLiteral("TEXT"), described(QStringLiteral("Customer on the printed sheet"),
-                                                 anyText, QStringLiteral("empty"))});
+              {QStringLiteral("TEXT"),
+               described(Texts::tr("Customer on the printed sheet"), anyText, Texts::tr("empty"))});
     addOption(parser, QStringLiteral("extra"),
-              {QStringLiteral("TEXT"), described(QStringLiteral("Extra text on the printed sheet"),
-                                                 anyText, QStringLiteral("empty"))});
+              {QStringLiteral("TEXT"), described(Texts::tr("Extra text on the printed sheet"),
+                                                 anyText, Texts::tr("empty"))});
     addOption(parser, QStringLiteral("discount"),
               {QStringLiteral("PERCENT"),
-               described(QStringLiteral("Discount on the list price in percent"),
-                         aNumber() + QStringLiteral("; empty counts as 0"), QStringLiteral("0"))});
-    addOption(
-        parser, QStringLiteral("own-price"),
-        {QStringLiteral("TEXT"),
-         described(QStringLiteral("Key in Your Own Price: print this text as the price"),
-                   QStringLiteral("any text, empty allowed"), QStringLiteral("the list price"))});
+               described(Texts::tr("Discount on the list price in percent"),
+                         Texts::tr("%1; empty counts as 0").arg(aNumber()), QStringLiteral("0"))});
+    addOption(parser, QStringLiteral("own-price"),
+              {QStringLiteral("TEXT"),
+               described(Texts::tr("Key in Your Own Price: print this text as the price"),
+                         Texts::tr("any text, empty allowed"), Texts::tr("the list price"))});
 }
 
 void addDutyOptions(QCommandLineParser& parser, const QString& path) {
@@ -185,101 +197,105 @@ void addDutyOptions(QCommandLineParser& parser, const QString& path) {
     addPrintOptions(parser);
     addOption(parser, QStringLiteral("chart"),
               {QStringLiteral("FILE"),
-               described(QStringLiteral("Draw the capacity chart of the list (each row's "
-                                        "capacity against the required capacity and the "
-                                        "window) into a picture: SVG for a name ending in "
-                                        ".svg, PNG otherwise"),
-                         QStringLiteral("a file name"), QStringLiteral("no chart"))});
+               described(Texts::tr("Draw the capacity chart of the list (each row's "
+                                   "capacity against the required capacity and the "
+                                   "window) into a picture: SVG for a name ending in "
+                                   ".svg, PNG otherwise"),
+                         Texts::tr("a file name"), Texts::tr("no chart"))});
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("json"),
-              {QString(), described(QStringLiteral("Print one JSON object (see the README) in "
-                                                   "place of the table"),
-                                    QStringLiteral("on when given"), QStringLiteral("off"))});
+              {QString(), described(Texts::tr("Print one JSON object (see the README) in "
+                                              "place of the table"),
+                                    Texts::tr("on when given"), Texts::tr("off"))});
 }
 
-void addProjectTextOptions(QCommandLineParser& parser, const QString& where) {
-    const QString anyText = QStringLiteral("any text");
+// The texts printed on every sheet, with --project-out or --pdf-dir.
+void addProjectTextOptions(QCommandLineParser& parser) {
+    const QString anyText = Texts::tr("any text");
     addOption(
         parser, QStringLiteral("project"),
-        {QStringLiteral("TEXT"), described(QStringLiteral("Project on the printed sheets") + where,
-                                           anyText, QStringLiteral("empty"))});
+        {QStringLiteral("TEXT"),
+         described(Texts::tr("Project on the printed sheets, with --project-out or --pdf-dir"),
+                   anyText, Texts::tr("empty"))});
     addOption(
         parser, QStringLiteral("customer"),
-        {QStringLiteral("TEXT"), described(QStringLiteral("Customer on the printed sheets") + where,
-                                           anyText, QStringLiteral("empty"))});
-    addOption(parser, QStringLiteral("extra"),
-              {QStringLiteral("TEXT"),
-               described(QStringLiteral("Extra text on the printed sheets") + where, anyText,
-                         QStringLiteral("empty"))});
+        {QStringLiteral("TEXT"),
+         described(Texts::tr("Customer on the printed sheets, with --project-out or --pdf-dir"),
+                   anyText, Texts::tr("empty"))});
+    addOption(
+        parser, QStringLiteral("extra"),
+        {QStringLiteral("TEXT"),
+         described(Texts::tr("Extra text on the printed sheets, with --project-out or --pdf-dir"),
+                   anyText, Texts::tr("empty"))});
 }
 
 void addBatchOptions(QCommandLineParser& parser) {
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("select"),
-              {QString(), described(QStringLiteral("SELECT on every duty's list: open the data "
-                                                   "sheet of the current row"),
-                                    QStringLiteral("on when given"), QStringLiteral("off"))});
+              {QString(), described(Texts::tr("SELECT on every duty's list: open the data "
+                                              "sheet of the current row"),
+                                    Texts::tr("on when given"), Texts::tr("off"))});
     addOption(parser, QStringLiteral("pdf-dir"),
               {QStringLiteral("DIR"),
-               described(QStringLiteral("With --select, print each duty's data sheet into a PDF "
-                                        "in this folder, named from its id (or line) and the "
-                                        "model code"),
-                         QStringLiteral("a folder, made when missing"), QStringLiteral("none"))});
+               described(Texts::tr("With --select, print each duty's data sheet into a PDF "
+                                   "in this folder, named from its id (or line) and the "
+                                   "model code"),
+                         Texts::tr("a folder, made when missing"), Texts::tr("none"))});
     addOption(parser, QStringLiteral("jobs"),
               {QStringLiteral("N"),
-               described(QStringLiteral("With --pdf-dir, paint up to N data sheet PDFs at a "
-                                        "time, on as many cores; the output keeps the rows' "
-                                        "order"),
-                         QStringLiteral("a whole number from 1 to %1").arg(kMostJobs),
-                         QStringLiteral("the number of cores"))});
+               described(Texts::tr("With --pdf-dir, paint up to N data sheet PDFs at a "
+                                   "time, on as many cores; the output keeps the rows' "
+                                   "order"),
+                         Texts::tr("a whole number from 1 to %1").arg(kMostJobs),
+                         Texts::tr("the number of cores"))});
     addOption(parser, QStringLiteral("chart-dir"),
               {QStringLiteral("DIR"),
-               described(QStringLiteral("Draw each listed duty's capacity chart into an SVG "
-                                        "file in this folder, named from its id (or line)"),
-                         QStringLiteral("a folder, made when missing"), QStringLiteral("none"))});
-    addOption(parser, QStringLiteral("summary"),
-              {QStringLiteral("FILE.csv"),
-               described(QStringLiteral("Also write a CSV with one line per duty"),
-                         QStringLiteral("a file name"), QStringLiteral("none"))});
+               described(Texts::tr("Draw each listed duty's capacity chart into an SVG "
+                                   "file in this folder, named from its id (or line)"),
+                         Texts::tr("a folder, made when missing"), Texts::tr("none"))});
+    addOption(
+        parser, QStringLiteral("summary"),
+        {QStringLiteral("FILE.csv"), described(Texts::tr("Also write a CSV with one line per duty"),
+                                               Texts::tr("a file name"), Texts::tr("none"))});
     addOption(parser, QStringLiteral("project-out"),
               {QStringLiteral("FILE.tavproj"),
-               described(QStringLiteral("With --select, also write a project file with every "
-                                        "duty whose data sheet opened as an item, named by its "
-                                        "id (else \"Line N\"), of the quantity in the optional "
-                                        "quantity column; none when no data sheet opened, "
-                                        "leaving an existing file as it was"),
-                         QStringLiteral("a file name"), QStringLiteral("none"))});
-    addProjectTextOptions(parser, QStringLiteral(", with --project-out or --pdf-dir"));
+               described(Texts::tr("With --select, also write a project file with every "
+                                   "duty whose data sheet opened as an item, named by its "
+                                   "id (else \"Line N\"), of the quantity in the optional "
+                                   "quantity column; none when no data sheet opened, "
+                                   "leaving an existing file as it was"),
+                         Texts::tr("a file name"), Texts::tr("none"))});
+    addProjectTextOptions(parser);
     addOption(parser, QStringLiteral("discount"),
               {QStringLiteral("PERCENT"),
-               described(QStringLiteral("Discount on the list price in percent for every row "
-                                        "without a discount or own-price cell, with "
-                                        "--project-out or --pdf-dir"),
-                         aNumber() + QStringLiteral("; empty counts as 0"), QStringLiteral("0"))});
+               described(Texts::tr("Discount on the list price in percent for every row "
+                                   "without a discount or own-price cell, with "
+                                   "--project-out or --pdf-dir"),
+                         Texts::tr("%1; empty counts as 0").arg(aNumber()), QStringLiteral("0"))});
 }
 
 void addProjectOptions(QCommandLineParser& parser) {
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("json"),
-              {QString(), described(QStringLiteral("Print one JSON object (see the README) in "
-                                                   "place of one line per item"),
-                                    QStringLiteral("on when given"), QStringLiteral("off"))});
+              {QString(), described(Texts::tr("Print one JSON object (see the README) in "
+                                              "place of one line per item"),
+                                    Texts::tr("on when given"), Texts::tr("off"))});
     addOption(parser, QStringLiteral("pdf"),
               {QStringLiteral("FILE"),
-               described(QStringLiteral("Print the quotation (a cover page, then each item's "
-                                        "data sheet) into a PDF file"),
-                         QStringLiteral("a file name"), QStringLiteral("no PDF"))});
+               described(Texts::tr("Print the quotation (a cover page, then each item's "
+                                   "data sheet) into a PDF file"),
+                         Texts::tr("a file name"), Texts::tr("no PDF"))});
     addOption(parser, QStringLiteral("xlsx"),
               {QStringLiteral("FILE"),
-               described(QStringLiteral("Write the item list (name, quantity, path, model, "
-                                        "supply, duty, capacity, reserve, unit and line price, "
-                                        "note) and the total into a spreadsheet"),
-                         QStringLiteral("a file name"), QStringLiteral("none"))});
+               described(Texts::tr("Write the item list (name, quantity, path, model, "
+                                   "supply, duty, capacity, reserve, unit and line price, "
+                                   "note) and the total into a spreadsheet"),
+                         Texts::tr("a file name"), Texts::tr("none"))});
     addOption(parser, QStringLiteral("csv"),
               {QStringLiteral("FILE"),
-               described(QStringLiteral("Write the same item list as CSV, numbers in the \".\" "
-                                        "form"),
-                         QStringLiteral("a file name"), QStringLiteral("none"))});
+               described(Texts::tr("Write the same item list as CSV, numbers in the \".\" "
+                                   "form"),
+                         Texts::tr("a file name"), Texts::tr("none"))});
 }
 
 // Qt prints the description as it stands: break it into lines of at most 79 characters.
@@ -303,22 +319,22 @@ QString wrapped(const QString& text) {
 
 QString commandDescription(const QString& command) {
     if (command == kEvaporator)
-        return QStringLiteral(
+        return Texts::tr(
             "Selects unit coolers for one duty, as the evaporator input screen "
             "and the selection list do.");
     if (command == kCondenser)
-        return QStringLiteral(
+        return Texts::tr(
             "Selects air-cooled condensers for one duty, as the condenser input "
             "screen and the selection list do.");
     if (command == kProject)
-        return QStringLiteral(
+        return Texts::tr(
             "Reopens a project file: runs every item's duty again on the product database, "
             "finds its row again by model and supply, prints it with the item's discount or own "
             "price and compares the printed record with the stored one, column by column. Exit "
             "status: 0 when every item recomputed unchanged, 1 when some item changed or could "
             "not be recomputed, 2 for a usage error or a project file that cannot be read, 3 for "
             "a database error, 4 when the PDF was asked for and not written.");
-    return QStringLiteral(
+    return Texts::tr(
                "Runs one duty per row of a CSV file (\"-\" reads standard input) and prints one "
                "JSON object per row. The header row names the columns: path (evaporator or "
                "condenser), an optional id, an optional quantity (%2, for --project-out), "
@@ -337,7 +353,7 @@ QString commandDescription(const QString& command) {
 }  // namespace
 
 QString overviewText() {
-    return QStringLiteral(
+    return Texts::tr(
         "Usage: tav-cli COMMAND [options]\n"
         "Coil selection from the command line, with the desktop program's own Calculate,\n"
         "selection list and picture rules.\n"
@@ -355,6 +371,8 @@ QString overviewText() {
         "Options:\n"
         "  -h, --help            Show this overview.\n"
         "  -v, --version         Show the version.\n"
+        "      --language CODE   The language of the texts: en or de. Default: the\n"
+        "                        environment's; English for JSON output.\n"
         "\n"
         "The JSON output (--json and batch) is described in README.md, section\n"
         "\"The command-line tool\".\n"
@@ -381,6 +399,7 @@ QString commandHelp(const QString& command) {
     QCommandLineParser parser;
     parser.addHelpOption();
     addCommandOptions(parser, command);
+    parser.addOption(languageOption());
     // Qt's usage line names the program by the path it was started with.
     QString text = parser.helpText();
     text.replace(0, text.indexOf(u'\n'), usageLine(command));
@@ -389,12 +408,35 @@ QString commandHelp(const QString& command) {
 
 QString usageLine(const QString& command) {
     if (command == kBatch)
-        return QStringLiteral("Usage: tav-cli batch FILE [options]");
+        return Texts::tr("Usage: tav-cli batch FILE [options]");
     if (command == kProject)
-        return QStringLiteral("Usage: tav-cli project FILE [options]");
+        return Texts::tr("Usage: tav-cli project FILE [options]");
     if (command == kEvaporator || command == kCondenser)
-        return QStringLiteral("Usage: tav-cli %1 [options]").arg(command);
-    return QStringLiteral("Usage: tav-cli COMMAND [options]");
+        return Texts::tr("Usage: tav-cli %1 [options]").arg(command);
+    return Texts::tr("Usage: tav-cli COMMAND [options]");
+}
+
+QCommandLineOption languageOption() {
+    return QCommandLineOption(
+        kLanguage,
+        described(Texts::tr("The language of the texts and of the printed sheets"),
+                  listed(languageCodes()),
+                  Texts::tr("the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English "
+                            "for JSON output")),
+        QStringLiteral("CODE"));
+}
+
+std::optional<Language> chosenLanguage(const QCommandLineParser& parser) {
+    if (!parser.isSet(kLanguage))
+        return std::nullopt;
+    const QString value = parser.value(kLanguage);
+    for (const Language language : availableLanguages()) {
+        if (languageCode(language) == value)
+            return language;
+    }
+    throw UsageError(
+        Texts::tr("%1 %2 is not offered; choose one of: %3")
+            .arg(QStringLiteral("--language"), quotedValue(value), listed(languageCodes())));
 }
 
 Duty dutyFromCommandLine(const QCommandLineParser& parser, const QString& path) {
@@ -416,8 +458,7 @@ QString databaseOption(const QCommandLineParser& parser) {
         return databaseSettings::location();
     const QString file = parser.value(QStringLiteral("database"));
     if (file.isEmpty())
-        throw UsageError(
-            QStringLiteral("--database needs a file name: no product database was named"));
+        throw UsageError(Texts::tr("--database needs a file name: no product database was named"));
     return file;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Duty.h"
+#include "Language.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The command line of tav-cli: subcommands in the QCommandLineParser pattern (parse once for the
 // command, then add the command's options and parse again), their help with each option's
@@ -30,6 +34,12 @@ QString commandHelp(const QString& command);
 
 // The usage line of a command, or of the tool when the command is not known.
 QString usageLine(const QString& command);
+
+// --language CODE, which every command takes: the language of the texts and the printed sheets.
+QCommandLineOption languageOption();
+// The language --language names; nothing when it is not given. Throws UsageError for a code that
+// names no language.
+std::optional<Language> chosenLanguage(const QCommandLineParser& parser);
 
 // The duty a parsed evaporator or condenser command line states. Throws UsageError for a text of
 // the printed sheet (--project, --customer, --extra, --own-price) longer than its box holds.

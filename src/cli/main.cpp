@@ -38,7 +38,15 @@ enum ExitStatus { kHandedOver = 0, kStayed = 1, kUsage = 2, kDatabase = 3, kNotP
 
 using tav::cli::UsageError;
 
+// The tool's own messages, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 const QString kHelp = QStringLiteral("help");
+
+// Why the PDF writer could not be loaded; nothing when it was, or was not needed.
+std::optional<QString> pdfModuleFailure;
 const QString kBatch = QStringLiteral("batch");
 const QString kProject = QStringLiteral("project");
 
@@ -76,7 +84,7 @@ void requirePositionals(const QCommandLineParser& parser, qsizetype count) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > count)
         throw UsageError(
-            QStringLiteral("unexpected argument %1").arg(tav::cli::quotedValue(positional[count])));
+            Texts::tr("unexpected argument %1").arg(tav::cli::quotedValue(positional[count])));
 }
 
 // The file --chart names, refused when it is one that is never written; none without --chart.
@@ -85,7 +93,7 @@ std::optional<QString> chartOption(const QCommandLineParser& parser, const QStri
         return std::nullopt;
     const QString file = parser.value(QStringLiteral("chart"));
     if (file.isEmpty())
-        throw UsageError(QStringLiteral("--chart needs a file name"));
+        throw UsageError(Texts::tr("--chart needs a file name"));
     tav::cli::refuseProtected(tav::cli::protectedFiles(database), QStringLiteral("--chart"), file);
     return file;
 }
@@ -96,8 +104,8 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
     if (printing.requested && !parser.isSet(QStringLiteral("select")) &&
         !parser.isSet(QStringLiteral("model")))
         throw UsageError(
-            QStringLiteral("--pdf and the project and price options print the data sheet: add "
-                           "--select or --model"));
+            Texts::tr("--pdf and the project and price options print the data sheet: add "
+                      "--select or --model"));
     const QString databaseFile = tav::cli::databaseOption(parser);
     if (printing.pdf) {
         tav::cli::refuseProtected(tav::cli::protectedFiles(databaseFile), QStringLiteral("--pdf"),
@@ -132,43 +140,44 @@ int runSingle(const QCommandLineParser& parser, const QString& path) {
 int runBatch(const QCommandLineParser& parser) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 2)
-        throw UsageError(QStringLiteral("batch needs the CSV file (\"-\" for standard input)"));
+        throw UsageError(Texts::tr("batch needs the CSV file (\"-\" for standard input)"));
     requirePositionals(parser, 2);
     tav::cli::BatchOptions options;
     options.file = positional[1];
     options.summaryFile = parser.value(QStringLiteral("summary"));
     if (parser.isSet(QStringLiteral("summary")) && options.summaryFile.isEmpty())
-        throw UsageError(QStringLiteral("--summary needs a file name"));
+        throw UsageError(Texts::tr("--summary needs a file name"));
     options.database = tav::cli::databaseOption(parser);
     options.select = parser.isSet(QStringLiteral("select"));
     options.pdfDir = parser.value(QStringLiteral("pdf-dir"));
     options.chartDir = parser.value(QStringLiteral("chart-dir"));
     if (parser.isSet(QStringLiteral("chart-dir")) && options.chartDir.isEmpty())
-        throw UsageError(QStringLiteral("--chart-dir needs a folder name"));
+        throw UsageError(Texts::tr("--chart-dir needs a folder name"));
     if (parser.isSet(QStringLiteral("pdf-dir")) && (options.pdfDir.isEmpty() || !options.select))
-        throw UsageError(QStringLiteral("--pdf-dir needs a folder name and --select"));
+        throw UsageError(Texts::tr("--pdf-dir needs a folder name and --select"));
     options.jobs = tav::cli::defaultJobs();
     if (parser.isSet(QStringLiteral("jobs"))) {
         const QString jobs = parser.value(QStringLiteral("jobs"));
         bool whole = false;
         options.jobs = jobs.trimmed().toInt(&whole);
         if (!whole || options.jobs < 1 || options.jobs > tav::cli::kMostJobs)
-            throw UsageError(QStringLiteral("--jobs %1 is not a whole number from 1 to %2")
+            throw UsageError(Texts::tr("--jobs %1 is not a whole number from 1 to %2")
                                  .arg(tav::cli::quotedValue(jobs))
                                  .arg(tav::cli::kMostJobs));
     }
     const QString projectOut = parser.value(QStringLiteral("project-out"));
     if (parser.isSet(QStringLiteral("project-out")) && (projectOut.isEmpty() || !options.select))
-        throw UsageError(QStringLiteral("--project-out needs a file name and --select"));
+        throw UsageError(Texts::tr("--project-out needs a file name and --select"));
     options.project = projectTexts(parser);
+    options.project.language = tav::programLanguage();
     if (parser.isSet(QStringLiteral("discount")))
         options.project.txtDiscount = parser.value(QStringLiteral("discount"));
     if (projectOut.isEmpty() && options.pdfDir.isEmpty() && hasProjectTexts(parser))
-        throw UsageError(QStringLiteral(
+        throw UsageError(Texts::tr(
             "--project, --customer and --extra are printed with --project-out or --pdf-dir"));
     if (projectOut.isEmpty() && options.pdfDir.isEmpty() &&
         parser.isSet(QStringLiteral("discount")))
-        throw UsageError(QStringLiteral("--discount is printed with --project-out or --pdf-dir"));
+        throw UsageError(Texts::tr("--discount is printed with --project-out or --pdf-dir"));
     if (projectOut.isEmpty())
         return tav::cli::runBatch(options, stdout, stderr);
 
@@ -187,19 +196,20 @@ int runBatch(const QCommandLineParser& parser) {
 int runProject(const QCommandLineParser& parser) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 2)
-        throw UsageError(QStringLiteral("project needs the project file"));
+        throw UsageError(Texts::tr("project needs the project file"));
     requirePositionals(parser, 2);
     tav::project::ProjectCommandOptions options;
     options.file = positional[1];
     options.database = tav::cli::databaseOption(parser);
     options.json = parser.isSet(QStringLiteral("json"));
+    options.language = tav::cli::chosenLanguage(parser);
     const auto fileOption = [&parser](const char* name) -> std::optional<QString> {
         const QString option = QLatin1String(name);
         if (!parser.isSet(option))
             return std::nullopt;
         const QString file = parser.value(option);
         if (file.isEmpty())
-            throw UsageError(QStringLiteral("--%1 needs a file name").arg(option));
+            throw UsageError(Texts::tr("--%1 needs a file name").arg(option));
         return file;
     };
     options.pdf = fileOption("pdf");
@@ -212,7 +222,7 @@ int runProject(const QCommandLineParser& parser) {
 int runHelp(const QStringList& positional) {
     if (positional.size() > 2)
         throw UsageError(
-            QStringLiteral("unexpected argument %1").arg(tav::cli::quotedValue(positional[2])));
+            Texts::tr("unexpected argument %1").arg(tav::cli::quotedValue(positional[2])));
     const QString topic = positional.value(1);
     if (topic.isEmpty()) {
         print(stdout, tav::cli::overviewText());
@@ -220,10 +230,18 @@ int runHelp(const QStringList& positional) {
     }
     QCommandLineParser probe;
     if (!tav::cli::addCommandOptions(probe, topic))
-        throw UsageError(
-            QStringLiteral("there is no command %1").arg(tav::cli::quotedValue(topic)));
+        throw UsageError(Texts::tr("there is no command %1").arg(tav::cli::quotedValue(topic)));
     print(stdout, tav::cli::commandHelp(topic));
     return kHandedOver;
+}
+
+// The language of the run: the one --language names; else English where the run writes JSON for
+// scripts to read (--json, the batch's lines) rather than only its help; else the environment's.
+// A code that names no language is a usage error, told in the language the run would have had.
+void speakTheRunsLanguage(const QCommandLineParser& parser, bool writesJson) {
+    tav::setProgramLanguage(writesJson ? tav::Language::English : tav::languageOfEnvironment());
+    if (const std::optional<tav::Language> chosen = tav::cli::chosenLanguage(parser))
+        tav::setProgramLanguage(*chosen);
 }
 
 // The subcommand pattern of QCommandLineParser: a first parse finds the command, whose options
@@ -234,8 +252,18 @@ int run(const QStringList& arguments, QString& command) {
                                  QStringLiteral("evaporator, condenser, batch, project or help"));
     parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const bool known = parser.parse(arguments);  // the command's options are not known yet
+    parser.addOption(tav::cli::languageOption());
+    parser.parse(arguments);  // the command's options are not known yet
     command = parser.positionalArguments().value(0);
+    const bool onlyHelp = command == kHelp || helpAsked(parser);
+    speakTheRunsLanguage(
+        parser, !onlyHelp && (command == kBatch || arguments.contains(QStringLiteral("--json"))));
+    if (pdfModuleFailure) {
+        print(stderr,
+              Texts::tr("tav-cli: the PDF writer cannot be loaded: %1\n").arg(*pdfModuleFailure));
+    }
+    // Again, now that Qt's messages of a wrong command line speak the run's language.
+    const bool known = parser.parse(arguments);
 
     if (command.isEmpty()) {
         if (arguments.size() <= 1) {
@@ -259,12 +287,16 @@ int run(const QStringList& arguments, QString& command) {
     if (!tav::cli::addCommandOptions(parser, command)) {
         const QString unknown = command;
         command.clear();
-        throw UsageError(QStringLiteral("there is no command %1; the commands are evaporator, "
-                                        "condenser, batch, project and help")
+        throw UsageError(Texts::tr("there is no command %1; the commands are evaporator, "
+                                   "condenser, batch, project and help")
                              .arg(tav::cli::quotedValue(unknown)));
     }
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
+    // The command's own parse has the last word on --language and --json.
+    speakTheRunsLanguage(
+        parser, !helpAsked(parser) &&
+                    (command == kBatch || parser.optionNames().contains(QStringLiteral("json"))));
     if (helpAsked(parser)) {
         print(stdout, tav::cli::commandHelp(command));
         return kHandedOver;
@@ -283,11 +315,11 @@ int run(const QStringList& arguments, QString& command) {
 QString usageHint(const QString& command) {
     QCommandLineParser probe;
     if (!command.isEmpty() && command != kHelp && tav::cli::addCommandOptions(probe, command)) {
-        return QStringLiteral("%1; \"tav-cli help %2\" lists the options.")
+        return Texts::tr("%1; \"tav-cli help %2\" lists the options.")
             .arg(tav::cli::usageLine(command), command);
     }
-    return tav::cli::usageLine(QString()) +
-           QStringLiteral("; \"tav-cli --help\" lists the commands.");
+    return Texts::tr("%1; \"tav-cli --help\" lists the commands.")
+        .arg(tav::cli::usageLine(QString()));
 }
 
 // A PDF needs fonts, which need Qt Gui and the (offscreen) window system, from the PDF module;
@@ -304,9 +336,9 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
         }
         if (std::unique_ptr<QCoreApplication> app = tav::cli::makePdfApplication(argc, argv))
             return app;
-        // The run goes on; each PDF it was to write is reported as not written.
-        print(stderr, QStringLiteral("tav-cli: the PDF writer cannot be loaded: %1\n")
-                          .arg(tav::cli::pdfModuleError()));
+        // The run goes on; each PDF it was to write is reported as not written. The message
+        // waits for the run's language.
+        pdfModuleFailure = tav::cli::pdfModuleError();
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "ReportRun.h"
 #include "SafeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,11 @@ namespace tav::cli {
 
 namespace {
 
+// The messages of the command-line runs, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Batch)
+};
+
 const QString kPathColumn = QStringLiteral("path");
 const QString kIdColumn = QStringLiteral("id");
 const QString kQuantityColumn = QStringLiteral("quantity");
@@ -40,7 +46,7 @@ const QString kOwnPriceColumn = QStringLiteral("own-price");
 const QString kNoteColumn = QStringLiteral("note");
 
 QString shownName(const QString& file) {
-    return file == QLatin1String("-") ? QStringLiteral("standard input")
+    return file == QLatin1String("-") ? Texts::tr("standard input")
                                       : QDir::toNativeSeparators(file);
 }
 
@@ -49,18 +55,18 @@ QString shownName(const QString& file) {
 void openBatchFile(const QString& file, QFile& in) {
     if (file == QLatin1String("-")) {
         if (!in.open(stdin, QIODevice::ReadOnly))
-            throw UsageError(QStringLiteral("standard input cannot be read"));
+            throw UsageError(Texts::tr("standard input cannot be read"));
         return;
     }
     const QFileInfo info(file);
     if (!info.exists())
-        throw UsageError(QStringLiteral("the batch file %1 does not exist").arg(shownName(file)));
+        throw UsageError(Texts::tr("the batch file %1 does not exist").arg(shownName(file)));
     if (info.isDir())
         throw UsageError(
-            QStringLiteral("the batch file %1 is a folder, not a CSV file").arg(shownName(file)));
+            Texts::tr("the batch file %1 is a folder, not a CSV file").arg(shownName(file)));
     in.setFileName(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        throw UsageError(QStringLiteral("the batch file %1 cannot be read: %2")
+        throw UsageError(Texts::tr("the batch file %1 cannot be read: %2")
                              .arg(shownName(file), in.errorString()));
     }
 }
@@ -81,7 +87,7 @@ struct Columns {
 QString tabHint(const CsvRecord& header) {
     for (const QString& cell : header.cells) {
         if (cell.contains(u'\t'))
-            return QStringLiteral(
+            return Texts::tr(
                 " (the cells seem to be separated by tabs; a batch file separates "
                 "them by \",\" or \";\")");
     }
@@ -98,7 +104,7 @@ Columns readHeader(const CsvRecord& header) {
     for (qsizetype i = 0; i < header.cells.size(); ++i) {
         const QString name = header.cells[i].trimmed();
         if (seen.contains(name))
-            throw UsageError(QStringLiteral("the column %1 appears twice").arg(quotedValue(name)));
+            throw UsageError(Texts::tr("the column %1 appears twice").arg(quotedValue(name)));
         seen.append(name);
         if (name == kPathColumn) {
             columns.path = i;
@@ -115,15 +121,15 @@ Columns readHeader(const CsvRecord& header) {
         } else if (known.contains(name)) {
             columns.options.append({i, name});
         } else {
-            throw UsageError(QStringLiteral("unknown column %1; the columns are path, id, "
-                                            "quantity, discount, own-price, note, %2")
+            throw UsageError(Texts::tr("unknown column %1; the columns are path, id, "
+                                       "quantity, discount, own-price, note, %2")
                                  .arg(quotedValue(name), known.join(QStringLiteral(", "))));
         }
     }
     if (columns.path < 0)
         throw UsageError(
-            QStringLiteral("the header has no column \"path\" (evaporator or "
-                           "condenser)"));
+            Texts::tr("the header has no column \"path\" (evaporator or "
+                      "condenser)"));
     return columns;
 }
 
@@ -136,7 +142,7 @@ bool switchCell(const QString& option, const QString& text) {
     if (value == QLatin1String("0") || value == QLatin1String("no") ||
         value == QLatin1String("false"))
         return false;
-    throw UsageError(QStringLiteral("%1 %2 is not a switch; write 1 or 0 (yes or no)")
+    throw UsageError(Texts::tr("%1 %2 is not a switch; write 1 or 0 (yes or no)")
                          .arg(option, quotedValue(text)));
 }
 
@@ -144,19 +150,19 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
     if (!record.fault.isEmpty())
         throw UsageError(record.fault);
     if (record.cells.size() > columns.count) {
-        throw UsageError(QStringLiteral("the row has %1 cells, the header %2")
+        throw UsageError(Texts::tr("the row has %1 cells, the header %2")
                              .arg(record.cells.size())
                              .arg(columns.count));
     }
     if (columns.id >= 0 && record.cells.value(columns.id).size() > kBoxCapacity) {
-        throw UsageError(QStringLiteral("the id %1 is longer than %2 characters")
+        throw UsageError(Texts::tr("the id %1 is longer than %2 characters")
                              .arg(quotedValue(record.cells.value(columns.id)))
                              .arg(kBoxCapacity));
     }
     Duty duty;
     duty.path = record.cells.value(columns.path).trimmed();
     if (!isPath(duty.path)) {
-        throw UsageError(QStringLiteral("the path %1 is neither evaporator nor condenser")
+        throw UsageError(Texts::tr("the path %1 is neither evaporator nor condenser")
                              .arg(quotedValue(duty.path)));
     }
     const QStringList own = dutyOptionNames(duty.path);
@@ -166,7 +172,7 @@ Duty dutyOf(const CsvRecord& record, const Columns& columns) {
             continue;
         if (!own.contains(option)) {
             throw UsageError(
-                QStringLiteral("%1 is not an option of the %2 path").arg(option, duty.path));
+                Texts::tr("%1 is not an option of the %2 path").arg(option, duty.path));
         }
         requireBoxCapacity(QStringLiteral("--") + option, text);
         if (!isFlag(option))
@@ -207,7 +213,7 @@ int quantityOf(const CsvRecord& record, const Columns& columns) {
     const int quantity = text.toInt(&ok);
     if (!ok || !isQuantity(quantity))
         throw UsageError(
-            QStringLiteral("the quantity %1 is not %2").arg(quotedValue(text), quantityRule()));
+            Texts::tr("the quantity %1 is not %2").arg(quotedValue(text), quantityRule()));
     return quantity;
 }
 
@@ -224,7 +230,7 @@ public:
     Summary(const QString& fileName, char separator)
         : m_fileName(fileName), m_file(fileName), m_separator(separator) {
         if (!m_file.open()) {
-            throw UsageError(QStringLiteral("the summary %1 cannot be written: %2")
+            throw UsageError(Texts::tr("the summary %1 cannot be written: %2")
                                  .arg(QDir::toNativeSeparators(fileName), m_file.errorString()));
         }
         write({QStringLiteral("id"), QStringLiteral("line"), QStringLiteral("path"),
@@ -265,7 +271,7 @@ public:
     QString commit() {
         if (m_file.commit())
             return {};
-        return QStringLiteral("the summary %1 could not be written: %2")
+        return Texts::tr("the summary %1 could not be written: %2")
             .arg(QDir::toNativeSeparators(m_fileName), m_file.errorString());
     }
 
@@ -309,7 +315,7 @@ struct Tally {
 
 void reportProblem(std::FILE* err, const QString& file, int line, const QString& problem) {
     const QString shown =
-        QStringLiteral("tav-cli: %1 line %2: %3\n").arg(file, QString::number(line), problem);
+        Texts::tr("tav-cli: %1 line %2: %3\n").arg(file, QString::number(line), problem);
     std::fputs(shown.toLocal8Bit().constData(), err);
 }
 
@@ -433,15 +439,15 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     CsvReader reader(input);
     const std::optional<CsvRecord> header = reader.next();
     if (!header)
-        throw UsageError(QStringLiteral("the batch file %1 is empty; its first line names the "
-                                        "columns")
+        throw UsageError(Texts::tr("the batch file %1 is empty; its first line names the "
+                                   "columns")
                              .arg(name));
     Columns columns;
     try {
         columns = readHeader(*header);
     } catch (const UsageError& error) {
         throw UsageError(
-            QStringLiteral("%1 line %2: %3%4")
+            Texts::tr("%1 line %2: %3%4")
                 .arg(name, QString::number(header->line), error.text(), tabHint(*header)));
     }
     std::optional<Summary> summary;
@@ -449,10 +455,10 @@ int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         summary.emplace(options.summaryFile, reader.separator());
 
     if (!options.pdfDir.isEmpty() && !QDir().mkpath(options.pdfDir))
-        throw UsageError(QStringLiteral("the PDF folder %1 cannot be made")
+        throw UsageError(Texts::tr("the PDF folder %1 cannot be made")
                              .arg(QDir::toNativeSeparators(options.pdfDir)));
     if (!options.chartDir.isEmpty() && !QDir().mkpath(options.chartDir))
-        throw UsageError(QStringLiteral("the chart folder %1 cannot be made")
+        throw UsageError(Texts::tr("the chart folder %1 cannot be made")
                              .arg(QDir::toNativeSeparators(options.chartDir)));
 
     DatabaseSession database(options.database);

@@ -14,18 +14,25 @@
 #include "SingleUnitQueries.h"
 #include "TdDisplay.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace tav::cli {
 
 namespace {
 
+// The messages of the command-line runs, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandRun)
+};
+
 // SQLite refuses LIKE patterns longer than this many bytes (its default limit).
 constexpr qsizetype kLikePatternBytes = 50000;
 
 void requireItem(const QString& option, const QString& value, const QStringList& allowed) {
     if (!allowed.contains(value)) {
-        throw UsageError(QStringLiteral("%1 %2 is not offered; choose one of: %3")
+        throw UsageError(Texts::tr("%1 %2 is not offered; choose one of: %3")
                              .arg(option, quotedValue(value), allowed.join(QStringLiteral(", "))));
     }
 }
@@ -45,8 +52,8 @@ QStringList firstColumn(const QueryResult& result) {
 // catalogue lists hundreds of models; the message names the first few and counts the rest.
 void requireModel(const QString& model, const QStringList& models) {
     if (models.isEmpty()) {
-        throw UsageError(QStringLiteral("--model %1 is not offered: the product database lists no "
-                                        "models")
+        throw UsageError(Texts::tr("--model %1 is not offered: the product database lists no "
+                                   "models")
                              .arg(quotedValue(model)));
     }
     constexpr qsizetype kListed = 20;
@@ -54,9 +61,9 @@ void requireModel(const QString& model, const QStringList& models) {
         return;
     QString choices = models.mid(0, kListed).join(QStringLiteral(", "));
     if (models.size() > kListed)
-        choices += QStringLiteral(" and %1 more").arg(models.size() - kListed);
-    throw UsageError(QStringLiteral("--model %1 is not offered; choose one of: %2")
-                         .arg(quotedValue(model), choices));
+        choices = Texts::tr("%1 and %2 more").arg(choices).arg(models.size() - kListed);
+    throw UsageError(
+        Texts::tr("--model %1 is not offered; choose one of: %2").arg(quotedValue(model), choices));
 }
 
 // --model must name a model of the table's model list. Looking the one model up spares reading
@@ -73,8 +80,8 @@ void requireListedModel(const ProductDatabase& database, UnitTable table, const 
 // cannot match a power supply text.
 void requireSupplyPattern(const QString& supply) {
     if (supply.toUtf8().size() > kLikePatternBytes) {
-        throw UsageError(QStringLiteral("--supply %1 is too long to match a power supply")
-                             .arg(quotedValue(supply)));
+        throw UsageError(
+            Texts::tr("--supply %1 is too long to match a power supply").arg(quotedValue(supply)));
     }
 }
 
@@ -95,28 +102,26 @@ bool fitsCurrency(double value) {
 // Calculate reads them, that it could not read or that lies beyond the range of Currency.
 QString quietEndReason(const evaporator::EvaporatorEntry& in) {
     const auto notANumber = [](const QString& what, const QString& text) {
-        return QStringLiteral("Calculate ended: %1 %2 is not a number.")
-            .arg(what, quotedValue(text));
+        return Texts::tr("Calculate ended: %1 %2 is not a number.").arg(what, quotedValue(text));
     };
     const auto outOfRange = [](const QString& what, const QString& text) {
-        return QStringLiteral("Calculate ended: %1 %2 is out of range.")
-            .arg(what, quotedValue(text));
+        return Texts::tr("Calculate ended: %1 %2 is out of range.").arg(what, quotedValue(text));
     };
-    const QString airInlet = QStringLiteral("the air-inlet temperature");
+    const QString airInlet = Texts::tr("the air-inlet temperature");
     if (in.defrost == Defrost::Air && !readable(in.airInlet))
         return notANumber(airInlet, in.airInlet);
     if (in.refrigerant == QStringLiteral("R134a") && !readable(in.td))
-        return notANumber(QStringLiteral("the TD"), in.td);
+        return notANumber(Texts::tr("the TD"), in.td);
     if (!fitsCurrency(lenientNumber(in.condensing)))
-        return outOfRange(QStringLiteral("the condensing temperature"), in.condensing);
+        return outOfRange(Texts::tr("the condensing temperature"), in.condensing);
     const double capacity = lenientNumber(in.capacity);
     if (!fitsCurrency(capacity) || !fitsCurrency(capacity * 1.2))
-        return outOfRange(QStringLiteral("the capacity"), in.capacity);
+        return outOfRange(Texts::tr("the capacity"), in.capacity);
     if (!readable(in.evaporating))
-        return notANumber(QStringLiteral("the evaporating temperature"), in.evaporating);
+        return notANumber(Texts::tr("the evaporating temperature"), in.evaporating);
     if (!readable(in.airInlet))
         return notANumber(airInlet, in.airInlet);
-    return QStringLiteral(
+    return Texts::tr(
         "Calculate ended: the temperature difference is beyond the range of the calculation.");
 }
 
@@ -146,7 +151,7 @@ ListReport loadList(SelectionRun& run, DatabaseSession& session, std::optional<i
     if (row) {
         if (*row >= list.rowCount())
             throw UsageError(
-                QStringLiteral("--row %1: the list has %2 rows").arg(*row).arg(list.rowCount()));
+                Texts::tr("--row %1: the list has %2 rows").arg(*row).arg(list.rowCount()));
         run.setCurrentRow(*row);
     }
     if (ofUnit)
@@ -242,8 +247,7 @@ TypedTemperatures typeTemperatures(const EvaporatorOptions& options, MessageSink
 void requireModelForSupply(const std::optional<QString>& model,
                            const std::optional<QString>& supply) {
     if (supply && !model)
-        throw UsageError(
-            QStringLiteral("--supply is offered in single-unit mode only, with --model"));
+        throw UsageError(Texts::tr("--supply is offered in single-unit mode only, with --model"));
 }
 
 // Single-unit mode: the model must be one of the table's, and without a supply named the
@@ -349,7 +353,7 @@ void publishCondenser(const SelectionRun& run, const condenser::TdDisplay& td,
 
 void requireBoxCapacity(const QString& option, const QString& value) {
     if (value.size() > kBoxCapacity) {
-        throw UsageError(QStringLiteral("%1 %2 is longer than its box holds (%3 characters)")
+        throw UsageError(Texts::tr("%1 %2 is longer than its box holds (%3 characters)")
                              .arg(option, quotedValue(value), QString::number(kBoxCapacity)));
     }
 }
@@ -358,7 +362,7 @@ QString quotedValue(const QString& value) {
     constexpr qsizetype kShown = 40;
     if (value.size() <= kShown)
         return u'"' + value + u'"';
-    return QStringLiteral("\"%1...\" (%2 characters)")
+    return Texts::tr("\"%1...\" (%2 characters)")
         .arg(value.left(kShown), QString::number(value.size()));
 }
 
@@ -394,7 +398,7 @@ SelectionDuty evaporatorDuty(const EvaporatorOptions& o, DatabaseSession& sessio
     requireItem(QStringLiteral("--refrigerant"), o.refrigerant, evaporator::refrigerants());
     requireItem(QStringLiteral("--power"), o.power, powerSupplies());
     if (o.klixon && o.defrost != Defrost::Electric)
-        throw UsageError(QStringLiteral("--klixon is offered with --defrost electric only"));
+        throw UsageError(Texts::tr("--klixon is offered with --defrost electric only"));
     requireModelForSupply(o.model, o.supply);
 
     const TypedTemperatures typed = typeTemperatures(o, sink);

@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -9,6 +11,11 @@
 namespace tav::cli {
 
 namespace {
+
+// The messages of the command-line runs, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandRun)
+};
 
 const QString kEvaporator = QStringLiteral("evaporator");
 const QString kCondenser = QStringLiteral("condenser");
@@ -35,11 +42,11 @@ double numberOf(const QString& option, const QString& text) {
     if (dotted) {
         const QString asDecimal = numberToText(*dotted);
         const QString asGrouped = numberToText(strictNumber(text));
-        throw UsageError(QStringLiteral("%1: %2 is ambiguous: %3 with \".\" as the decimal point, "
-                                        "%4 with \".\" grouping digits; write %3 or %4")
+        throw UsageError(Texts::tr("%1: %2 is ambiguous: %3 with \".\" as the decimal point, "
+                                   "%4 with \".\" grouping digits; write %3 or %4")
                              .arg(name, quotedValue(text), asDecimal, asGrouped));
     }
-    throw UsageError(QStringLiteral("%1: %2 is not a number").arg(name, quotedValue(text)));
+    throw UsageError(Texts::tr("%1: %2 is not a number").arg(name, quotedValue(text)));
 }
 
 bool screensRead(const QString& text, double value) {
@@ -75,8 +82,7 @@ std::optional<int> rowOption(const Duty& duty) {
     const QString text = duty.values.value(QStringLiteral("row"));
     const double row = numberOf(QStringLiteral("row"), text);
     if (row < 0 || row != std::floor(row) || row > std::numeric_limits<int>::max())
-        throw UsageError(
-            QStringLiteral("--row %1 is not a row number from 0").arg(quotedValue(text)));
+        throw UsageError(Texts::tr("--row %1 is not a row number from 0").arg(quotedValue(text)));
     return static_cast<int>(row);
 }
 
@@ -86,7 +92,7 @@ Defrost defrostOption(const Duty& duty, Defrost fallback) {
     const QString value = duty.values.value(QStringLiteral("defrost"));
     if (const std::optional<Defrost> defrost = evaporator::defrostNamed(value))
         return *defrost;
-    throw UsageError(QStringLiteral("--defrost %1 is not offered; choose one of: %2")
+    throw UsageError(Texts::tr("--defrost %1 is not offered; choose one of: %2")
                          .arg(quotedValue(value), evaporator::defrostNames()));
 }
 
@@ -176,8 +182,8 @@ SelectionReport runDutyOf(const Duty& duty, DatabaseSession& database,
         return runEvaporatorDuty(duty, database, unit);
     if (duty.path == kCondenser)
         return runCondenserDuty(duty, database, unit);
-    throw UsageError(QStringLiteral("the path %1 is neither evaporator nor condenser")
-                         .arg(quotedValue(duty.path)));
+    throw UsageError(
+        Texts::tr("the path %1 is neither evaporator nor condenser").arg(quotedValue(duty.path)));
 }
 
 }  // namespace

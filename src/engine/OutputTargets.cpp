@@ -2,16 +2,27 @@
 
 #include "CommandRun.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace tav::cli {
 
+namespace {
+
+// The messages of the command-line runs, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandRun)
+};
+
+}  // namespace
+
 ProtectedFiles protectedFiles(const QString& database, const QString& batchInput) {
     ProtectedFiles files = tav::protectedFiles(database);
     if (batchInput == QLatin1String("-"))
-        files.add(QStringLiteral("/dev/stdin"), QStringLiteral("the batch's input"));
+        files.add(QStringLiteral("/dev/stdin"), Texts::tr("the batch's input"));
     else if (!batchInput.isEmpty())
-        files.add(batchInput, QStringLiteral("the batch's input file"));
+        files.add(batchInput, Texts::tr("the batch's input file"));
     return files;
 }
 
@@ -28,9 +39,8 @@ bool flushStandardOutput(std::FILE* out, std::FILE* err) {
     const int reason = errno != 0 ? errno : EIO;
     if (!reported) {
         reported = true;
-        const QString message =
-            QStringLiteral("tav-cli: standard output could not be written: %1\n")
-                .arg(qt_error_string(reason));
+        const QString message = Texts::tr("tav-cli: standard output could not be written: %1\n")
+                                    .arg(qt_error_string(reason));
         std::fputs(message.toLocal8Bit().constData(), err);
     }
     return false;

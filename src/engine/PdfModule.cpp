@@ -11,6 +11,11 @@ namespace tav::cli {
 
 namespace {
 
+// The messages of the command-line runs, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandRun)
+};
+
 struct LoadedModule {
     QLibrary library;
     MakePdfApplication makeApplication = nullptr;
@@ -66,20 +71,20 @@ QString pdfModuleError() {
 QString writePdf(const QString& fileName, const QString& title, const ReportLayout& layout,
                  const ReportRecord& record, const QLocale& locale) {
     if (!load())
-        return QStringLiteral("the PDF writer cannot be loaded");
+        return Texts::tr("the PDF writer cannot be loaded");
     QByteArray pdf;
     if (!module().paint(&pdf, &title, &layout, &record, &locale))
-        return QStringLiteral("the page could not be painted");
+        return Texts::tr("the page could not be painted");
     return writeFileWhole(fileName, pdf);
 }
 
 QString writeQuotationPdf(const QString& fileName, const QString& title, const Quotation& quotation,
                           const QLocale& locale) {
     if (!load())
-        return QStringLiteral("the PDF writer cannot be loaded");
+        return Texts::tr("the PDF writer cannot be loaded");
     QByteArray pdf;
     if (!module().paintQuotation(&pdf, &title, &quotation, &locale))
-        return QStringLiteral("the quotation could not be painted");
+        return Texts::tr("the quotation could not be painted");
     return writeFileWhole(fileName, pdf);
 }
 
@@ -89,10 +94,10 @@ bool isSvgName(const QString& fileName) {
 
 QString writeChart(const QString& fileName, const CapacityChart& chart, const QLocale& locale) {
     if (!load())
-        return QStringLiteral("the chart writer cannot be loaded");
+        return Texts::tr("the chart writer cannot be loaded");
     QByteArray picture;
     if (!module().paintChart(&picture, &chart, &locale, isSvgName(fileName)))
-        return QStringLiteral("the chart could not be drawn");
+        return Texts::tr("the chart could not be drawn");
     return writeFileWhole(fileName, picture);
 }
 

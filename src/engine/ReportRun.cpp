@@ -1,14 +1,25 @@
 #include "ReportRun.h"
 
+#include "Language.h"
 #include "PdfModule.h"
 #include "ProgramFolder.h"
 #include "ReportPrintStep.h"
 #include "RunChart.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace tav::cli {
+
+namespace {
+
+// The messages of the command-line runs, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandRun)
+};
+
+}  // namespace
 
 PrintOptions printOptions(const QCommandLineParser& parser) {
     PrintOptions options;
@@ -18,6 +29,7 @@ PrintOptions printOptions(const QCommandLineParser& parser) {
     };
     options.pdf = value("pdf");
     ProjectDetails& project = options.project;
+    project.language = programLanguage();  // the run's
     project.txtpro = value("project").value_or(QString());
     project.txtcus = value("customer").value_or(QString());
     project.txtExtra = value("extra").value_or(QString());
@@ -58,8 +70,8 @@ PrintOutcome finishPrint(SelectionReport& report, const PreparedReport& prepared
                          const PrintOptions& options, const QString& writeFailure) {
     PrintOutcome outcome;
     if (options.pdf && !writeFailure.isEmpty()) {
-        outcome.writeFailure = u"The PDF file " + QDir::toNativeSeparators(*options.pdf) +
-                               u" could not be written: " + writeFailure + u'.';
+        outcome.writeFailure = Texts::tr("The PDF file %1 could not be written: %2.")
+                                   .arg(QDir::toNativeSeparators(*options.pdf), writeFailure);
         report.messages.append(outcome.writeFailure);
         return outcome;
     }
@@ -83,10 +95,11 @@ QString writeListChart(SelectionReport& report, const QString& fileName) {
     const QString shown = QDir::toNativeSeparators(fileName);
     QString failure;
     if (!report.run || !report.run->hasList()) {
-        failure = u"The chart file " + shown + u" is not written: the duty reached no list.";
+        failure =
+            Texts::tr("The chart file %1 is not written: the duty reached no list.").arg(shown);
     } else if (const QString reason = writeChart(fileName, capacityChartOf(*report.run), QLocale());
                !reason.isEmpty()) {
-        failure = u"The chart file " + shown + u" could not be written: " + reason + u'.';
+        failure = Texts::tr("The chart file %1 could not be written: %2.").arg(shown, reason);
     }
     if (!failure.isEmpty())
         report.messages.append(failure);

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +40,11 @@ QStringList ListRows::value(qsizetype row) const {
 }
 
 namespace {
+
+// The messages of the command-line runs, in the program's language when they are made.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SelectionReport)
+};
 
 QJsonArray toJsonArray(const QStringList& texts) {
     QJsonArray array;
@@ -291,8 +297,12 @@ void writeCompactJsonTo(Output& out, const SelectionReport& report, const QJsonO
 // the cells, which are formatted again as they are written, so that no row is held as text.
 void writeAlignedTable(Output& out, const QStringList& headings, const ListRows& rows) {
     const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
+    // The headings as the selection grid shows them, in the program's language.
+    QStringList shownHeadings;
+    for (const QString& heading : headings)
+        shownHeadings.append(QCoreApplication::translate("SelectionList", heading.toUtf8()));
     QList<qsizetype> widths;
-    for (const QString& heading : headings) widths.append(heading.size());
+    for (const QString& heading : shownHeadings) widths.append(heading.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
         for (qsizetype i = 0; i < rows.cellCount(r) && i < widths.size(); ++i) {
             if (i != hidden)
@@ -313,29 +323,29 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
         }
         out << QStringView(line).trimmed() << '\n';
     };
-    writeLine(headings.size(), [&](qsizetype i) { return headings[i]; });
+    writeLine(headings.size(), [&](qsizetype i) { return shownHeadings[i]; });
     for (qsizetype r = 0; r < rows.size(); ++r)
         writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
 }
 
 void writeTextTo(Output& out, const SelectionReport& report) {
-    out << QStringLiteral("Capacity factor: %1\nCapacity window: %2 .. %3 kW\n")
+    out << Texts::tr("Capacity factor: %1\nCapacity window: %2 .. %3 kW\n")
                .arg(report.factor, report.windowMin, report.windowMax);
     if (!report.list) {
-        out << "No hand-over: the input screen stays.\n";
+        out << Texts::tr("No hand-over: the input screen stays.\n");
         return;
     }
     const ListReport& list = *report.list;
     if (list.rows.isEmpty()) {
-        out << "No model listed.\n";
+        out << Texts::tr("No model listed.\n");
         return;
     }
     writeAlignedTable(out, list.columns, list.rows);
-    out << QStringLiteral("Current row %1: %2 (picture %3), capacity %4 kW\n")
+    out << Texts::tr("Current row %1: %2 (picture %3), capacity %4 kW\n")
                .arg(list.current)
                .arg(list.pdf, list.pic, list.capacityget);
     if (report.datasheet) {
-        out << "\nData sheet:\n";
+        out << Texts::tr("\nData sheet:\n");
         for (const QString& line : report.datasheet->textLines()) out << line << '\n';
     }
 }
@@ -382,7 +392,7 @@ QString messagesText(const SelectionReport& report) {
         while (next < messages.size() && messages[next] == messages[first]) ++next;
         text += messages[first];
         if (next - first > 1)
-            text += QStringLiteral(" (%1 times)").arg(next - first);
+            text += Texts::tr(" (%1 times)").arg(next - first);
         text += u'\n';
         first = next;
     }

@@ -30,10 +30,12 @@ QList<QJsonObject> ToolRun::jsonLines() const {
 
 namespace {
 
-void prepare(QProcess& process, const QString& lang) {
+void prepare(QProcess& process, const QString& lang,
+             const QList<QPair<QString, QString>>& variables = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LANG"), lang);
     env.insert(QStringLiteral("LC_ALL"), lang);
+    for (const auto& [name, value] : variables) env.insert(name, value);
     process.setProcessEnvironment(env);
 }
 
@@ -63,7 +65,7 @@ ToolRun runTool(const QStringList& arguments, const QString& lang, const QByteAr
 
 ToolRun runTool(const ToolStart& start, const QStringList& arguments, const QString& lang) {
     QProcess process;
-    prepare(process, lang);
+    prepare(process, lang, start.environment);
     if (!start.standardOutputFile.isEmpty())
         process.setStandardOutputFile(start.standardOutputFile, start.appendToStandardOutputFile
                                                                     ? QIODevice::Append

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ struct ToolStart {
     // Polled while the tool runs; once it holds, the tool gets the signal (exitCode is then -1).
     std::function<bool()> signalWhen;
     int signal = 0;
+    // Variables set in the tool's environment besides LANG and LC_ALL (LANGUAGE, for instance).
+    QList<QPair<QString, QString>> environment;
 };
 
 ToolRun runTool(const ToolStart& start, const QStringList& arguments,
