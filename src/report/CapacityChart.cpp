@@ -30,9 +30,13 @@ QString elided(const QString& text, double width, const TextWidth& textWidth) {
     return cut + ellipsis;
 }
 
-// A text of the chart in its language.
+// A text of the chart in a language.
+QString chartText(Language language, const char* english) {
+    return TextCatalog::of(language).translate("CapacityChart", english);
+}
+
 QString text(const CapacityChart& chart, const char* english) {
-    return TextCatalog::of(chart.language).translate("CapacityChart", english);
+    return chartText(chart.language, english);
 }
 
 QString valueText(const CapacityChart& chart, const ChartRow& row, const QLocale& locale) {
@@ -87,8 +91,7 @@ QString chartCapacityText(Currency capacity, const QLocale& locale) {
 
 QString chartReserveText(std::optional<double> reserve, const QLocale& locale, Language language) {
     if (!reserve || !std::isfinite(*reserve))
-        return TextCatalog::of(language).translate("CapacityChart",
-                                                   QT_TRANSLATE_NOOP("CapacityChart", "N/A"));
+        return chartText(language, QT_TRANSLATE_NOOP("CapacityChart", "N/A"));
     const QString sign = *reserve > 0 ? QStringLiteral("+") : QString();
     return sign + formatNumber(*reserve, QStringLiteral("##0.##"), locale) + QStringLiteral(" %");
 }

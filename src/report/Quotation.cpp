@@ -565,10 +565,8 @@ int quotationPageCount(const Quotation& quotation, const QLocale& locale) {
 }
 
 QString pageFooter(int page, int pageCount, Language language) {
-    return TextCatalog::of(language)
-        .translate("Quotation", QT_TRANSLATE_NOOP("Quotation", "Page %1 of %2"))
-        .arg(page)
-        .arg(pageCount);
+    const char* const footer = QT_TRANSLATE_NOOP("Quotation", "Page %1 of %2");
+    return TextCatalog::of(language).translate("Quotation", footer).arg(page).arg(pageCount);
 }
 
 }  // namespace tav
