@@ -30,9 +30,18 @@ QString elided(const QString& text, double width, const TextWidth& textWidth) {
     return cut + ellipsis;
 }
 
-QString valueText(const ChartRow& row, const QLocale& locale) {
+// A text of the chart in a language.
+QString chartText(Language language, const char* english) {
+    return TextCatalog::of(language).translate("CapacityChart", english);
+}
+
+QString text(const CapacityChart& chart, const char* english) {
+    return chartText(chart.language, english);
+}
+
+QString valueText(const CapacityChart& chart, const ChartRow& row, const QLocale& locale) {
     return chartCapacityText(row.capacity, locale) + QStringLiteral("  ") +
-           chartReserveText(row.reserve, locale);
+           chartReserveText(row.reserve, locale, chart.language);
 }
 
 bool inKilowatts(const CapacityChart& chart) {
@@ -80,9 +89,9 @@ QString chartCapacityText(Currency capacity, const QLocale& locale) {
     return amountText(capacity.toDouble(), locale);
 }
 
-QString chartReserveText(std::optional<double> reserve, const QLocale& locale) {
+QString chartReserveText(std::optional<double> reserve, const QLocale& locale, Language language) {
     if (!reserve || !std::isfinite(*reserve))
-        return QStringLiteral("N/A");
+        return chartText(language, QT_TRANSLATE_NOOP("CapacityChart", "N/A"));
     const QString sign = *reserve > 0 ? QStringLiteral("+") : QString();
     return sign + formatNumber(*reserve, QStringLiteral("##0.##"), locale) + QStringLiteral(" %");
 }
@@ -104,7 +113,7 @@ ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineH
     double valueWidth = 0;
     for (const ChartRow& row : chart.rows) {
         labelWidth = std::max(labelWidth, textWidth(row.label));
-        valueWidth = std::max(valueWidth, textWidth(valueText(row, locale)));
+        valueWidth = std::max(valueWidth, textWidth(valueText(chart, row, locale)));
     }
     labelWidth = std::min(labelWidth, width / 3);
     const double left = margin + labelWidth + gap;
@@ -117,8 +126,9 @@ ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineH
         return left + (right - left) * (clamped - range.bottom) / (range.top - range.bottom);
     };
 
-    g.requiredText = kilowatts ? QStringLiteral("Required ") + amountText(chart.required, locale)
-                               : QStringLiteral("Required duty");
+    g.requiredText = kilowatts ? text(chart, QT_TRANSLATE_NOOP("CapacityChart", "Required %1"))
+                                     .arg(amountText(chart.required, locale))
+                               : text(chart, QT_TRANSLATE_NOOP("CapacityChart", "Required duty"));
     const double plotTop = margin + lineHeight + gap;
     g.requiredTextRect = QRectF(0, margin, textWidth(g.requiredText), lineHeight);
     g.requiredX = xOf(kilowatts ? chart.required : 0);
@@ -136,7 +146,7 @@ ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineH
         bar.rect = QRectF(std::min(base, end), y, std::abs(end - base), barHeight);
         bar.label = elided(row.label, labelWidth, textWidth);
         bar.labelRect = QRectF(margin, y, labelWidth, barHeight);
-        bar.value = valueText(row, locale);
+        bar.value = valueText(chart, row, locale);
         bar.valueRect = QRectF(right + gap, y, valueWidth, barHeight);
         bar.current = row.current;
         g.bars.append(bar);
@@ -152,16 +162,20 @@ ChartGeometry layOutChart(const CapacityChart& chart, double width, double lineH
     for (double value = range.bottom; value <= range.top + step / 2; value += step)
         g.ticks.append(
             {xOf(value), tickText(std::abs(value) < step / 2 ? 0 : value, chart.scale, locale)});
-    g.axisTitle = kilowatts ? QStringLiteral("Corrected capacity (kW)")
-                            : QStringLiteral("Capacity reserve against the required duty (%)");
+    g.axisTitle =
+        kilowatts
+            ? text(chart, QT_TRANSLATE_NOOP("CapacityChart", "Corrected capacity (kW)"))
+            : text(chart, QT_TRANSLATE_NOOP("CapacityChart",
+                                            "Capacity reserve against the required duty (%)"));
     const double titleTop = plotBottom + lineHeight * 1.5;
     g.axisTitleRect = QRectF(left + (right - left) / 2 - textWidth(g.axisTitle) / 2, titleTop,
                              textWidth(g.axisTitle), lineHeight);
     double bottom = titleTop + lineHeight;
     if (kilowatts) {
-        g.windowText = QStringLiteral("Shaded: the window of the list, ") +
-                       formatNumber(chart.windowMin, QStringLiteral("#####0.00"), locale) +
-                       QStringLiteral(" to ") + amountText(chart.windowMax, locale);
+        g.windowText = text(chart, QT_TRANSLATE_NOOP("CapacityChart",
+                                                     "Shaded: the window of the list, %1 to %2"))
+                           .arg(formatNumber(chart.windowMin, QStringLiteral("#####0.00"), locale),
+                                amountText(chart.windowMax, locale));
         g.windowTextRect = QRectF(left, bottom, textWidth(g.windowText), lineHeight);
         bottom = g.windowTextRect.bottom();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "Language.h"
 
 #include <QList>
 #include <QLocale>
@@ -46,6 +47,7 @@ struct CapacityChart {
     // the whole. shownCount -1: from firstShown to the end.
     qsizetype firstShown = 0;
     qsizetype shownCount = -1;
+    Language language = Language::English;  // the language of the chart's own words
 
     // The rows drawn.
     QList<ChartRow> shownRows() const { return rows.mid(firstShown, shownCount); }
@@ -57,7 +59,8 @@ ChartRange chartRange(const CapacityChart& chart);
 
 // The texts of a bar, as the list and the data sheet show its figures: "17.48 kW" and "+4.55 %".
 QString chartCapacityText(Currency capacity, const QLocale& locale = QLocale());
-QString chartReserveText(std::optional<double> reserve, const QLocale& locale = QLocale());
+QString chartReserveText(std::optional<double> reserve, const QLocale& locale = QLocale(),
+                         Language language = Language::English);
 
 // The width a text takes in the chart's font, in the chart's units.
 using TextWidth = std::function<double(const QString&)>;

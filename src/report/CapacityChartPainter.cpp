@@ -107,7 +107,8 @@ QByteArray chartSvg(const CapacityChart& chart, double width, const QLocale& loc
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setResolution(kScreenResolution);
-    generator.setTitle(QStringLiteral("Capacity chart"));
+    const char* const title = QT_TRANSLATE_NOOP("CapacityChart", "Capacity chart");
+    generator.setTitle(TextCatalog::of(chart.language).translate("CapacityChart", title));
     const QFont font = chartFont();
     const ChartGeometry geometry = layOutChart(chart, width, font, locale);
     generator.setSize(geometry.size.toSize());

@@ -5,6 +5,7 @@
 #include "ProtectedFiles.h"
 #include "ReportPainter.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -14,6 +15,10 @@
 namespace tav {
 
 namespace {
+
+struct DataReport1Texts {
+    Q_DECLARE_TR_FUNCTIONS(DataReport1)
+};
 
 DataReport1::PdfFileChooser& pdfFileChooser() {
     static DataReport1::PdfFileChooser chooser = pdfExport::askForFile;
@@ -44,7 +49,7 @@ bool DataReport1::exportPdf(const QString& fileName, QString* error) const {
     if (const std::optional<QString> role =
             protectedFiles(databaseSettings::location()).roleOf(fileName)) {
         if (error)
-            *error = u"it is " + *role + u", which is never overwritten";
+            *error = DataReport1Texts::tr("it is %1, which is never overwritten").arg(*role);
         return false;
     }
     return writeReportPdf(fileName, m_report.title, m_report.layout, m_report.record, m_locale,
@@ -79,7 +84,8 @@ void DataReport1::showModal(QWidget* parent) {
 
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("DataReport1"));
-    dialog.setWindowTitle(m_report.layout.previewCaption);
+    dialog.setWindowTitle(
+        DataReport1Texts::tr(m_report.layout.previewCaption.toUtf8().constData()));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { printPage(*target); });
     addExportAction(dialog);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -20,11 +21,19 @@
 
 namespace tav::pdfExport {
 
+namespace {
+
+struct PdfExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(PdfExport)
+};
+
+}  // namespace
+
 QString askForFile(QWidget* parent, const QString& suggestedFileName) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export PDF"),
+    return QFileDialog::getSaveFileName(parent, PdfExportTexts::tr("Export PDF"),
                                         QDir(folder).filePath(suggestedFileName),
-                                        QStringLiteral("PDF files (*.pdf)"));
+                                        PdfExportTexts::tr("PDF files (*.pdf)"));
 }
 
 QString safeFileName(QString name) {
@@ -49,14 +58,15 @@ bool writeReported(const QString& fileName, const Writer& write) {
     QString error;
     if (write(fileName, &error))
         return true;
-    showMessage(u"The PDF file " + QDir::toNativeSeparators(fileName) + u" could not be written: " +
-                error + u'.');
+    showMessage(PdfExportTexts::tr("The PDF file %1 could not be written: %2.")
+                    .arg(QDir::toNativeSeparators(fileName), error));
     return false;
 }
 
 namespace {
 
-// Keys for the commands the preview offers on its tool bar, found by their texts. The zoom
+// Keys for the commands the preview offers on its tool bar, found by their texts (Qt's own, in the
+// program's language). The zoom
 // buttons zoom on their clicks (so that a button held down repeats), not through their commands:
 // their keys click them.
 struct PreviewKey {
@@ -105,7 +115,8 @@ void clickByKey(QPrintPreviewDialog& dialog, QAction& command, const QKeySequenc
 void offerKeys(QPrintPreviewDialog& dialog) {
     for (QAction* action : dialog.findChildren<QAction*>()) {
         for (const PreviewKey& entry : kPreviewKeys) {
-            if (action->text() != QLatin1String(entry.command))
+            if (action->text() != QLatin1String(entry.command) &&
+                action->text() != QCoreApplication::translate("QPrintPreviewDialog", entry.command))
                 continue;
             if (entry.clicksTheButton)
                 clickByKey(dialog, *action, QKeySequence(entry.key));
@@ -114,14 +125,14 @@ void offerKeys(QPrintPreviewDialog& dialog) {
         }
     }
     if (auto* zoom = dialog.findChild<QComboBox*>())
-        zoom->setAccessibleName(QStringLiteral("Zoom"));
+        zoom->setAccessibleName(PdfExportTexts::tr("Zoom"));
     for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
         if (qobject_cast<QComboBox*>(box->parentWidget()) == nullptr)
-            box->setAccessibleName(QStringLiteral("Page"));
+            box->setAccessibleName(PdfExportTexts::tr("Page"));
     if (auto* page = dialog.findChild<QPrintPreviewWidget*>()) {
-        page->setAccessibleName(QStringLiteral("Page preview"));
+        page->setAccessibleName(PdfExportTexts::tr("Page preview"));
         for (QWidget* view : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            view->setAccessibleName(QStringLiteral("Page preview"));
+            view->setAccessibleName(PdfExportTexts::tr("Page preview"));
     }
 }
 
@@ -129,7 +140,7 @@ void offerKeys(QPrintPreviewDialog& dialog) {
 
 QAction* addExportAction(QPrintPreviewDialog& dialog, std::function<void()> exportNow) {
     offerKeys(dialog);
-    auto* action = new QAction(QStringLiteral("Export PDF..."), &dialog);
+    auto* action = new QAction(PdfExportTexts::tr("Export PDF..."), &dialog);
     action->setObjectName(QStringLiteral("ExportPdf"));
     setKey(*action, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(action, &QAction::triggered, &dialog, std::move(exportNow));

@@ -15,6 +15,11 @@ namespace tav {
 
 namespace {
 
+// A text of the quotation in its language.
+QString text(const Quotation& quotation, const char* english) {
+    return TextCatalog::of(quotation.language).translate("Quotation", english);
+}
+
 // The cover uses the data sheet's page: the same width and margins, and no taller than the
 // sheet, so that both are drawn at the same scale and leave the same room for the footer.
 const ReportLayout& sheetPage() {
@@ -100,14 +105,14 @@ struct Column {
 
 // The table's columns across the page, in twips.
 constexpr Column kColumns[] = {
-    {"Name", "Item", 300, 1800, Alignment::Left},
-    {"Quantity", "Qty", 2150, 400, Alignment::Right},
-    {"Model", "Model", 2600, 2150, Alignment::Left},
-    {"Duty", "Duty", 4800, 1850, Alignment::Left},
-    {"Capacity", "Capacity\nkW", 6700, 800, Alignment::Right},
-    {"Reserve", "Reserve\n%", 7550, 650, Alignment::Right},
-    {"UnitPrice", "Unit Price\nUSD", 8250, 1000, Alignment::Right},
-    {"LinePrice", "Price\nUSD", 9300, 1035, Alignment::Right},
+    {"Name", QT_TRANSLATE_NOOP("Quotation", "Item"), 300, 1800, Alignment::Left},
+    {"Quantity", QT_TRANSLATE_NOOP("Quotation", "Qty"), 2150, 400, Alignment::Right},
+    {"Model", QT_TRANSLATE_NOOP("Quotation", "Model"), 2600, 2150, Alignment::Left},
+    {"Duty", QT_TRANSLATE_NOOP("Quotation", "Duty"), 4800, 1850, Alignment::Left},
+    {"Capacity", QT_TRANSLATE_NOOP("Quotation", "Capacity\nkW"), 6700, 800, Alignment::Right},
+    {"Reserve", QT_TRANSLATE_NOOP("Quotation", "Reserve\n%"), 7550, 650, Alignment::Right},
+    {"UnitPrice", QT_TRANSLATE_NOOP("Quotation", "Unit Price\nUSD"), 8250, 1000, Alignment::Right},
+    {"LinePrice", QT_TRANSLATE_NOOP("Quotation", "Price\nUSD"), 9300, 1035, Alignment::Right},
 };
 constexpr int kTextColumns = 6;  // the columns before the prices
 constexpr int kTableLeft = 300;
@@ -164,22 +169,23 @@ ReportSection detailsSection(const Quotation& quotation, const QLocale& locale,
     logo.height = 1500;
     controls.push_back(logo);
     controls.push_back(label(QStringLiteral("Title"), 4800, 0, 5800, 500,
-                             QStringLiteral("Quotation"), font(18, true)));
+                             text(quotation, QT_TRANSLATE_NOOP("Quotation", "Quotation")),
+                             font(18, true)));
     const struct {
         const char* name;
         const char* caption;
         QString value;
     } details[] = {
-        {"Project", "Project", quotation.project},
-        {"Customer", "Customer", quotation.customer},
-        {"Date", "Date", reportDate(quotation.date, locale)},
+        {"Project", QT_TRANSLATE_NOOP("Quotation", "Project"), quotation.project},
+        {"Customer", QT_TRANSLATE_NOOP("Quotation", "Customer"), quotation.customer},
+        {"Date", QT_TRANSLATE_NOOP("Quotation", "Date"), reportDate(quotation.date, locale)},
     };
     int top = 600;
     for (const auto& detail : details) {
         const QString name = QString::fromLatin1(detail.name);
         const int height = linesHeight(estimatedLines(lines, detail.value, 4300, 12), 12);
         controls.push_back(label(name + u"Caption", 4800, top, 1470, 315,
-                                 QString::fromLatin1(detail.caption), font(12, true)));
+                                 text(quotation, detail.caption), font(12, true)));
         controls.push_back(label(name, 6300, top, 4300, height, detail.value, font(12)));
         top += height + 115;
     }
@@ -192,28 +198,31 @@ ReportSection detailsSection(const Quotation& quotation, const QLocale& locale,
 
 ReportSection continuedSection(const Quotation& quotation) {
     ReportSection section{QStringLiteral("CoverContinued"), kContinuedHeight, {}};
-    section.controls.push_back(label(QStringLiteral("Continued"), kTableLeft, 0, kTableWidth, 400,
-                                     quotation.title() + u" (continued)", font(12, true)));
+    section.controls.push_back(label(
+        QStringLiteral("Continued"), kTableLeft, 0, kTableWidth, 400,
+        text(quotation, QT_TRANSLATE_NOOP("Quotation", "%1 (continued)")).arg(quotation.title()),
+        font(12, true)));
     return section;
 }
 
-ReportSection headingSection() {
+ReportSection headingSection(const Quotation& quotation) {
     ReportSection section{QStringLiteral("CoverHeading"), kHeadingHeight, {}};
     for (const Column& c : kColumns)
         section.controls.push_back(label(QString::fromLatin1(c.name) + u"Heading", c.left, 0,
-                                         c.width, 440, QString::fromLatin1(c.caption),
-                                         font(8.25, true), c.alignment));
+                                         c.width, 440, text(quotation, c.caption), font(8.25, true),
+                                         c.alignment));
     section.controls.push_back(rule(QStringLiteral("HeadingRule"), 480));
     return section;
 }
 
 // A line price or the total as printed; a sum beyond the range of money (an absurd quantity)
 // prints as such instead of ending the print.
-QString printedAmount(const std::function<Currency()>& amount, const QLocale& locale) {
+QString printedAmount(const Quotation& quotation, const std::function<Currency()>& amount,
+                      const QLocale& locale) {
     try {
         return moneyText(amount(), locale);
     } catch (const OverflowError&) {
-        return QStringLiteral("too large");
+        return text(quotation, QT_TRANSLATE_NOOP("Quotation", "too large"));
     }
 }
 
@@ -228,10 +237,11 @@ struct Cell {
 
 // The cells of a line's row: the texts of the columns, then the unit and line price, or the own
 // price text across both price columns.
-std::vector<Cell> rowCells(const QuotationLine& line, const QLocale& locale) {
+std::vector<Cell> rowCells(const Quotation& quotation, const QuotationLine& line,
+                           const QLocale& locale) {
     const QString reserve = line.reserve && std::isfinite(*line.reserve)
                                 ? formatNumber(*line.reserve, QStringLiteral("##0.##"), locale)
-                                : QStringLiteral("N/A");
+                                : text(quotation, QT_TRANSLATE_NOOP("Quotation", "N/A"));
     const QString texts[kTextColumns] = {
         line.name, locale.toString(line.quantity), line.model, line.duty, line.capacity, reserve};
     std::vector<Cell> cells;
@@ -249,7 +259,8 @@ std::vector<Cell> rowCells(const QuotationLine& line, const QLocale& locale) {
         cells.push_back({QStringLiteral("UnitPrice"), unit.left, unit.width, Alignment::Right,
                          moneyText(*line.unitPrice, locale)});
         cells.push_back({QStringLiteral("LinePrice"), total.left, total.width, Alignment::Right,
-                         printedAmount([&line] { return *line.linePrice(); }, locale)});
+                         printedAmount(
+                             quotation, [&line] { return *line.linePrice(); }, locale)});
     }
     if (!line.note.trimmed().isEmpty()) {
         const Column& duty = column("Duty");
@@ -304,7 +315,8 @@ ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {
                              total.left - kTableLeft - 100, 300, totalCaption(quotation),
                              font(9.75, true), Alignment::Right));
     controls.push_back(label(QStringLiteral("Total"), total.left - 300, 160, total.width + 300, 300,
-                             printedAmount([&quotation] { return quotation.total(); }, locale),
+                             printedAmount(
+                                 quotation, [&quotation] { return quotation.total(); }, locale),
                              font(9.75, true), Alignment::Right));
     controls.push_back(label(QStringLiteral("OwnPriceNote"), kTableLeft, 560, kTableWidth, 500,
                              ownPriceNote(quotation), font(8.25), Alignment::Right));
@@ -315,6 +327,7 @@ ReportSection totalSection(const Quotation& quotation, const QLocale& locale) {
 CapacityChart itemsChart(const Quotation& quotation) {
     CapacityChart chart;
     chart.scale = ChartScale::PercentOfDuty;
+    chart.language = quotation.language;
     for (const QuotationLine& line : quotation.lines) {
         ChartRow row;
         row.label = line.name;
@@ -334,13 +347,15 @@ constexpr int kChartTitleHeight = 360;
 constexpr int kChartSpaceBelow = 200;
 
 // The section of a part of the items' chart, titled on the first part.
-ReportSection chartSection(const CapacityChart& part, bool first, const QLocale& locale) {
+ReportSection chartSection(const Quotation& quotation, const CapacityChart& part, bool first,
+                           const QLocale& locale) {
     ReportSection section{QStringLiteral("CoverChart"), 0, {}};
     int top = 0;
     if (first) {
-        section.controls.push_back(label(QStringLiteral("ChartTitle"), kTableLeft, 0, kTableWidth,
-                                         300, QStringLiteral("Capacity against the required duty"),
-                                         font(9.75, true)));
+        section.controls.push_back(label(
+            QStringLiteral("ChartTitle"), kTableLeft, 0, kTableWidth, 300,
+            text(quotation, QT_TRANSLATE_NOOP("Quotation", "Capacity against the required duty")),
+            font(9.75, true)));
         top = kChartTitleHeight;
     }
     ReportControl chart =
@@ -373,7 +388,7 @@ void addItemsChart(std::vector<ReportLayout>& cover, const Quotation& quotation,
     const auto heightOf = [&](qsizetype shown, bool first) {
         CapacityChart part = all;
         part.shownCount = shown;
-        return chartSection(part, first, locale).height;
+        return chartSection(quotation, part, first, locale).height;
     };
     const int perBar = heightOf(1, false) - heightOf(0, false);
     const int titleRoom = heightOf(0, true) - heightOf(0, false);
@@ -396,11 +411,11 @@ void addItemsChart(std::vector<ReportLayout>& cover, const Quotation& quotation,
         CapacityChart part = all;
         part.firstShown = done;
         part.shownCount = fits;
-        ReportSection section = chartSection(part, first, locale);
+        ReportSection section = chartSection(quotation, part, first, locale);
         // Rounded to whole twips the estimate may be a twip short: one bar fewer then.
         while (part.shownCount > 1 && cover.back().height() + section.height > pageHeight) {
             --part.shownCount;
-            section = chartSection(part, first, locale);
+            section = chartSection(quotation, part, first, locale);
         }
         done += part.shownCount;
         cover.back().sections.push_back(std::move(section));
@@ -414,7 +429,7 @@ void startPage(std::vector<ReportLayout>& cover, const Quotation& quotation, con
     ReportLayout layout = coverPage(quotation);
     layout.sections.push_back(cover.empty() ? detailsSection(quotation, locale, lines)
                                             : continuedSection(quotation));
-    layout.sections.push_back(headingSection());
+    layout.sections.push_back(headingSection(quotation));
     layout.sections.push_back(ReportSection{QStringLiteral("CoverLines"), 0, {}});
     cover.push_back(std::move(layout));
 }
@@ -460,7 +475,7 @@ int Quotation::pricedCount() const {
 
 QString Quotation::title() const {
     const QString trimmed = project.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("Quotation") : trimmed;
+    return trimmed.isEmpty() ? text(*this, QT_TRANSLATE_NOOP("Quotation", "Quotation")) : trimmed;
 }
 
 QuotationLine quotationLine(const QString& name, int quantity, const QString& duty,
@@ -473,7 +488,7 @@ QuotationLine quotationLine(const QString& name, int quantity, const QString& du
     const ReportRecord& record = sheet.record;
     line.model = record.text(ReportRecord::indexOf(QStringLiteral("Model")), locale);
     if (const ReportControl* capacity = sheet.layout.control(QStringLiteral("Text1")))
-        line.capacity = printedText(*capacity, record, locale);
+        line.capacity = printedText(*capacity, record, locale, sheet.layout.language);
     line.capacityValue = sheet.capacity;
     line.reserve = sheet.reserve;
     if (ownPrice)
@@ -499,8 +514,9 @@ QString moneyText(Currency amount, const QLocale& locale) {
 
 QString totalCaption(const Quotation& quotation) {
     const int priced = quotation.pricedCount();
-    return priced == 1 ? QStringLiteral("Total of 1 priced item")
-                       : QStringLiteral("Total of %1 priced items").arg(priced);
+    return priced == 1 ? text(quotation, QT_TRANSLATE_NOOP("Quotation", "Total of 1 priced item"))
+                       : text(quotation, QT_TRANSLATE_NOOP("Quotation", "Total of %1 priced items"))
+                             .arg(priced);
 }
 
 QString ownPriceNote(const Quotation& quotation) {
@@ -508,8 +524,14 @@ QString ownPriceNote(const Quotation& quotation) {
     if (own == 0)
         return {};
     if (own == 1)
-        return QStringLiteral("1 item carries its own price text instead; it is not in the total.");
-    return QStringLiteral("%1 items carry their own price text instead; they are not in the total.")
+        return text(
+            quotation,
+            QT_TRANSLATE_NOOP(
+                "Quotation", "1 item carries its own price text instead; it is not in the total."));
+    return text(quotation,
+                QT_TRANSLATE_NOOP(
+                    "Quotation",
+                    "%1 items carry their own price text instead; they are not in the total."))
         .arg(own);
 }
 
@@ -520,7 +542,7 @@ std::vector<ReportLayout> quotationCover(const Quotation& quotation, const QLoca
     std::vector<ReportLayout> cover;
     startPage(cover, quotation, locale, lines);
     for (int i = 0; i < quotation.lines.size(); ++i) {
-        const std::vector<Cell> cells = rowCells(quotation.lines.at(i), locale);
+        const std::vector<Cell> cells = rowCells(quotation, quotation.lines.at(i), locale);
         ReportLayout& page = cover.back();
         const bool pageHasRows = page.sections.back().height > 0;
         if (pageHasRows && page.height() + rowHeight(cells, lines) > pageHeight)
@@ -542,8 +564,9 @@ int quotationPageCount(const Quotation& quotation, const QLocale& locale) {
     return static_cast<int>(quotationCover(quotation, locale).size() + quotation.sheets.size());
 }
 
-QString pageFooter(int page, int pageCount) {
-    return QStringLiteral("Page %1 of %2").arg(page).arg(pageCount);
+QString pageFooter(int page, int pageCount, Language language) {
+    const char* const footer = QT_TRANSLATE_NOOP("Quotation", "Page %1 of %2");
+    return TextCatalog::of(language).translate("Quotation", footer).arg(page).arg(pageCount);
 }
 
 }  // namespace tav

@@ -55,7 +55,7 @@ struct Quotation {
     int ownPriceCount() const;
     // How many items have a unit price and are in the total.
     int pricedCount() const;
-    // The document's title: the project, or "Quotation" when it has none.
+    // The document's title: the project, or "Quotation" in its language when it has none.
     QString title() const;
 };
 
@@ -71,8 +71,9 @@ QuotationLine quotationLine(const QString& name, int quantity, const QString& du
 // the cent with ties to the even cent.
 QString moneyText(Currency amount, const QLocale& locale = QLocale());
 
-// The cover's closing lines: "Total of 2 priced items" and, when some item has its own price,
-// "1 item carries its own price text instead; it is not in the total".
+// The cover's closing lines, in the quotation's language: "Total of 2 priced items" and, when
+// some item has its own price, "1 item carries its own price text instead; it is not in the
+// total".
 QString totalCaption(const Quotation& quotation);
 QString ownPriceNote(const Quotation& quotation);
 
@@ -91,7 +92,7 @@ std::vector<ReportLayout> quotationCover(const Quotation& quotation,
 // The number of pages of the whole document: the cover pages and one page per sheet.
 int quotationPageCount(const Quotation& quotation, const QLocale& locale = QLocale());
 
-// The footer of every page of a quotation, pages counted from 1.
-QString pageFooter(int page, int pageCount);
+// The footer of every page of a quotation, pages counted from 1, in the quotation's language.
+QString pageFooter(int page, int pageCount, Language language = Language::English);
 
 }  // namespace tav

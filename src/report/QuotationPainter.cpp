@@ -29,7 +29,7 @@ QSizeF pageTwips(const QPaintDevice& device) {
 // Draws a page with the footer below it. On a sheet shorter than A4 the page already shrinks to
 // fit; it shrinks a little more where it would run into the footer.
 void paintPage(QPainter& painter, const ReportLayout& layout, const ReportRecord& record,
-               const QLocale& locale, int page, int pageCount) {
+               const QLocale& locale, int page, int pageCount, Language language) {
     const QSizeF device = pageTwips(*painter.device());
     const double fit =
         std::min({1.0, device.width() / layout.pageWidth, device.height() / layout.height()});
@@ -39,12 +39,12 @@ void paintPage(QPainter& painter, const ReportLayout& layout, const ReportRecord
         painter.scale(room, room);
     paintReport(painter, layout, record, locale);
     painter.restore();
-    paintPageFooter(painter, page, pageCount);
+    paintPageFooter(painter, page, pageCount, language);
 }
 
 }  // namespace
 
-void paintPageFooter(QPainter& painter, int page, int pageCount) {
+void paintPageFooter(QPainter& painter, int page, int pageCount, Language language) {
     painter.save();
     const QPaintDevice* device = painter.device();
     painter.scale(device->logicalDpiX() / kTwipsPerInch, device->logicalDpiY() / kTwipsPerInch);
@@ -52,7 +52,7 @@ void paintPageFooter(QPainter& painter, int page, int pageCount) {
     painter.setPen(Qt::black);
     painter.setFont(reportFont({QStringLiteral("MS Sans Serif"), 8.25, false}));
     painter.drawText(QRectF(0, size.height() - kFooterHeight, size.width(), kFooterHeight),
-                     Qt::AlignHCenter | Qt::AlignBottom, pageFooter(page, pageCount));
+                     Qt::AlignHCenter | Qt::AlignBottom, pageFooter(page, pageCount, language));
     painter.restore();
 }
 
@@ -93,12 +93,12 @@ bool paintQuotation(QPainter& painter, QPagedPaintDevice& device, const Quotatio
     for (const ReportLayout& layout : cover) {
         if (!nextPage())
             return false;
-        paintPage(painter, layout, noRecord, locale, page, pageCount);
+        paintPage(painter, layout, noRecord, locale, page, pageCount, quotation.language);
     }
     for (const PreparedReport& sheet : quotation.sheets) {
         if (!nextPage())
             return false;
-        paintPage(painter, sheet.layout, sheet.record, locale, page, pageCount);
+        paintPage(painter, sheet.layout, sheet.record, locale, page, pageCount, quotation.language);
     }
     return true;
 }

@@ -13,8 +13,10 @@ class QPainter;
 // as paintReport draws it alone, with "Page n of m" at the foot of every page.
 namespace tav {
 
-// Draws the footer "Page n of m" at the foot of the page the painter is on, below the layout.
-void paintPageFooter(QPainter& painter, int page, int pageCount);
+// Draws the footer "Page n of m" in the language at the foot of the page the painter is on,
+// below the layout.
+void paintPageFooter(QPainter& painter, int page, int pageCount,
+                     Language language = Language::English);
 
 // Draws every page of the quotation with a painter that is active on the device, whose page is
 // already set (the printer's as the user chose it). False when a new page cannot begin.

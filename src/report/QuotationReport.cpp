@@ -8,6 +8,7 @@
 #include "ReportPainter.h"
 #include "SafeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -18,10 +19,14 @@ namespace tav {
 
 namespace {
 
+struct QuotationReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(QuotationReport)
+};
+
 // Every page is printed: the dialog offers no page range.
 bool runPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Quotation"));
+    dialog.setWindowTitle(QuotationReportTexts::tr("Print Quotation"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
     return dialog.exec() == QDialog::Accepted;
@@ -78,7 +83,7 @@ bool QuotationReport::print(QWidget* parent) {
         return exportPdfReported(printer.outputFileName());
     if (printQuotation(printer, m_quotation, m_locale))
         return true;
-    showMessage(QStringLiteral("The quotation could not be printed."));
+    showMessage(QuotationReportTexts::tr("The quotation could not be printed."));
     return false;
 }
 
@@ -86,10 +91,10 @@ bool QuotationReport::exportPdf(const QString& fileName, QString* error) const {
     QString failure;
     if (const std::optional<QString> role =
             protectedFiles(databaseSettings::location()).roleOf(fileName)) {
-        failure = u"it is " + *role + u", which is never overwritten";
+        failure = QuotationReportTexts::tr("it is %1, which is never overwritten").arg(*role);
     } else {
         const QByteArray pdf = quotationPdf(m_quotation.title(), m_quotation, m_locale);
-        failure = pdf.isEmpty() ? QStringLiteral("the quotation could not be painted")
+        failure = pdf.isEmpty() ? QuotationReportTexts::tr("the quotation could not be painted")
                                 : writeFileWhole(fileName, pdf);
     }
     if (error)
@@ -124,8 +129,9 @@ void QuotationReport::showPreview(QWidget* parent) {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("QuotationPreview"));
     const QString project = m_quotation.project.trimmed();
-    dialog.setWindowTitle(project.isEmpty() ? QStringLiteral("Quotation")
-                                            : u"Quotation: " + project);
+    dialog.setWindowTitle(project.isEmpty()
+                              ? QuotationReportTexts::tr("Quotation")
+                              : QuotationReportTexts::tr("Quotation: %1").arg(project));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { printPages(*target); });
     pdfExport::addExportAction(dialog, [this, &dialog] { exportPdfAsked(&dialog); });

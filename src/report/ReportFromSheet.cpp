@@ -15,6 +15,7 @@ ReportInputs reportInputs(const sheet::SheetInputs& in, const sheet::DataSheet& 
     sheet.txtDiscount = project.txtDiscount;
     sheet.TxtPrice = project.TxtPrice;
     sheet.OptNotShowPrice = project.OptNotShowPrice;
+    report.language = project.language;
 
     report.list.Capacityget = in.Capacityget;
     report.list.pic = pic;

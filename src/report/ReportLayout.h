@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CapacityChart.h"
+#include "Language.h"
 
 #include <QLocale>
 #include <QString>
@@ -58,14 +59,19 @@ struct ReportSection {
 };
 
 struct ReportLayout {
-    int pageWidth = 0;  // twips
-    int margin = 0;     // twips, all four sides
-    ReportFont font;    // the report's own font
-    QString previewCaption;
+    int pageWidth = 0;       // twips
+    int margin = 0;          // twips, all four sides
+    ReportFont font;         // the report's own font
+    QString previewCaption;  // English: the preview's window title, in the program's language
     std::vector<ReportSection> sections;  // top to bottom
+    // The language the page is printed in: its captions are in it, and so are the words the
+    // program writes into the record (not the database's values) where the page prints them.
+    Language language = Language::English;
 
-    // DataReport1 as designed, before any print step touches it.
+    // DataReport1 as designed, before any print step touches it: in English, or with every
+    // caption translated by its English text in context "DataReport1".
     static ReportLayout designed();
+    static ReportLayout designed(Language language);
 
     // The section by name or by position (from 0); nullptr when there is none.
     ReportSection* section(const QString& name);
@@ -83,8 +89,13 @@ struct ReportLayout {
 
 // The text a control prints: a label's caption, or a text box's record column shown as is or in
 // its number format with the regional separators (a text holding a number is formatted as that
-// number). Empty for lines, images and null columns.
+// number), a word the program wrote into the record ("N/A", the casing) in the page's language.
+// Empty for lines, images and null columns.
 QString printedText(const ReportControl& control, const ReportRecord& record,
-                    const QLocale& locale = QLocale());
+                    const QLocale& locale = QLocale(), Language language = Language::English);
+
+// The caption of the printed data sheet in a language: its English text translated in context
+// "DataReport1" (a text without a translation, such as a unit, stays as it is).
+QString reportCaption(const QString& english, Language language);
 
 }  // namespace tav

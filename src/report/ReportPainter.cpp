@@ -89,7 +89,7 @@ void drawControl(QPainter& painter, const ReportLayout& layout, const ReportSect
             painter.setPen(Qt::black);
             const QFont font = reportFont(control.font);
             painter.setFont(font);
-            QString text = printedText(control, record, locale);
+            QString text = printedText(control, record, locale, layout.language);
             if (control.elide)
                 text =
                     QFontMetricsF(font).elidedText(text.simplified(), Qt::ElideRight, box.width());

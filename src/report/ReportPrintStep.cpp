@@ -20,6 +20,11 @@ void setCaption(ReportLayout& layout, const char* name, const QString& caption) 
         control->caption = caption;
 }
 
+// A caption of the program's own, in the page's language.
+void setProgramCaption(ReportLayout& layout, const char* name, const char* english) {
+    setCaption(layout, name, reportCaption(QString::fromUtf8(english), layout.language));
+}
+
 void writeProjectDetails(ReportLayout& layout, const DataSheetValues& sheet, const QDateTime& now,
                          const QLocale& locale) {
     setCaption(layout, "lblcus", sheet.txtcus);
@@ -34,7 +39,7 @@ void writeProjectDetails(ReportLayout& layout, const DataSheetValues& sheet, con
 }
 
 void adaptToEvaporator(ReportLayout& layout) {
-    setCaption(layout, "lbleva", QStringLiteral("Evaporator"));
+    setProgramCaption(layout, "lbleva", QT_TRANSLATE_NOOP("DataReport1", "Evaporator"));
     for (const char* name : {"Label38", "Label47", "Label56"}) setVisible(layout, name, true);
     for (const char* name : {"lbldef", "lblHeater", "lblkW"}) setVisible(layout, name, false);
 }
@@ -53,7 +58,8 @@ void adaptDefrost(ReportLayout& layout, const ReportInputs& inputs) {
         case evaporator::Defrost::HotGas:
             setVisible(layout, "lbldef", true);
             setVisible(layout, "lblHeater", true);
-            setCaption(layout, "lbldef", QStringLiteral("Hot Gas Defrost"));
+            setProgramCaption(layout, "lbldef",
+                              QT_TRANSLATE_NOOP("DataReport1", "Hot Gas Defrost"));
             setVisible(layout, "lblkW", false);
             break;
         case evaporator::Defrost::Air:
@@ -63,17 +69,20 @@ void adaptDefrost(ReportLayout& layout, const ReportInputs& inputs) {
 
 void adaptToCondenser(ReportLayout& layout) {
     setVisible(layout, "lblatair", false);
-    setCaption(layout, "Label38", QStringLiteral("Ambient"));
+    setProgramCaption(layout, "Label38", QT_TRANSLATE_NOOP("DataReport1", "Ambient"));
     setVisible(layout, "Label38", true);
-    setCaption(layout, "Label42", QStringLiteral("Sound Presure Level 10M"));
+    setProgramCaption(layout, "Label42",
+                      QT_TRANSLATE_NOOP("DataReport1", "Sound Presure Level 10M"));
+    const QString condenser = reportCaption(
+        QStringLiteral(QT_TRANSLATE_NOOP("DataReport1", "Condenser")), layout.language);
     if (ReportSection* pageHeader = layout.sectionAt(1))
         for (ReportControl& control : pageHeader->controls)
             if (control.name == u"lbleva")
-                control.caption = QStringLiteral("Condenser");
-    setCaption(layout, "Label37", QStringLiteral("Condensing Temp"));
+                control.caption = condenser;
+    setProgramCaption(layout, "Label37", QT_TRANSLATE_NOOP("DataReport1", "Condensing Temp"));
     setVisible(layout, "Label15", false);
     setVisible(layout, "Label6", false);
-    setCaption(layout, "lblAirOutTemp", QStringLiteral("TD"));
+    setProgramCaption(layout, "lblAirOutTemp", "TD");
     for (const char* name : {"Label59", "Label60", "Label21", "M", "Label53", "Label54", "lbldef",
                              "lblHeater", "lblkW", "Text28", "Label48"})
         setVisible(layout, name, false);
@@ -175,7 +184,7 @@ QString columnCaption(const QString& column, const ReportLayout& layout) {
 PreparedReport prepareReport(const ReportInputs& inputs, const QDateTime& now,
                              const QString& programFolder, const QLocale& locale) {
     PreparedReport report{
-        BuildReportRecord(inputs, locale), ReportLayout::designed(), {}, {}, {}, {}};
+        BuildReportRecord(inputs, locale), ReportLayout::designed(inputs.language), {}, {}, {}, {}};
     report.title = report.record.text(ReportRecord::indexOf(QStringLiteral("Model")), locale);
     if (!inputs.sheet.OptNotShowPrice && (inputs.isEvaporatorPath() || inputs.isCondenserPath()))
         report.price = listPrice(inputs, locale);
@@ -213,7 +222,8 @@ QJsonObject reportJson(const PreparedReport& report, const QLocale& locale) {
                 continue;
             controls.insert(
                 control.name,
-                QJsonObject{{QStringLiteral("text"), printedText(control, report.record, locale)},
+                QJsonObject{{QStringLiteral("text"),
+                             printedText(control, report.record, locale, report.layout.language)},
                             {QStringLiteral("visible"), control.visible}});
         }
     return QJsonObject{{QStringLiteral("record"), record}, {QStringLiteral("controls"), controls}};

@@ -41,13 +41,14 @@ QString reportPicturePath(const QString& programFolder, const QString& pictureNa
 QString reportDate(const QDate& date, const QLocale& locale = QLocale());
 QString reportTime(const QTime& time, const QLocale& locale = QLocale());
 
-// Builds the record and adapts the designed page. Throws DiscountError when the discount box
-// holds a text that is not a number: nothing is printed then.
+// Builds the record and adapts the designed page, in the language of the inputs. Throws
+// DiscountError when the discount box holds a text that is not a number: nothing is printed then.
 PreparedReport prepareReport(const ReportInputs& inputs, const QDateTime& now,
                              const QString& programFolder, const QLocale& locale = QLocale());
 
 // {"record": {column: text or null, ...}, "controls": {name: {"text", "visible"}, ...}}: every
-// record column and every control that prints text, as printed.
+// record column as the record holds it, and every control that prints text as printed (in the
+// page's language).
 QJsonObject reportJson(const PreparedReport& report, const QLocale& locale = QLocale());
 
 }  // namespace tav

@@ -5,6 +5,8 @@
 #include "EvaporatorTerms.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -75,7 +77,7 @@ constexpr int kCondenserCurrentColumn = 7;
 const QString kPricePattern = QStringLiteral("##,##0.00");
 
 // What the data sheet shows for a figure it cannot give; the printed page shows the same.
-const QString kNotAvailable = QStringLiteral("N/A");
+const QString kNotAvailable = QString::fromUtf8(QT_TRANSLATE_NOOP("DataReport1", "N/A"));
 
 QString latin1(const char* text) {
     return QString::fromLatin1(text);
@@ -181,9 +183,9 @@ std::optional<double> unroundedListPrice(const ReportInputs& inputs, const QLoca
 QString condenserCasing(const QString& model) {
     const QString series = model.left(3);
     if (series == u"TRO" || series == u"TRA")
-        return QStringLiteral("Zinc Steel Powder Coated");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("DataReport1", "Zinc Steel Powder Coated"));
     if (series == u"TRE" || series == u"TRI")
-        return QStringLiteral("Galv Steel Powder Coated");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("DataReport1", "Galv Steel Powder Coated"));
     return {};
 }
 
@@ -207,8 +209,10 @@ void fillShared(ReportRecord& record, const ReportInputs& inputs, const QLocale&
 
 void fillEvaporator(ReportRecord& record, const ReportInputs& inputs, const QLocale& locale) {
     const EvaporatorScreenValues& form2 = inputs.evaporator;
-    record.setValue(QStringLiteral("casing"), QStringLiteral("Aluminum powder coated both sides"),
-                    locale);
+    record.setValue(
+        QStringLiteral("casing"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("DataReport1", "Aluminum powder coated both sides")),
+        locale);
     record.setValue(QStringLiteral("Etemp"), inputs.sheet.evaporatingOrAmbient, locale);
     record.setValue(QStringLiteral("Airin"), inputs.sheet.airInletOrCondensing, locale);
     record.setValue(
@@ -247,6 +251,12 @@ int ReportRecord::indexOf(const QString& name) {
         if (name.compare(latin1(kColumns[i].name), Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+bool ReportRecord::isProgramWord(int column, const QString& text) {
+    // Every casing the record holds is one the program names from the model's series.
+    static const int casing = indexOf(QStringLiteral("casing"));
+    return text == kNotAvailable || (column == casing && !text.isEmpty());
 }
 
 QVariant ReportRecord::value(const QString& name) const {
@@ -299,19 +309,23 @@ QString ReportRecord::text(int column, const QLocale& locale) const {
 
 namespace {
 
-QString discountMessage(DiscountError::Reason reason) {
+struct DiscountTexts {
+    Q_DECLARE_TR_FUNCTIONS(DiscountError)
+};
+
+const char* discountMessage(DiscountError::Reason reason) {
     return reason == DiscountError::Reason::OutOfRange
-               ? QStringLiteral("Please enter a discount between 0 and 100 %.")
-               : QStringLiteral("Please enter the discount as a number.");
+               ? QT_TRANSLATE_NOOP("DiscountError", "Please enter a discount between 0 and 100 %.")
+               : QT_TRANSLATE_NOOP("DiscountError", "Please enter the discount as a number.");
 }
 
 }  // namespace
 
 DiscountError::DiscountError(Reason reason)
-    : std::runtime_error(discountMessage(reason).toStdString()), m_reason(reason) {}
+    : std::runtime_error(discountMessage(reason)), m_reason(reason) {}
 
 QString DiscountError::message() const {
-    return discountMessage(m_reason);
+    return DiscountTexts::tr(discountMessage(m_reason));
 }
 
 QString listPriceText(const ReportInputs& inputs, const QLocale& locale) {

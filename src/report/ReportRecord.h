@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "DataSheet.h"
 #include "EvaporatorInputs.h"
+#include "Language.h"
 #include "ProductDatabase.h"
 
 #include <QLocale>
@@ -52,6 +53,11 @@ public:
 
     // The column's value as text, null for a null column: numbers in number-to-text form.
     QString text(int column, const QLocale& locale = QLocale()) const;
+
+    // Whether a column's text is a word the program wrote (the casing it names, "N/A" for a
+    // figure it cannot give), which prints in the page's language, rather than a value read
+    // from the database or typed, which prints as it is.
+    static bool isProgramWord(int column, const QString& text);
 
 private:
     std::array<QVariant, kColumnCount> m_values;
@@ -105,6 +111,7 @@ struct ReportInputs {
     SelectionListValues list;
     EvaporatorScreenValues evaporator;
     CondenserScreenValues condenser;
+    Language language = Language::English;  // the language the page is printed in
 
     bool isEvaporatorPath() const { return evaporator.F2 == 1; }
     bool isCondenserPath() const { return !isEvaporatorPath() && condenser.F2 == 2; }
@@ -118,7 +125,7 @@ public:
 
     explicit DiscountError(Reason reason = Reason::NotANumber);
     Reason reason() const { return m_reason; }
-    // The message the user sees.
+    // The message the user sees, in the program's language.
     QString message() const;
 
 private:

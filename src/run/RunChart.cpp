@@ -18,8 +18,9 @@ QHash<QString, int> modelCounts(const SelectionList& list) {
 
 }  // namespace
 
-CapacityChart capacityChartOf(const SelectionRun& run, const QLocale& locale) {
+CapacityChart capacityChartOf(const SelectionRun& run, const QLocale& locale, Language language) {
     CapacityChart chart;
+    chart.language = language;
     const bool evaporator = run.path() == SelectionPath::Evaporator;
     const QString required =
         evaporator ? run.evaporatorEntry().capacity : run.condenserEntry().capacity;

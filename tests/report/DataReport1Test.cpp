@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
@@ -59,6 +60,28 @@ TEST(DataReport1Preview, OpensModalWithItsCaptionAndOnePage) {
         EXPECT_EQ(preview->pageCount(), 1);
     });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The preview is a window of the program: it speaks the program's language, and Qt's own
+// commands keep their keys in it; the page keeps the language it was printed in.
+TEST(DataReport1Preview, SpeaksTheProgramsLanguageAndShowsThePageInItsOwn) {
+    const test::ScopedProgramLanguage program(Language::German);
+    DataReport1 report(evaporatorSheet(), test::english());
+    whilePreviewIsOpen(report, [](QPrintPreviewDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("TAV DRUCKVORSCHAU"));
+        const auto* exportPdf = dialog.findChild<QAction*>(QStringLiteral("ExportPdf"));
+        ASSERT_NE(exportPdf, nullptr);
+        EXPECT_EQ(exportPdf->text(), QStringLiteral("PDF exportieren..."));
+        bool printHasItsKey = false;
+        for (const QAction* action : dialog.findChildren<QAction*>())
+            if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                printHasItsKey = action->shortcut() == QKeySequence(QKeySequence::Print);
+        EXPECT_NE(QCoreApplication::translate("QPrintPreviewDialog", "Print"), u"Print");
+        EXPECT_TRUE(printHasItsKey);
+    });
+    EXPECT_EQ(report.report().layout.language, Language::English);
+    EXPECT_EQ(report.report().layout.control(QStringLiteral("Label35"))->caption,
+              QStringLiteral("Refrigerant"));
 }
 
 TEST(DataReport1Preview, ExportPdfWritesTheSamePageUnderTheChosenName) {

@@ -382,5 +382,32 @@ TEST_F(QuotationDesktop, PreviewShowsEveryPageModalAndExportsFromItsToolBar) {
     EXPECT_EQ(pageCount(target), 3);
 }
 
+// The preview is a window of the program: a German program titles it in German, whatever
+// language the quotation is printed in.
+TEST_F(QuotationDesktop, ThePreviewIsTitledInTheProgramsLanguage) {
+    const test::ScopedProgramLanguage program(Language::German);
+    for (const auto& [project, title] :
+         {std::pair{QStringLiteral("Cold store Nord"), QStringLiteral("Angebot: Cold store Nord")},
+          std::pair{QString(), QStringLiteral("Angebot")}}) {
+        Quotation quotation = coldStore();
+        quotation.project = project;
+        QuotationReport report(quotation, test::english());
+        QString shown;
+        std::function<void()> poll;
+        poll = [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                QTimer::singleShot(10, poll);
+                return;
+            }
+            shown = dialog->windowTitle();
+            dialog->reject();
+        };
+        QTimer::singleShot(0, poll);
+        report.showPreview(nullptr);
+        EXPECT_EQ(shown, title);
+    }
+}
+
 }  // namespace
 }  // namespace tav

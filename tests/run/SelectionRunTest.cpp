@@ -7,6 +7,8 @@
 #include "EvaporatorTdDisplay.h"
 #include "NumberText.h"
 #include "ProductDatabase.h"
+#include "ReportFromSheet.h"
+#include "ReportPrintStep.h"
 #include "ReportRecord.h"
 #include "RunChart.h"
 #include "TestSupport.h"
@@ -18,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace tav {
@@ -353,6 +356,72 @@ TEST_F(SelectionRunOnSample, TheChartsBarsAreTheListsRowsWithTheSheetsReserve) {
         }
     }
 }
+
+// The project's recompute hands the document's language to every item's sheet through the
+// project details; the figures stay those of the English sheet.
+TEST_F(SelectionRunOnSample, ThePrintedRecordIsInTheLanguageOfTheProjectDetails) {
+    for (const SelectionDuty& duty : {evaporatorWith([](auto&) {}), condenserWith([](auto&) {})}) {
+        SelectionRun run = listed(duty);
+        ASSERT_EQ(run.openSheet(database(), true), QString());
+        const QDateTime now(QDate(2027, 1, 3), QTime(9, 30));
+        ProjectDetails details;
+        const PreparedReport english =
+            run.prepareReport(str("TAV3F"), details, now, test::programFolder());
+        details.language = Language::German;
+        const PreparedReport german =
+            run.prepareReport(str("TAV3F"), details, now, test::programFolder());
+        EXPECT_EQ(english.layout.language, Language::English);
+        EXPECT_EQ(german.layout.language, Language::German);
+        const QString title = german.layout.control(str("lbleva"))->caption;
+        EXPECT_EQ(title, duty.path() == SelectionPath::Evaporator
+                             ? str("Verdampfer")
+                             : QString::fromUtf8("Verflüssiger"));
+        EXPECT_EQ(german.layout.control(str("Label35"))->caption, QString::fromUtf8("Kältemittel"));
+        EXPECT_EQ(english.layout.control(str("Label35"))->caption, str("Refrigerant"));
+        for (int column = 0; column < ReportRecord::kColumnCount; ++column)
+            EXPECT_EQ(german.record.text(column), english.record.text(column)) << column;
+        EXPECT_EQ(german.price, english.price);
+    }
+}
+
+struct ChartLanguageCase {
+    const char* name;
+    Language program;
+    std::optional<Language> asked;
+    const char* axisTitle;
+};
+
+void PrintTo(const ChartLanguageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const ChartLanguageCase kChartLanguageCases[] = {
+    {"EnglishProgram", Language::English, std::nullopt, "Corrected capacity (kW)"},
+    {"GermanProgram", Language::German, std::nullopt, "Korrigierte Leistung (kW)"},
+    {"EnglishAskedOfAGermanProgram", Language::German, Language::English,
+     "Corrected capacity (kW)"},
+    {"GermanAskedOfAnEnglishProgram", Language::English, Language::German,
+     "Korrigierte Leistung (kW)"},
+};
+
+class RunChartLanguage : public SelectionRunOnSample,
+                         public ::testing::WithParamInterface<ChartLanguageCase> {};
+
+// The list's chart speaks the program's language unless another is asked for.
+TEST_P(RunChartLanguage, IsTheProgramsUnlessAnotherIsAsked) {
+    const test::ScopedProgramLanguage program(GetParam().program);
+    SelectionRun run = listed(evaporatorWith([](auto&) {}));
+    const CapacityChart chart = GetParam().asked
+                                    ? capacityChartOf(run, QLocale(), *GetParam().asked)
+                                    : capacityChartOf(run);
+    const ChartGeometry geometry = layOutChart(
+        chart, 560, 12, [](const QString& text) { return 6.0 * text.size(); }, QLocale::c());
+    EXPECT_EQ(geometry.axisTitle, QString::fromUtf8(GetParam().axisTitle));
+    EXPECT_FALSE(chart.rows.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunChartLanguage, ::testing::ValuesIn(kChartLanguageCases),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace tav
