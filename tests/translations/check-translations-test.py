@@ -17,7 +17,8 @@ CHECK = HERE / "check-translations.py"
 UPDATE_SCRIPT = HERE.parent.parent / "scripts" / "update-translations.sh"
 LUPDATE = sys.argv.pop(1) if len(sys.argv) > 1 else "/usr/lib/qt6/bin/lupdate"
 
-SOURCE_TEXTS = ["&Calculate", "Model %1 of %2", "First line\nSecond line", "Discount"]
+SOURCE_TEXTS = ["&Calculate", "Model %1 of %2", "First line\nSecond line", "Discount",
+                "A paragraph\nof help\nwrapped at\nits width"]
 PLURAL_TEXT = "%n item(s)"
 
 
@@ -37,6 +38,8 @@ TRANSLATIONS = {
     "Model %1 of %2": "Modell %1 von %2",
     "First line\nSecond line": "Erste Zeile\nZweite Zeile",
     "Discount": "Rabatt",
+    # a paragraph is wrapped anew in its language: its line count may differ
+    "A paragraph\nof help\nwrapped at\nits width": "Ein Absatz Hilfe,\numbrochen",
 }
 PLURAL_FORMS = ["ein Eintrag", "%n Einträge"]
 

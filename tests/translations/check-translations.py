@@ -7,7 +7,8 @@ check-translations.py LUPDATE ROOT checks every translations/*.ts under ROOT:
   is run on a copy in a temporary folder, and every entry it adds (a text of the sources the
   file lacks) or drops (a text the sources no longer hold) is named;
 - every entry finished: not unfinished, not vanished or obsolete, not empty;
-- every translation keeps its source's placeholders (%1, %2, %n), its number of line breaks and,
+- every translation keeps its source's placeholders (%1, %2, %n), its number of line breaks (for
+  a caption of up to three lines; a longer text is a paragraph, wrapped anew) and,
   for a text with "&", its mnemonic.
 
 Each offending entry is named by its context and source text; the exit status is 1 when there
@@ -51,6 +52,9 @@ class Entry:
         return f'{self.context}: "{text}"{comment}'
 
 
+# A text with more line breaks than this is a paragraph, not a caption of fixed lines.
+kMostCaptionLineBreaks = 2
+
 def read_entries(path):
     root = ElementTree.parse(path).getroot()
     entries = []
@@ -88,7 +92,10 @@ def entry_faults(entry):
             faults.append("loses " + ", ".join("%" + p for p in sorted(lost)) + f' in "{form}"')
         if added:
             faults.append("adds " + ", ".join("%" + p for p in sorted(added)) + f' in "{form}"')
-        if form.count("\n") != entry.source.count("\n"):
+        # A caption of a few lines keeps its lines (its box has room for them); a paragraph of
+        # help text is wrapped anew for the words of its language.
+        if entry.source.count("\n") <= kMostCaptionLineBreaks and \
+                form.count("\n") != entry.source.count("\n"):
             faults.append(
                 f"{form.count(chr(10))} line breaks where the source has "
                 f"{entry.source.count(chr(10))}")
