@@ -553,12 +553,28 @@ DataSheet designSheet() {
     return sheet;
 }
 
+namespace {
+
+// A fin material's name in language: the unit cooler's or the condenser's fin of that name, or
+// the text as it is (a fin typed by the user).
+QString finNameIn(const QString& fin, Language language) {
+    const QByteArray source = fin.toUtf8();
+    const TextCatalog& texts = TextCatalog::of(language);
+    const QString asUnitCooler = texts.translate("EvaporatorTerms", source.constData());
+    return asUnitCooler != fin ? asUnitCooler
+                               : texts.translate("CondenserTerms", source.constData());
+}
+
+}  // namespace
+
 QString shownText(const SheetControl& control, Language language) {
     const auto design = std::find_if(std::begin(kDesign), std::end(kDesign),
                                      [&control](const DesignControl& entry) {
                                          return control.name == QLatin1String(entry.name);
                                      });
     const bool captioned = design != std::end(kDesign) && *design->text != '\0';
+    if (control.name == QLatin1String("Label32"))
+        return finNameIn(control.text, language);
     if (!captioned && control.text != kNotAvailable)
         return control.text;
     const QByteArray source = control.text.toUtf8();

@@ -2,7 +2,9 @@
 
 #include "ActivePath.h"
 #include "CapacityChartView.h"
+#include "CondenserTerms.h"
 #include "DatabaseSettings.h"
+#include "EvaporatorTerms.h"
 #include "FormLayout.h"
 #include "Messages.h"
 #include "NeutralPictures.h"
@@ -214,7 +216,7 @@ void Form6::fillCondenserSummary(const condenser::CondenserEntry& entry) {
     setCaption(QStringLiteral("lblcap"), entry.capacity);
     setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
     setCaption(QStringLiteral("Label7"), QCoreApplication::translate("Form6", "Fin Material"));
-    setCaption(QStringLiteral("Label12"), entry.fin);
+    setCaption(QStringLiteral("Label12"), condenser::finCaption(entry.fin));
     setShown(QStringLiteral("Label12"), true);
     setShown(QStringLiteral("Label13"), false);
     setShown(QStringLiteral("Label3"), false);
@@ -242,7 +244,7 @@ void Form6::fillEvaporatorSummary(const evaporator::EvaporatorEntry& entry,
     setCaption(QStringLiteral("lblnamya"), entry.refrigerant);
     setCaption(QStringLiteral("Label13"), QCoreApplication::translate("Form6", "Fin Material"));
     setShown(QStringLiteral("Label13"), true);
-    setCaption(QStringLiteral("Label21"), entry.fin);
+    setCaption(QStringLiteral("Label21"), evaporator::finCaption(entry.fin));
     // Label3 keeps the fin text but stays hidden: it lies between the capacity and refrigerant
     // rows and would be drawn across their values, and the fin row above already shows it.
     setCaption(QStringLiteral("Label3"), entry.fin);

@@ -454,7 +454,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShownTextCase{"RefrigerantInACaptionStays", {str("lblR"), str("R404A"), true}, "R404A"},
         ShownTextCase{"ValueLikeACaptionStays", {str("Label32"), str("Surface"), true}, "Surface"},
         ShownTextCase{"TypedTextStays", {str("txtpro"), str("Customer"), true}, "Customer"},
-        ShownTextCase{"NotAvailable", {str("Label35"), str("N/A"), true}, "k. A."}),
+        ShownTextCase{"NotAvailable", {str("Label35"), str("N/A"), true}, "k. A."},
+        ShownTextCase{
+            "UnitCoolerFin", {str("Label32"), str("Blue Coated Fin"), true}, "Blau beschichtet"},
+        ShownTextCase{"CondenserFin", {str("Label32"), str("Aluminum Fin"), true}, "Aluminium"},
+        ShownTextCase{"TypedFinStays", {str("Label32"), str("Stainless"), true}, "Stainless"}),
     tav::test::CaseName());
 
 // The sheet itself keeps its English captions whatever the program's language: the printed page
