@@ -553,10 +553,6 @@ DataSheet designSheet() {
     return sheet;
 }
 
-namespace {
-
-// A fin material's name in language: the unit cooler's or the condenser's fin of that name, or
-// the text as it is (a fin typed by the user).
 QString finNameIn(const QString& fin, Language language) {
     const QByteArray source = fin.toUtf8();
     const TextCatalog& texts = TextCatalog::of(language);
@@ -564,8 +560,6 @@ QString finNameIn(const QString& fin, Language language) {
     return asUnitCooler != fin ? asUnitCooler
                                : texts.translate("CondenserTerms", source.constData());
 }
-
-}  // namespace
 
 QString shownText(const SheetControl& control, Language language) {
     const auto design = std::find_if(std::begin(kDesign), std::end(kDesign),

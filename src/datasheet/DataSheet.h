@@ -112,8 +112,13 @@ DataSheet designSheet();
 
 // The text a control of the sheet shows in a language: a caption (a control the design gives a
 // caption, also where the load step relabels it) and "N/A" translated in the context "Form5",
-// every other text (the values, the units, the boxes) as it stands.
+// every other text (the values, the units, the boxes) as it stands; the input's fin material by
+// finNameIn.
 QString shownText(const SheetControl& control, Language language);
+
+// A fin material's name in language: the unit cooler's or the condenser's fin of that name, or
+// the text as it is (a fin typed by the user).
+QString finNameIn(const QString& fin, Language language);
 
 // The first row of the sheet query and the other screens' values, laid out on the sheet. The
 // derived values that depend on a text that is not a number show "N/A".

@@ -1,5 +1,6 @@
 #include "ReportLayout.h"
 
+#include "DataSheet.h"
 #include "NumberText.h"
 #include "ReportRecord.h"
 
@@ -294,6 +295,9 @@ QString printedText(const ReportControl& control, const ReportRecord& record, co
             if (column < 0)
                 return {};
             const QString text = formattedValue(control.numberFormat, column, record, locale);
+            static const int fin = ReportRecord::indexOf(QStringLiteral("fin"));
+            if (column == fin)
+                return sheet::finNameIn(text, language);
             return ReportRecord::isProgramWord(column, text) ? reportCaption(text, language) : text;
         }
         default:

@@ -254,9 +254,11 @@ int ReportRecord::indexOf(const QString& name) {
 }
 
 bool ReportRecord::isProgramWord(int column, const QString& text) {
-    // Every casing the record holds is one the program names from the model's series.
+    // Every casing the record holds is one the program names from the model's series; the fin
+    // material is one of the program's own (or, typed by the user, printed as typed).
     static const int casing = indexOf(QStringLiteral("casing"));
-    return text == kNotAvailable || (column == casing && !text.isEmpty());
+    static const int fin = indexOf(QStringLiteral("fin"));
+    return text == kNotAvailable || ((column == casing || column == fin) && !text.isEmpty());
 }
 
 QVariant ReportRecord::value(const QString& name) const {

@@ -54,9 +54,9 @@ public:
     // The column's value as text, null for a null column: numbers in number-to-text form.
     QString text(int column, const QLocale& locale = QLocale()) const;
 
-    // Whether a column's text is a word the program wrote (the casing it names, "N/A" for a
-    // figure it cannot give), which prints in the page's language, rather than a value read
-    // from the database or typed, which prints as it is.
+    // Whether a column's text is a word the program wrote (the casing it names, the fin
+    // material, "N/A" for a figure it cannot give), which prints in the page's language, rather
+    // than a value read from the database or typed, which prints as it is.
     static bool isProgramWord(int column, const QString& text);
 
 private:

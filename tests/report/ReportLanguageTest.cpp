@@ -183,6 +183,22 @@ TEST(GermanPageJson, AFigureTheSheetCannotGiveIsNotAvailableInTheDocumentsLangua
     EXPECT_EQ(capacity(Language::German), str("k. A."));
 }
 
+// The fin material is the program's own word, named in the page's language; a fin typed by the
+// user prints as typed.
+TEST(GermanPage, NamesTheFinMaterialInTheDocumentsLanguage) {
+    ReportInputs inputs = test::evaporatorReport();
+    const auto fin = [&inputs](const char* typed, Language language) {
+        inputs.sheet.fin = str(typed);
+        const PreparedReport report = prepare(inputs, language);
+        return printedText(*report.layout.control(str("Text5")), report.record, test::english(),
+                           report.layout.language);
+    };
+    EXPECT_EQ(fin("Blue Coated Fin", Language::English), str("Blue Coated Fin"));
+    EXPECT_EQ(fin("Blue Coated Fin", Language::German), str("Blau beschichtet"));
+    EXPECT_EQ(fin("Aluminum Fin", Language::German), str("Aluminium"));  // the condenser's name
+    EXPECT_EQ(fin("Titanium", Language::German), str("Titanium"));
+}
+
 struct ColumnCaptionCase {
     const char* name;
     const char* column;
