@@ -241,6 +241,52 @@
     </message>
 </context>
 <context>
+    <name>CatalogueDiff</name>
+    <message>
+        <source>%1 has no table %2</source>
+        <translation>%1 hat keine Tabelle %2</translation>
+    </message>
+    <message>
+        <source>the table %1 of %2 has no column %3</source>
+        <translation>die Tabelle %1 von %2 hat keine Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 is only in %3</source>
+        <translation>%1: die Spalte %2 gibt es nur in %3</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nichts)</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <comment>a row</comment>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <comment>a row</comment>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <comment>a row</comment>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>a temporary file could not be written: %1</source>
+        <translation>eine temporäre Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 changed, %4 prices changed</source>
+        <translation>%1 hinzugefügt, %2 entfernt, %3 geändert, %4 Preise geändert</translation>
+    </message>
+    <message>
+        <source>, median %1</source>
+        <translation>, Median %1</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueRules</name>
     <message>
         <source>the model code</source>
@@ -2635,6 +2681,10 @@ Abtauheizung</translation>
         <source>no row of the batch printed a data sheet: the project file %1 is not written</source>
         <translation>keine Zeile des Batches hat ein Datenblatt gedruckt: die Projektdatei %1 wird nicht geschrieben</translation>
     </message>
+    <message>
+        <source>the project file being read</source>
+        <translation>die gelesene Projektdatei</translation>
+    </message>
 </context>
 <context>
     <name>ProjectDialogs</name>
@@ -3023,6 +3073,13 @@ USD</translation>
     <message>
         <source>The duty no longer lists %1 with the supply %2.</source>
         <translation>Für die geforderte Leistung steht %1 mit der Stromversorgung %2 nicht mehr in der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainter</name>
+    <message>
+        <source>the page could not be painted</source>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "RowCursor.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,11 @@
 namespace tav::catalogue {
 
 namespace {
+
+// The comparison's texts, in the tool's language.
+struct DiffTexts {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueDiff)
+};
 
 using Row = std::vector<DbValue>;
 
@@ -89,7 +95,7 @@ struct TablePlan {
 TableSide sideOf(const NamedDatabase& database, Table table) {
     const std::optional<QString> name = storedName(database.database, table);
     if (!name)
-        throw DiffError(QStringLiteral("%1 has no table %2").arg(database.file, tableName(table)));
+        throw DiffError(DiffTexts::tr("%1 has no table %2").arg(database.file, tableName(table)));
     const QueryResult header =
         database.database.query(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoted(*name)));
     return {&database, *name, header.columns(), -1, -1};
@@ -102,7 +108,7 @@ void findKeyColumns(TableSide& side, Table table) {
             if (side.columns[column].compare(name, Qt::CaseInsensitive) == 0)
                 return column;
         }
-        throw DiffError(QStringLiteral("the table %1 of %2 has no column %3")
+        throw DiffError(DiffTexts::tr("the table %1 of %2 has no column %3")
                             .arg(tableName(table), side.database->file, name));
     };
     side.model = find(Kind::ModelCode);
@@ -127,12 +133,12 @@ TablePlan planOf(const NamedDatabase& before, const NamedDatabase& after, Table 
         if (a >= 0)
             plan.sharedColumns.emplace_back(b, a);
         else
-            notes.append(QStringLiteral("%1: the column %2 is only in %3")
+            notes.append(DiffTexts::tr("%1: the column %2 is only in %3")
                              .arg(tableName(table), plan.before.columns[b], before.file));
     }
     for (const QString& column : plan.after.columns) {
         if (indexIn(plan.before.columns, column) < 0)
-            notes.append(QStringLiteral("%1: the column %2 is only in %3")
+            notes.append(DiffTexts::tr("%1: the column %2 is only in %3")
                              .arg(tableName(table), column, after.file));
     }
     return plan;
@@ -303,20 +309,20 @@ QString valueText(const DbValue& value, const QLocale& locale) {
     if (const std::optional<double> number = numberOf(value))
         return numberToText(*number, locale);
     if (std::holds_alternative<std::monostate>(value))
-        return QStringLiteral("(nothing)");
+        return DiffTexts::tr("(nothing)");
     return u'"' + textOf(value) + u'"';
 }
 
 QString kindWord(ChangeKind kind) {
     switch (kind) {
         case ChangeKind::Added:
-            return QStringLiteral("added");
+            return DiffTexts::tr("added", "a row");
         case ChangeKind::Removed:
-            return QStringLiteral("removed");
+            return DiffTexts::tr("removed", "a row");
         case ChangeKind::Changed:
             break;
     }
-    return QStringLiteral("changed");
+    return DiffTexts::tr("changed", "a row");
 }
 
 QString rowText(const RowChange& row, const QLocale& locale) {
@@ -426,7 +432,7 @@ private:
     }
     CatalogueError failed() const {
         return CatalogueError(
-            QStringLiteral("a temporary file could not be written: %1").arg(m_file.errorString()));
+            DiffTexts::tr("a temporary file could not be written: %1").arg(m_file.errorString()));
     }
 
     QTemporaryFile m_file;
@@ -496,13 +502,13 @@ private:
 
     // "12 added, 3 removed, 40 changed, 214 prices changed, median +4.0 %".
     QString summaryText(const std::optional<double>& median, const QLocale& locale) const {
-        QString text = QStringLiteral("%1 added, %2 removed, %3 changed, %4 prices changed")
+        QString text = DiffTexts::tr("%1 added, %2 removed, %3 changed, %4 prices changed")
                            .arg(m_added)
                            .arg(m_removed)
                            .arg(m_changed)
                            .arg(m_pricesChanged);
         if (median)
-            text += QStringLiteral(", median ") + signedPercent(*median, locale);
+            text += DiffTexts::tr(", median %1").arg(signedPercent(*median, locale));
         return text;
     }
 

@@ -129,7 +129,7 @@ QJsonObject projectReportJson(const QString& file, const Project& project,
 
 int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std::FILE* err) {
     ProtectedFiles files = cli::protectedFiles(options.database);
-    files.add(options.file, QStringLiteral("the project file being read"));
+    files.add(options.file, CommandTexts::tr("the project file being read"));
     for (const auto& [option, target] :
          {std::pair{"--pdf", options.pdf}, std::pair{"--xlsx", options.xlsx},
           std::pair{"--csv", options.csv}}) {

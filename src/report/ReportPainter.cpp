@@ -6,6 +6,7 @@
 #include "SafeFileWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -180,7 +181,8 @@ QByteArray reportPdf(const QString& title, const ReportLayout& layout, const Rep
 bool writeReportPdf(const QString& fileName, const QString& title, const ReportLayout& layout,
                     const ReportRecord& record, const QLocale& locale, QString* error) {
     const QByteArray pdf = reportPdf(title, layout, record, locale);
-    const QString failure = pdf.isEmpty() ? QStringLiteral("the page could not be painted")
+    const QString failure = pdf.isEmpty() ? QCoreApplication::translate(
+                                                "ReportPainter", "the page could not be painted")
                                           : writeFileWhole(fileName, pdf);
     if (error)
         *error = failure;

@@ -109,4 +109,26 @@ TEST_P(CatalogueDiffCases, PrintsEveryChangeInKeyOrder) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, CatalogueDiffCases, ::testing::ValuesIn(kDiffCases),
                          tav::test::CaseName());
 
+// Asked for German, the comparison's words and summary are German; names, figures and the
+// database's texts stay as they are.
+TEST(CatalogueDiffLanguage, SpeaksGermanWhenAsked) {
+    const tav::test::ScopedLocale scoped(tav::test::english());
+    QTemporaryDir folder;
+    const QString before = tav::test::makeDatabase(
+        folder, databaseSql({"'B', 'S', 100", "'C', 'S', 50", "'E', 'S', NULL"}), str("old.db"));
+    const QString after = tav::test::makeDatabase(
+        folder, databaseSql({"'C', 'S', 55", "'D', 'S', 70", "'E', 'S', 1"}), str("new.db"));
+    const tav::test::ToolOutput diff =
+        runCatalogue({str("diff"), before, after, str("--language"), str("de")});
+    EXPECT_EQ(diff.out, str("entfernt: Evaporator B, S\n"
+                            "geändert: Evaporator C, S\n"
+                            "  LISTPRICE: 50 -> 55 (+10.0 %)\n"
+                            "hinzugefügt: Evaporator D, S\n"
+                            "geändert: Evaporator E, S\n"
+                            "  LISTPRICE: (nichts) -> 1\n"
+                            "1 hinzugefügt, 1 entfernt, 2 geändert, 2 Preise geändert, "
+                            "Median +10.0 %\n"));
+    EXPECT_EQ(diff.status, 1);
+}
+
 }  // namespace
