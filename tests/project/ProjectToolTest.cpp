@@ -436,6 +436,59 @@ TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
     EXPECT_TRUE(cover.contains(total)) << cover.toStdString();
 }
 
+// The quotation is printed in the project's document language; --language prints it in another.
+struct QuotationLanguageCase {
+    const char* name;
+    const char* stored;        // the project file's "language"; none when empty
+    const char* option;        // --language; none when empty
+    const char* footer;        // the cover's page footer
+    const char* sheetCaption;  // a caption of the first item's sheet
+};
+
+void PrintTo(const QuotationLanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProjectQuotationLanguage : public ProjectToolTest,
+                                 public ::testing::WithParamInterface<QuotationLanguageCase> {};
+
+TEST_P(ProjectQuotationLanguage, IsTheProjectsUnlessTheCommandLineNamesOne) {
+    const QuotationLanguageCase& c = GetParam();
+    const QString project = path("rooms.tavproj");
+    ASSERT_EQ(batchToProject(project).exitCode, 0);
+    if (*c.stored) {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        saved.insert(str("language"), str(c.stored));
+        write("rooms.tavproj", QJsonDocument(saved).toJson());
+    }
+    const QString pdf = path("quotation.pdf");
+    QStringList arguments{str("project"), project, str("--pdf"), pdf};
+    if (*c.option)
+        arguments << str("--language") << str(c.option);
+    const ToolRun run = runTool(withDatabase(arguments));
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString cover = tav::test::runPdfTool(
+        str("pdftotext"), {str("-layout"), str("-l"), str("1"), pdf, str("-")});
+    EXPECT_TRUE(cover.contains(str(c.footer))) << cover.toStdString();
+    const QString sheet = tav::test::runPdfTool(
+        str("pdftotext"),
+        {str("-layout"), str("-f"), str("2"), str("-l"), str("2"), pdf, str("-")});
+    EXPECT_TRUE(sheet.contains(str(c.sheetCaption))) << sheet.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ProjectQuotationLanguage,
+    ::testing::Values(
+        QuotationLanguageCase{"NoneStoredSpeaksTheTools", "", "", "Page 1 of 4", "Refrigerant"},
+        QuotationLanguageCase{"GermanStored", "de", "", "Seite 1 von 4", "Kältemittel"},
+        QuotationLanguageCase{"GermanStoredEnglishAsked", "de", "en", "Page 1 of 4", "Refrigerant"},
+        QuotationLanguageCase{"EnglishStoredGermanAsked", "en", "de", "Seite 1 von 4",
+                              "Kältemittel"}),
+    tav::test::CaseName());
+
 TEST_F(ProjectToolTest, APdfThatCannotBeWrittenGivesStatusFour) {
     const QString project = path("rooms.tavproj");
     ASSERT_EQ(batchToProject(project).exitCode, 0);
