@@ -1,35 +1,21 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace tav {
 
 namespace {
 
 const QString kLanguageKey = QStringLiteral("options/language");
-
-struct LanguageEntry {
-    Language language;
-    const char* code;
-    const char* name;  // in its own language
-};
-
-const LanguageEntry kLanguages[] = {
-    {Language::English, "en", "English"},
-    {Language::German, "de", "Deutsch"},
-};
-
-const LanguageEntry& entryOf(Language language) {
-    for (const LanguageEntry& entry : kLanguages) {
-        if (entry.language == language)
-            return entry;
-    }
-    return kLanguages[0];
-}
 
 // The compiled translation of the program's texts, built into every program.
 QString translationFile(Language language) {
@@ -40,17 +26,33 @@ Language installed = Language::English;
 
 }  // namespace
 
+Language languageOfCode(const QString& code) {
+    return Language(code.toLatin1().left(Language::kMostCodeLetters).constData());
+}
+
+std::vector<Language> languagesOfTranslations(const QStringList& files) {
+    std::vector<Language> list{Language::English};
+    static const QRegularExpression translation(
+        QStringLiteral("^tav_([A-Za-z]{2,3}(_[A-Za-z]+)?)\\.qm$"));
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = translation.match(file);
+        if (!match.hasMatch())
+            continue;
+        const Language language = languageOfCode(match.captured(1));
+        if (std::find(list.begin(), list.end(), language) == list.end())
+            list.push_back(language);
+    }
+    return list;
+}
+
 const std::vector<Language>& availableLanguages() {
-    static const std::vector<Language> languages = [] {
-        std::vector<Language> list;
-        for (const LanguageEntry& entry : kLanguages) list.push_back(entry.language);
-        return list;
-    }();
+    static const std::vector<Language> languages = languagesOfTranslations(
+        QDir(QStringLiteral(":/translations")).entryList(QDir::Files, QDir::Name));
     return languages;
 }
 
 QString languageCode(Language language) {
-    return QString::fromLatin1(entryOf(language).code);
+    return QString::fromLatin1(language.m_code.data());
 }
 
 std::optional<Language> languageFromCode(const QString& code) {
@@ -58,15 +60,22 @@ std::optional<Language> languageFromCode(const QString& code) {
     // separator.
     const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[_.@-]")));
     const QString language = code.left(end).toLower();
-    for (const LanguageEntry& entry : kLanguages) {
-        if (language == QLatin1String(entry.code))
-            return entry.language;
+    for (const Language known : availableLanguages()) {
+        if (language == languageCode(known))
+            return known;
     }
     return std::nullopt;
 }
 
 QString languageName(Language language) {
-    return QString::fromUtf8(entryOf(language).name);
+    if (language == Language::English)
+        return QStringLiteral("English");
+    // The name the language gives itself, as a menu of languages starts it: "Deutsch".
+    QString name = QLocale(languageCode(language)).nativeLanguageName();
+    if (name.isEmpty())
+        return languageCode(language);
+    name[0] = name[0].toUpper();
+    return name;
 }
 
 Language languageOfEnvironment(const std::function<QString(const char*)>& variable) {
@@ -100,10 +109,17 @@ TextCatalog::TextCatalog(Language language)
 TextCatalog::~TextCatalog() = default;
 
 const TextCatalog& TextCatalog::of(Language language) {
-    // One catalogue per language, made on first use (thread-safe) and kept for the run.
-    static const TextCatalog english(Language::English);
-    static const TextCatalog german(Language::German);
-    return language == Language::German ? german : english;
+    // One catalogue per language, made on first use and kept for the run; several threads may
+    // ask at once.
+    static QMutex guard;
+    static std::vector<std::unique_ptr<TextCatalog>> catalogues;
+    const QMutexLocker lock(&guard);
+    for (const std::unique_ptr<TextCatalog>& catalogue : catalogues) {
+        if (catalogue->language() == language)
+            return *catalogue;
+    }
+    catalogues.push_back(std::unique_ptr<TextCatalog>(new TextCatalog(language)));
+    return *catalogues.back();
 }
 
 QString TextCatalog::translate(const char* context, const char* source, const char* disambiguation,

@@ -1,21 +1,51 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 // The languages the program speaks. English is the language of the source texts; every other
-// language is one translation file, compiled into the programs. The regional format of numbers
+// language is one translation file (translations/tav_<code>.ts), compiled into the programs and
+// found there at run time, so a further language needs no code. The regional format of numbers
 // and dates (QLocale) is independent of the language.
 namespace tav {
 
-enum class Language { English, German };
+// A language, by its code ("en", "de"). English and German are named; any other is one of
+// availableLanguages().
+class Language {
+public:
+    static const Language English;
+    static const Language German;
 
-// Every language there is a translation for, English first.
+    constexpr Language() : Language("en") {}  // English
+
+    friend constexpr bool operator==(const Language&, const Language&) = default;
+
+private:
+    friend QString languageCode(Language language);
+    friend Language languageOfCode(const QString& code);
+    static constexpr std::size_t kMostCodeLetters = 7;  // "pt_BR", "sr_Latn"
+
+    constexpr explicit Language(const char* code) {
+        for (std::size_t i = 0; i < kMostCodeLetters && code[i] != '\0'; ++i) m_code[i] = code[i];
+    }
+    std::array<char, kMostCodeLetters + 1> m_code{};
+};
+
+inline constexpr Language Language::English{"en"};
+inline constexpr Language Language::German{"de"};
+
+// English, then every language there is a compiled translation for, by code.
 const std::vector<Language>& availableLanguages();
+// English, then the language of each translation file name "tav_<code>.qm" in files, in their
+// order; other names are no translation.
+std::vector<Language> languagesOfTranslations(const QStringList& files);
 
 // "en", "de": the code the command lines, the settings and the project file use.
 QString languageCode(Language language);

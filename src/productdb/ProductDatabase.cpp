@@ -286,8 +286,8 @@ bool SqliteProductDatabase::isReadOnly() const {
 }
 
 ProductDbError SqliteProductDatabase::failure(const QString& reason) const {
-    return ProductDbError(
-        ProductDatabaseTexts::tr("A query on the product database %1 failed: %2").arg(description(), reason));
+    return ProductDbError(ProductDatabaseTexts::tr("A query on the product database %1 failed: %2")
+                              .arg(description(), reason));
 }
 
 Statement SqliteProductDatabase::prepare(const QString& sql, const QVariantList& parameters) const {

@@ -7,6 +7,7 @@
 #include "Quantity.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,34 @@ TEST(CommonMessages, ARefusalToWriteAProtectedFileIsInTheProgramLanguage) {
               str("--output: %1-journal wird nie geschrieben (eine Datei, die die "
                   "Datenbank-Engine neben der verwendeten Produktdatenbank führt)")
                   .arg(database));
+}
+
+// A further language is its translation file: the programs find it among their compiled
+// translations and name it as it names itself.
+TEST(FurtherLanguage, IsFoundByItsTranslationFileAlone) {
+    const std::vector<Language> languages = tav::languagesOfTranslations(
+        {str("tav_de.qm"), str("tav_fr.qm"), str("tav_pt_BR.qm"), str("qtbase_it.qm"),
+         str("tav_.qm"), str("tav_de.qm.bak"), str("tav_de.qm")});
+    QStringList codes;
+    for (const Language language : languages) codes << tav::languageCode(language);
+    EXPECT_EQ(codes, (QStringList{str("en"), str("de"), str("fr"), str("pt_BR")}));
+    EXPECT_EQ(languages[1], Language::German);
+    EXPECT_EQ(tav::languageName(languages[2]), str("Français"));
+    // Without a compiled translation its texts are the English sources.
+    EXPECT_EQ(tav::TextCatalog::of(languages[2]).translate("Form1", "&Calculate"),
+              str("&Calculate"));
+}
+
+TEST(FurtherLanguage, TheProgramsSpeakEveryLanguageOfTheirTranslationFiles) {
+    QStringList codes{str("en")};
+    for (const QString& file : QDir(str(TAV_TRANSLATIONS_DIR)).entryList({str("tav_*.ts")}))
+        codes << file.mid(4).chopped(3);
+    QStringList spoken;
+    for (const Language language : tav::availableLanguages()) spoken << tav::languageCode(language);
+    EXPECT_EQ(spoken, codes);
+    EXPECT_TRUE(codes.contains(str("de")));
+    EXPECT_EQ(tav::languageName(Language::German), str("Deutsch"));
+    EXPECT_EQ(tav::languageName(Language::English), str("English"));
 }
 
 }  // namespace
