@@ -97,6 +97,14 @@ ScopedProgramLanguage::~ScopedProgramLanguage() {
     setProgramLanguage(m_previous);
 }
 
+QString germanFinName(const QString& fin) {
+    const TextCatalog& catalog = TextCatalog::of(Language::German);
+    const QByteArray source = fin.toUtf8();
+    const QString asUnitCooler = catalog.translate("EvaporatorTerms", source.constData());
+    return asUnitCooler != fin ? asUnitCooler
+                               : catalog.translate("CondenserTerms", source.constData());
+}
+
 QLocale english() {
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }

@@ -88,6 +88,10 @@ private:
     Language m_previous;
 };
 
+// A fin material's name as the German screens and pages show it: the unit cooler's or the
+// condenser's fin of that name, from the German translation.
+QString germanFinName(const QString& fin);
+
 QLocale english();  // "." decimal separator, "," grouping
 QLocale german();   // "," decimal separator, "." grouping
 

@@ -382,15 +382,6 @@ class Form5InGerman : public Form5Flow, public ::testing::WithParamInterface<Ger
 
 // The same row's sheet in German: the sheet itself (what prints and what the JSON reports) is the
 // same, every figure and value as in English, every caption in German within its control.
-// A fin material's name in German: the unit cooler's or the condenser's fin of that name.
-QString finInGerman(const QString& fin) {
-    const TextCatalog& catalog = TextCatalog::of(Language::German);
-    const QByteArray source = fin.toUtf8();
-    const QString asUnitCooler = catalog.translate("EvaporatorTerms", source.constData());
-    return asUnitCooler != fin ? asUnitCooler
-                               : catalog.translate("CondenserTerms", source.constData());
-}
-
 TEST_P(Form5InGerman, ShowsTheSameSheetWithGermanCaptionsThatFit) {
     const GermanSheetCase& c = GetParam();
     selectRow(c.inputScreen, c.row);
@@ -424,7 +415,7 @@ TEST_P(Form5InGerman, ShowsTheSameSheetWithGermanCaptionsThatFit) {
         const bool caption = !entry.text.isEmpty() &&
                              !qobject_cast<const QLineEdit*>(sheet()->control<QWidget>(entry.name));
         if (entry.name == u"Label32") {  // the input's fin material, named in German
-            EXPECT_EQ(germanText, finInGerman(englishText)) << name;
+            EXPECT_EQ(germanText, tav::test::germanFinName(englishText)) << name;
             continue;
         }
         if (!caption || staysAsItIs(englishText)) {

@@ -894,15 +894,6 @@ class Form6InGerman : public Form6Test, public ::testing::WithParamInterface<Ger
 
 // The same duty on a list in German: the same query, rows, figures and order, the same published
 // values; the captions and headings in German, each within its control, the values as they were.
-// A fin material's name in German: the unit cooler's or the condenser's fin of that name.
-QString finInGerman(const QString& fin) {
-    const TextCatalog& catalog = TextCatalog::of(Language::German);
-    const QByteArray source = fin.toUtf8();
-    const QString asUnitCooler = catalog.translate("EvaporatorTerms", source.constData());
-    return asUnitCooler != fin ? asUnitCooler
-                               : catalog.translate("CondenserTerms", source.constData());
-}
-
 TEST_P(Form6InGerman, ShowsTheSameListWithGermanTextsThatFit) {
     const GermanListCase& c = GetParam();
     handOver(c.path);
@@ -945,7 +936,8 @@ TEST_P(Form6InGerman, ShowsTheSameListWithGermanTextsThatFit) {
         // The fin rows show the input's fin material, named in the screen's language.
         const bool fin = text.key() == u"Label21" || text.key() == u"Label12";
         EXPECT_EQ(german.texts.value(text.key()),
-                  fin ? finInGerman(text.value()) : catalog.translate("Form6", source.constData()))
+                  fin ? tav::test::germanFinName(text.value())
+                      : catalog.translate("Form6", source.constData()))
             << name;
         if (german.texts.value(text.key()) == text.value() || !german.shown.value(text.key()))
             continue;
