@@ -185,7 +185,7 @@ bool SafeFileWriter::openFinishedFile() {
 QString SafeFileWriter::finishedFileName() const {
     if (!m_finishedFile || m_temporary.isEmpty())
         return {};
-    // The folder as it was opened, whatever links and ".." led to it or were changed since.
+    // The folder the target was found in, whatever links and ".." led there.
     return QStringLiteral("/proc/self/fd/%1/").arg(m_target->folder()) +
            QFile::decodeName(m_temporary);
 }
@@ -201,12 +201,12 @@ bool SafeFileWriter::start(bool finishedFile) {
         case Kind::Folder:
             return fail(EISDIR);
         case Kind::Descriptor:  // as the shell opened it: appended to when opened so
-            if (finishedFile)
-                return fail(SafeFileWriterTexts::tr("only a file can be replaced by a rename"));
+            if (finishedFile)   // no rename can replace it
+                return fail(ENOTSUP);
             return openDirectly(::fcntl(m_target->descriptor(), F_DUPFD_CLOEXEC, 0));
         case Kind::Other:  // a device or a pipe, which cannot be replaced
             if (finishedFile)
-                return fail(SafeFileWriterTexts::tr("only a file can be replaced by a rename"));
+                return fail(ENOTSUP);
             return openDirectly(
                 ::openat(m_target->folder(), m_target->name().constData(), O_WRONLY | O_CLOEXEC));
         case Kind::File: {

@@ -39,7 +39,8 @@ public:
     // "No space left on device" or "Permission denied". After a failure, commit() fails too.
     bool open();
     // As open(), for a target that a rename can replace (a file, or a new name); another target
-    // (standard output, a pipe, a device) is refused and takes open() and write().
+    // (standard output, a pipe, a device) is refused ("Operation not supported") and takes
+    // open() and write().
     bool openFinishedFile();
     // The name by which the other writer opens the file: the hidden file in the very folder the
     // target was found in. Empty unless openFinishedFile() succeeded and nothing failed since.

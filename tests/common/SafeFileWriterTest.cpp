@@ -504,9 +504,9 @@ const RefusedTarget kRefusedTargets[] = {
     {"MissingFolder", "<folder>/no/such/TAV1.db", "No such file or directory"},
     {"Folder", "<folder>", "Is a directory"},
     {"LoopOfLinks", "<folder>/loop.db", "Too many levels of symbolic links"},
-    {"Device", "/dev/null", "only a file can be replaced by a rename"},
-    {"StandardOutput", "-", "only a file can be replaced by a rename"},
-    {"DescriptorName", "/dev/fd/1", "only a file can be replaced by a rename"},
+    {"Device", "/dev/null", "Operation not supported"},
+    {"StandardOutput", "-", "Operation not supported"},
+    {"DescriptorName", "/dev/fd/1", "Operation not supported"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, FinishedFileRefusalTest, ::testing::ValuesIn(kRefusedTargets),
