@@ -28,12 +28,13 @@ void FullFileSystem::fill() const {
     }
 }
 
-FullFileSystem::FullFileSystem() {
+FullFileSystem::FullFileSystem(int kibibytes) {
     if (!m_folder.isValid())
         return;
     m_mounted = run(QStringLiteral("mount"),
                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), m_folder.path()}) == 0;
+                     QStringLiteral("size=%1k").arg(kibibytes), QStringLiteral("tmpfs"),
+                     m_folder.path()}) == 0;
 }
 
 FullFileSystem::~FullFileSystem() {

@@ -3,14 +3,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A file system that runs out of space: a 64 KiB tmpfs mounted for the lifetime of the object,
-// filled to the last byte on demand. Mounting needs root (as CI runs the tests); where it fails,
-// isMounted() is false and the test skips.
+// A file system that runs out of space: a small tmpfs (64 KiB unless said) mounted for the
+// lifetime of the object, filled to the last byte on demand. Mounting needs root (as CI runs the
+// tests); where it fails, isMounted() is false and the test skips.
 namespace tav::test {
 
 class FullFileSystem final {
 public:
-    FullFileSystem();
+    explicit FullFileSystem(int kibibytes = 64);
     ~FullFileSystem();
     FullFileSystem(const FullFileSystem&) = delete;
     FullFileSystem& operator=(const FullFileSystem&) = delete;

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tav::catalogue {
@@ -57,11 +59,32 @@ QByteArray insertSql(Table table) {
 // A file records how often it was written and by which version of the engine (the change
 // counter, the version it is valid for, the engine's version); a database made in memory leaves
 // them 0, and so does the built file, so that it does not depend on the engine's version.
+constexpr qsizetype kWriteCounterOffsets[] = {24, 92, 96};
+constexpr qsizetype kWriteCounterBytes = 4;
+
 void clearWriteCounters(QByteArray& firstPage) {
-    for (const qsizetype offset : {24, 92, 96}) {
-        if (firstPage.size() >= offset + 4)
-            std::memset(firstPage.data() + offset, 0, 4);
+    for (const qsizetype offset : kWriteCounterOffsets) {
+        if (firstPage.size() >= offset + kWriteCounterBytes)
+            std::memset(firstPage.data() + offset, 0, kWriteCounterBytes);
     }
+}
+
+// The same in the file itself; the system's error, or 0.
+int clearWriteCountersIn(const QByteArray& fileName) {
+    const int file = ::open(fileName.constData(), O_WRONLY | O_CLOEXEC);
+    if (file < 0)
+        return errno;
+    struct stat status {};
+    int error = ::fstat(file, &status) == 0 ? 0 : errno;
+    const char zeros[kWriteCounterBytes] = {};
+    for (const qsizetype offset : kWriteCounterOffsets) {
+        if (error == 0 && status.st_size >= offset + kWriteCounterBytes &&
+            ::pwrite(file, zeros, kWriteCounterBytes, offset) != kWriteCounterBytes)
+            error = errno != 0 ? errno : EIO;
+    }
+    if (::close(file) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error;
 }
 
 }  // namespace
@@ -71,6 +94,19 @@ DatabaseScratch::DatabaseScratch(const QString& folder) {
         m_failure = m_file.errorString();
         return;
     }
+    prepare();
+}
+
+DatabaseScratch::DatabaseScratch(const NamedFile& file)
+    : m_namedFile(QFile::encodeName(file.name)) {
+    if (!openEngine(m_namedFile)) {
+        m_failure = qt_error_string(errno != 0 ? errno : EIO);
+        return;
+    }
+    prepare();
+}
+
+void DatabaseScratch::prepare() {
     execute("PRAGMA page_size = 4096");
     // Nothing to roll back to and nobody else reading: the file is whole once finished or never
     // used.
@@ -92,16 +128,25 @@ bool DatabaseScratch::open(const QString& folder) {
     if (!m_file.open())
         return false;
     const QByteArray name = QFile::encodeName(m_file.fileName());
-    if (sqlite3_open_v2(name.constData(), &m_connection, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(m_connection);
-        m_connection = nullptr;
+    if (!openEngine(name)) {
         m_file.remove();
         return false;
     }
     ::unlink(name.constData());
     m_file.setAutoRemove(false);
     return true;
+}
+
+bool DatabaseScratch::openEngine(const QByteArray& name) {
+    errno = 0;
+    if (sqlite3_open_v2(name.constData(), &m_connection, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK)
+        return true;
+    const int error = sqlite3_system_errno(m_connection);
+    sqlite3_close(m_connection);
+    m_connection = nullptr;
+    errno = error;
+    return false;
 }
 
 void DatabaseScratch::execute(const char* sql) {
@@ -150,6 +195,19 @@ void DatabaseScratch::finish() {
     for (const Table table : m_tables)
         for (const QString& index : createIndexSql(table)) execute(index.toUtf8().constData());
     execute("COMMIT");
+    if (!m_namedFile.isEmpty() && m_failure.isEmpty())
+        closeNamedFile();
+}
+
+// The engine is done with the file; then the bytes that the copy of a scratch file clears.
+void DatabaseScratch::closeNamedFile() {
+    sqlite3_finalize(m_insert);
+    m_insert = nullptr;
+    if (sqlite3_close(m_connection) != SQLITE_OK)
+        return fail();
+    m_connection = nullptr;
+    if (const int error = clearWriteCountersIn(m_namedFile); error != 0)
+        m_failure = qt_error_string(error);
 }
 
 bool DatabaseScratch::copyTo(const std::function<bool(const QByteArray&)>& take) {

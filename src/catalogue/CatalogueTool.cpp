@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -346,22 +347,57 @@ QString scratchFolder(const QString& output) {
     return QDir::tempPath();
 }
 
-void writeBuilt(DatabaseScratch& scratch, const QString& output) {
-    const auto failed = [&output](const QString& reason) {
-        return FileError(Texts::tr("%1 cannot be written: %2").arg(output, reason));
-    };
-    scratch.finish();
-    if (!scratch.failure().isEmpty())
-        throw failed(scratch.failure());
-    SafeFileWriter writer(output);
-    if (!writer.open())
-        throw failed(writer.errorString());
-    if (!scratch.copyTo([&writer](const QByteArray& piece) { return writer.write(piece); }) ||
-        !writer.commit())
-        throw failed(writer.errorString().isEmpty() ? Texts::tr("the built database cannot be "
-                                                                "read back")
-                                                    : writer.errorString());
-}
+// The database is made in the writer's finished file beside the target, which is then put in
+// place by a rename. Where that file cannot be made or opened (standard output, a pipe, a folder
+// that takes no new file), it is made in a scratch file and copied through a writer opened at the
+// end, which then says why the target cannot be written, as it would have anyway.
+class BuiltDatabase final {
+public:
+    explicit BuiltDatabase(const QString& output) : m_output(output), m_writer(output) {
+        if (m_writer.openFinishedFile()) {
+            m_scratch.emplace(DatabaseScratch::NamedFile{m_writer.finishedFileName()});
+            if (m_scratch->failure().isEmpty())
+                return;
+            m_scratch.reset();
+            m_writer.discard();
+        }
+        m_scratch.emplace(scratchFolder(output));
+        m_copied = true;
+    }
+    Q_DISABLE_COPY_MOVE(BuiltDatabase)
+
+    DatabaseScratch& scratch() { return *m_scratch; }
+
+    void putInPlace() {
+        m_scratch->finish();
+        if (!m_scratch->failure().isEmpty())
+            throw failed(m_scratch->failure());
+        if (!m_copied) {
+            if (!m_writer.commit())
+                throw failed(m_writer.errorString());
+            return;
+        }
+        SafeFileWriter writer(m_output);
+        if (!writer.open())
+            throw failed(writer.errorString());
+        if (!m_scratch->copyTo(
+                [&writer](const QByteArray& piece) { return writer.write(piece); }) ||
+            !writer.commit())
+            throw failed(writer.errorString().isEmpty()
+                             ? Texts::tr("the built database cannot be read back")
+                             : writer.errorString());
+    }
+
+private:
+    FileError failed(const QString& reason) const {
+        return FileError(Texts::tr("%1 cannot be written: %2").arg(m_output, reason));
+    }
+
+    QString m_output;
+    SafeFileWriter m_writer;  // declared before the scratch: removes its file after the engine
+    std::optional<DatabaseScratch> m_scratch;
+    bool m_copied = false;
+};
 
 int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
     operands(parser, 0, kBuild, Texts::tr("its files as options only"));
@@ -375,13 +411,13 @@ int runBuild(const QCommandLineParser& parser, QIODevice& out, QIODevice& err) {
         files.add(parser.value(*input), Texts::tr("an input file of this build"));
     refuseProtected(files, QStringLiteral("-o"), output);
     const std::vector<CsvSource> sources = csvSources(parser);
-    DatabaseScratch scratch(scratchFolder(output));
+    BuiltDatabase built(output);
     ProblemReport report(out);
     for (const CsvSource& source : sources)
-        streamCsvTable(source, parser.value(kPictures), report, &scratch);
+        streamCsvTable(source, parser.value(kPictures), report, &built.scratch());
     if (report.finish(err, Texts::tr("; nothing was written to %1").arg(output)) == kFound)
         return kFound;
-    writeBuilt(scratch, output);
+    built.putInPlace();
     return kClean;
 }
 

@@ -1,6 +1,7 @@
 #include "SafeFileWriter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <array>
@@ -174,8 +175,25 @@ SafeFileWriter::~SafeFileWriter() {
 }
 
 bool SafeFileWriter::open() {
+    return start(false);
+}
+
+bool SafeFileWriter::openFinishedFile() {
+    return start(true);
+}
+
+QString SafeFileWriter::finishedFileName() const {
+    if (!m_finishedFile || m_temporary.isEmpty())
+        return {};
+    // The folder the target was found in, whatever links and ".." led there.
+    return QStringLiteral("/proc/self/fd/%1/").arg(m_target->folder()) +
+           QFile::decodeName(m_temporary);
+}
+
+bool SafeFileWriter::start(bool finishedFile) {
     installHandlers();
     m_target.emplace(m_path);
+    m_finishedFile = finishedFile;
     using Kind = FileTarget::Kind;
     switch (m_target->kind()) {
         case Kind::Unreachable:
@@ -183,8 +201,12 @@ bool SafeFileWriter::open() {
         case Kind::Folder:
             return fail(EISDIR);
         case Kind::Descriptor:  // as the shell opened it: appended to when opened so
+            if (finishedFile)   // no rename can replace it
+                return fail(ENOTSUP);
             return openDirectly(::fcntl(m_target->descriptor(), F_DUPFD_CLOEXEC, 0));
         case Kind::Other:  // a device or a pipe, which cannot be replaced
+            if (finishedFile)
+                return fail(ENOTSUP);
             return openDirectly(
                 ::openat(m_target->folder(), m_target->name().constData(), O_WRONLY | O_CLOEXEC));
         case Kind::File: {
@@ -225,16 +247,36 @@ bool SafeFileWriter::openTemporary() {
         }
         filesBeingCreated.fetch_sub(1);
         if (m_file >= 0) {
-            struct stat target {};
-            if (m_target->kind() == FileTarget::Kind::File &&
-                ::fstatat(folder, m_target->name().constData(), &target, 0) == 0)
-                ::fchmod(m_file, target.st_mode & 07777);
+            // A finished file gets the mode once the other writer is done: a target's mode
+            // without read permission would keep it from opening the file.
+            if (!m_finishedFile)
+                keepTargetMode();
             return true;
         }
         if (errno != EEXIST)
             break;
     }
     return fail(errno);
+}
+
+void SafeFileWriter::keepTargetMode() {
+    struct stat target {};
+    if (m_target->kind() == FileTarget::Kind::File &&
+        ::fstatat(m_target->folder(), m_target->name().constData(), &target, 0) == 0)
+        ::fchmod(m_file, target.st_mode & 07777);
+}
+
+// The new name on the disk too, so that a crash of the system cannot bring the old file back
+// after the program said the new one is in place. A folder that cannot be opened for reading
+// (write and search permission only) or a file system that syncs no folder is left as it is.
+bool SafeFileWriter::syncFolder() {
+    const int folder = ::openat(m_target->folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return true;
+    const int synced = ::fsync(folder);
+    const int error = errno;
+    ::close(folder);
+    return synced == 0 || error == EINVAL || fail(error);
 }
 
 bool SafeFileWriter::write(const QByteArray& bytes) {
@@ -262,6 +304,8 @@ bool SafeFileWriter::finish() {
         return true;
     if (m_file < 0)
         return fail(SafeFileWriterTexts::tr("the file was not opened for writing"));
+    if (m_finishedFile)
+        keepTargetMode();
     // The bytes on the disk before the file replaces the target, so that a crash of the system
     // cannot leave a target of the right name but without its content.
     if (!m_temporary.isEmpty() && ::fsync(m_file) != 0)
@@ -285,7 +329,7 @@ bool SafeFileWriter::commit() {
     forget(m_signalSlot);
     m_signalSlot = -1;
     m_temporary.clear();
-    return true;
+    return !m_finishedFile || syncFolder();
 }
 
 void SafeFileWriter::discard() {

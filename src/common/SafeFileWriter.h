@@ -22,6 +22,11 @@
 // pipe, a device) is written directly, every write checked; "-" and the names of open descriptors
 // (/dev/stdout, /dev/fd/N, a process substitution) are written through that descriptor, so a
 // standard output opened by the shell for appending is appended to, never replaced.
+//
+// A file that another writer makes by its name (a database engine) is put in place the same way:
+// openFinishedFile() makes the empty hidden file beside the target and finishedFileName() names
+// it; once that writer has closed it, commit() puts it in place as it is, by a rename, and syncs
+// the folder, so that the target holds the finished file or stays as it was.
 namespace tav {
 
 class SafeFileWriter final {
@@ -33,6 +38,13 @@ public:
     // Each returns false on failure; errorString() then gives the system's reason, such as
     // "No space left on device" or "Permission denied". After a failure, commit() fails too.
     bool open();
+    // As open(), for a target that a rename can replace (a file, or a new name); another target
+    // (standard output, a pipe, a device) is refused ("Operation not supported") and takes
+    // open() and write().
+    bool openFinishedFile();
+    // The name by which the other writer opens the file: the hidden file in the very folder the
+    // target was found in. Empty unless openFinishedFile() succeeded and nothing failed since.
+    QString finishedFileName() const;
     bool write(const QByteArray& bytes);  // handed to the system at once, not buffered
     // Everything written is on the disk; the target is not replaced yet. Writers of files that
     // belong together finish all of them before the first commit.
@@ -43,15 +55,19 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    bool start(bool finishedFile);
     bool openDirectly(int descriptor);
     bool openTemporary();
+    void keepTargetMode();
+    bool syncFolder();
     bool fail(int error);
     bool fail(const QString& reason);
 
     QString m_path;
     std::optional<FileTarget> m_target;
-    int m_file = -1;         // the temporary file, or the target itself when written directly
-    QByteArray m_temporary;  // its name in the target's folder; empty when written directly
+    int m_file = -1;              // the temporary file, or the target itself when written directly
+    QByteArray m_temporary;       // its name in the target's folder; empty when written directly
+    bool m_finishedFile = false;  // made by another writer: the target's mode is given at finish()
     bool m_finished = false;
     bool m_failed = false;
     int m_signalSlot = -1;  // where the temporary file is known to the signal handler

@@ -356,6 +356,266 @@ INSTANTIATE_TEST_SUITE_P(EndingSignals, SafeFileWriterSignalTest,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
+// A file that another writer makes by the name the safe writer gives out (a database engine)
+// replaces the target by a rename, as it is, or leaves the target as it was.
+class FinishedFileTest : public SafeFileWriterTest {
+protected:
+    // Writes the bytes into the file by its name, as the other writer does; false on failure.
+    static bool writeByName(const QString& name, const QByteArray& bytes) {
+        const int file = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        const bool written = ::write(file, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        return ::close(file) == 0 && written;
+    }
+
+    static ino_t inodeOf(const QString& name) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_ino : 0;
+    }
+};
+
+TEST_F(FinishedFileTest, IsPutInPlaceByARenameOnlyAtCommit) {
+    const QString target = path("TAV1.db");
+    put(target, "old catalogue");
+    SafeFileWriter writer(target);
+    ASSERT_TRUE(writer.openFinishedFile()) << writer.errorString().toStdString();
+    const QString name = writer.finishedFileName();
+    ASSERT_FALSE(name.isEmpty());
+    const QStringList names = namesIn(m_folder.path());
+    ASSERT_EQ(names.size(), 2);  // the target and the hidden file beside it
+    EXPECT_TRUE(names.at(0).startsWith(str(".TAV1.db."))) << names.at(0).toStdString();
+    EXPECT_EQ(contentOf(name), QByteArray());
+    ASSERT_TRUE(writeByName(name, "new catalogue"));
+    const ino_t made = inodeOf(name);
+    EXPECT_EQ(contentOf(target), QByteArray("old catalogue"));
+    ASSERT_TRUE(writer.commit()) << writer.errorString().toStdString();
+    EXPECT_EQ(contentOf(target), QByteArray("new catalogue"));
+    EXPECT_EQ(inodeOf(target), made);  // the very file, not a copy of it
+    EXPECT_EQ(namesIn(m_folder.path()), QStringList{str("TAV1.db")});
+    EXPECT_EQ(writer.finishedFileName(), QString());
+}
+
+TEST_F(FinishedFileTest, IsNamedOnlyWhenOpenedSo) {
+    SafeFileWriter writer(path("sheet.pdf"));
+    ASSERT_TRUE(writer.open());
+    EXPECT_EQ(writer.finishedFileName(), QString());
+}
+
+// The mode of the target it replaces is given when the other writer is done, so that a target
+// the user may write but not read does not keep that writer from opening the file.
+TEST_F(FinishedFileTest, GetsTheModeOfTheTargetOnlyOnceFinished) {
+    const QString target = path("TAV1.db");
+    put(target, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0200), 0);
+    SafeFileWriter writer(target);
+    ASSERT_TRUE(writer.openFinishedFile()) << writer.errorString().toStdString();
+    struct stat made {};
+    ASSERT_EQ(::stat(QFile::encodeName(writer.finishedFileName()).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0600, 0600u);
+    ASSERT_TRUE(writeByName(writer.finishedFileName(), "new"));
+    ASSERT_TRUE(writer.commit()) << writer.errorString().toStdString();
+    struct stat replaced {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_mode & 07777, 0200u);
+}
+
+// The file is made in the folder the target is found in, through links and "..", and the link
+// stays a link.
+struct FarTarget {
+    const char* name;
+    const char* target;    // as given
+    const char* replaced;  // the file that gets the content
+};
+
+void PrintTo(const FarTarget& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FinishedFileFarTest : public FinishedFileTest,
+                            public ::testing::WithParamInterface<FarTarget> {};
+
+TEST_P(FinishedFileFarTest, IsMadeInTheFolderOfTheFileItReplaces) {
+    const FarTarget& c = GetParam();
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(str("real/deep")));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(str("here")));
+    ASSERT_TRUE(QFile::link(path("real/deep"), path("here/L")));
+    put(path("real/deep/TAV1.db"), "old");
+    ASSERT_TRUE(QFile::link(path("real/deep/TAV1.db"), path("here/link.db")));
+    const QString replaced = path(c.replaced);
+    const QString folder = QFileInfo(replaced).path();
+    const QStringList before = namesIn(folder);
+    const QStringList beside = namesIn(path("here"));
+
+    SafeFileWriter writer(path(c.target));
+    ASSERT_TRUE(writer.openFinishedFile()) << writer.errorString().toStdString();
+    EXPECT_EQ(namesIn(folder).size(), before.size() + 1);  // the hidden file is there
+    EXPECT_EQ(namesIn(path("here")), beside);              // and not here
+    ASSERT_TRUE(writeByName(writer.finishedFileName(), "new"));
+    ASSERT_TRUE(writer.commit()) << writer.errorString().toStdString();
+    EXPECT_EQ(contentOf(replaced), QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(path("here/link.db")).isSymbolicLink());
+    EXPECT_EQ(namesIn(path("here")), beside);
+    QStringList after = before;
+    if (!after.contains(QFileInfo(replaced).fileName()))
+        after.append(QFileInfo(replaced).fileName());
+    after.sort();
+    EXPECT_EQ(namesIn(folder), after);
+}
+
+const FarTarget kFarTargets[] = {
+    {"LinkToAFileInAnotherFolder", "here/link.db", "real/deep/TAV1.db"},
+    {"DotDotAfterALinkToAFolder", "here/L/../new.db", "real/new.db"},
+    {"ThroughALinkToAFolder", "here/L/TAV1.db", "real/deep/TAV1.db"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, FinishedFileFarTest, ::testing::ValuesIn(kFarTargets),
+                         tav::test::CaseName());
+
+// A target that no rename can replace, or that cannot be reached, is refused with its reason and
+// nothing is made.
+struct RefusedTarget {
+    const char* name;
+    const char* target;  // "<folder>" stands for the test's folder
+    const char* reason;
+};
+
+void PrintTo(const RefusedTarget& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FinishedFileRefusalTest : public FinishedFileTest,
+                                public ::testing::WithParamInterface<RefusedTarget> {};
+
+TEST_P(FinishedFileRefusalTest, SaysWhyAndMakesNothing) {
+    const RefusedTarget& c = GetParam();
+    ASSERT_TRUE(QFile::link(path("loop.db"), path("loop.db")));
+    const QString target = QString::fromUtf8(c.target).replace(str("<folder>"), m_folder.path());
+    const QStringList before = namesIn(m_folder.path());
+    SafeFileWriter writer(target);
+    EXPECT_FALSE(writer.openFinishedFile());
+    EXPECT_EQ(writer.errorString(), str(c.reason));
+    EXPECT_EQ(writer.finishedFileName(), QString());
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(namesIn(m_folder.path()), before);
+}
+
+const RefusedTarget kRefusedTargets[] = {
+    {"MissingFolder", "<folder>/no/such/TAV1.db", "No such file or directory"},
+    {"Folder", "<folder>", "Is a directory"},
+    {"LoopOfLinks", "<folder>/loop.db", "Too many levels of symbolic links"},
+    {"Device", "/dev/null", "Operation not supported"},
+    {"StandardOutput", "-", "Operation not supported"},
+    {"DescriptorName", "/dev/fd/1", "Operation not supported"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, FinishedFileRefusalTest, ::testing::ValuesIn(kRefusedTargets),
+                         tav::test::CaseName());
+
+// Whatever ends the work before the commit, the target stays as it was and the file is gone.
+struct EndBeforeCommit {
+    const char* name;
+    std::function<void(SafeFileWriter&)> end;
+    bool commitFails;
+};
+
+void PrintTo(const EndBeforeCommit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FinishedFileEndTest : public FinishedFileTest,
+                            public ::testing::WithParamInterface<EndBeforeCommit> {};
+
+TEST_P(FinishedFileEndTest, LeavesTheTargetAsItWasAndNoFile) {
+    const EndBeforeCommit& c = GetParam();
+    const QString target = path("TAV1.db");
+    put(target, "old");
+    {
+        SafeFileWriter writer(target);
+        ASSERT_TRUE(writer.openFinishedFile()) << writer.errorString().toStdString();
+        ASSERT_TRUE(writeByName(writer.finishedFileName(), "half a catal"));
+        c.end(writer);
+        if (c.commitFails) {
+            EXPECT_FALSE(writer.commit());
+        }
+    }
+    EXPECT_EQ(contentOf(target), QByteArray("old"));
+    EXPECT_EQ(namesIn(m_folder.path()), QStringList{str("TAV1.db")});
+}
+
+const EndBeforeCommit kEnds[] = {
+    {"WriterEnded", [](SafeFileWriter&) {}, false},
+    {"Discarded", [](SafeFileWriter& writer) { writer.discard(); }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, FinishedFileEndTest, ::testing::ValuesIn(kEnds),
+                         tav::test::CaseName());
+
+TEST_F(FinishedFileTest, AFileRemovedBeforeTheCommitSaysSo) {
+    const QString target = path("TAV1.db");
+    put(target, "old");
+    SafeFileWriter writer(target);
+    ASSERT_TRUE(writer.openFinishedFile());
+    ASSERT_EQ(::unlink(QFile::encodeName(writer.finishedFileName()).constData()), 0);
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(writer.errorString(), str("No such file or directory"));
+    EXPECT_EQ(contentOf(target), QByteArray("old"));
+}
+
+TEST_F(FinishedFileTest, OnAFullDiskTheTargetStaysAndTheFileIsGone) {
+    const tav::test::FullFileSystem disk;
+    TAV_SKIP_UNLESS_MOUNTED(disk);
+    const QString target = disk.filePath(str("TAV1.db"));
+    put(target, "old catalogue");
+    disk.fill();
+    const QStringList before = namesIn(disk.path());
+    {
+        SafeFileWriter writer(target);
+        if (writer.openFinishedFile()) {  // an empty file may still be made there
+            EXPECT_FALSE(writeByName(writer.finishedFileName(), QByteArray(20000, 'x')));
+            writer.discard();
+        } else {
+            EXPECT_EQ(writer.errorString(), str("No space left on device"));
+        }
+    }
+    EXPECT_EQ(contentOf(target), QByteArray("old catalogue"));
+    EXPECT_EQ(namesIn(disk.path()), before);
+}
+
+class FinishedFileSignalTest : public FinishedFileTest,
+                               public ::testing::WithParamInterface<int> {};
+
+// The other writer is at work when the signal comes: the program ends by it, the file is removed.
+TEST_P(FinishedFileSignalTest, ASignalInTheMiddleRemovesTheFileAndEndsTheProgram) {
+    const int signal = GetParam();
+    const QString target = path("TAV1.db");
+    put(target, "old");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(signal, SIG_DFL);
+        SafeFileWriter writer(target);
+        const bool started =
+            writer.openFinishedFile() && writeByName(writer.finishedFileName(), "half");
+        if (started && namesIn(m_folder.path()).size() == 2)
+            ::raise(signal);
+        _exit(started ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended with status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(contentOf(target), QByteArray("old"));
+    EXPECT_EQ(namesIn(m_folder.path()), QStringList{str("TAV1.db")});
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingSignals, FinishedFileSignalTest,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 #endif
 
 }  // namespace
