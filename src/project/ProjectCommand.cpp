@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +20,10 @@
 #include <future>
 #include <thread>
 #include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
 
 namespace tav::project {
 
@@ -117,6 +122,16 @@ bool writeItemList(const QString& file, const Project& project, const QList<Reco
     return false;
 }
 
+// The cores this process may run on: more threads than those only wait for each other.
+qsizetype coresToUse() {
+#if defined(Q_OS_LINUX)
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+#endif
+    return std::max(1, QThread::idealThreadCount());
+}
+
 // Recomputes every item, on as many threads as there are cores, each with its own connection to
 // the database; the items come back in the project's order. When the database fails, the failure
 // of the first item meeting it is thrown, as recomputing them one by one would throw it.
@@ -140,7 +155,7 @@ QList<RecomputedItem> recomputeItems(const Project& project, const QString& data
             }
         }
     };
-    const qsizetype threads = std::min<qsizetype>(cli::defaultJobs(), count);
+    const qsizetype threads = std::min(coresToUse(), count);
     std::vector<std::thread> helpers;
     for (qsizetype t = 1; t < threads; ++t) helpers.emplace_back(recompute);
     recompute();
