@@ -4,6 +4,7 @@
 #include "NeutralText.h"
 #include "NumberText.h"
 #include "OutputTargets.h"
+#include "ProgramFolder.h"
 #include "Quotation.h"
 #include "QuotationRun.h"
 
@@ -155,6 +156,8 @@ QList<RecomputedItem> recomputeItems(const Project& project, const QString& data
             }
         }
     };
+    // The program folder each sheet names, found once before the threads read it.
+    programFolder::path();
     const qsizetype threads = std::min(coresToUse(), count);
     std::vector<std::thread> helpers;
     for (qsizetype t = 1; t < threads; ++t) helpers.emplace_back(recompute);

@@ -87,7 +87,7 @@ int measuredLines(const QString& text, int width, double pointSize) {
 
 // The sheets' pictures decoded on another thread, in the order the pages print them, while the
 // painter is on the pages before them; the painter then finds each one kept. Decoding a picture
-// takes about as long as painting a page.
+// costs about half as much as painting a page.
 class PicturesAhead final {
 public:
     explicit PicturesAhead(const Quotation& quotation) {
