@@ -4,6 +4,7 @@
 #include "NeutralText.h"
 #include "NumberText.h"
 #include "OutputTargets.h"
+#include "ProgramFolder.h"
 #include "Quotation.h"
 #include "QuotationRun.h"
 
@@ -12,8 +13,18 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <future>
+#include <thread>
+#include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
 
 namespace tav::project {
 
@@ -112,6 +123,53 @@ bool writeItemList(const QString& file, const Project& project, const QList<Reco
     return false;
 }
 
+// The cores this process may run on: more threads than those only wait for each other.
+qsizetype coresToUse() {
+#if defined(Q_OS_LINUX)
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+#endif
+    return std::max(1, QThread::idealThreadCount());
+}
+
+// Recomputes every item, on as many threads as there are cores, each with its own connection to
+// the database; the items come back in the project's order. When the database fails, the failure
+// of the first item meeting it is thrown, as recomputing them one by one would throw it.
+QList<RecomputedItem> recomputeItems(const Project& project, const QString& databasePath,
+                                     const QDateTime& now) {
+    const qsizetype count = project.items.size();
+    QList<RecomputedItem> items(count);
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
+    std::atomic<qsizetype> next = 0;
+    std::atomic<bool> failed = false;
+    const auto recompute = [&] {
+        cli::DatabaseSession database(databasePath);  // opened by its first query
+        // An item is taken only while none has failed; every item before a failed one was taken
+        // earlier and is finished, so the first failure in the order is the one thrown.
+        for (qsizetype i = 0; !failed && (i = next++) < count;) {
+            try {
+                items[i] = recomputeItem(project.items[i], project, database, now);
+            } catch (...) {
+                failures[static_cast<std::size_t>(i)] = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    // The program folder each sheet names, found once before the threads read it.
+    programFolder::path();
+    const qsizetype threads = std::min(coresToUse(), count);
+    std::vector<std::thread> helpers;
+    for (qsizetype t = 1; t < threads; ++t) helpers.emplace_back(recompute);
+    recompute();
+    for (std::thread& helper : helpers) helper.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return items;
+}
+
 }  // namespace
 
 QJsonObject projectReportJson(const QString& file, const Project& project,
@@ -154,14 +212,9 @@ int runProjectCommand(const ProjectCommandOptions& options, std::FILE* out, std:
                                           project.catalogueFile);
         });
     }
-    cli::DatabaseSession database(options.database);
     const QDateTime now = QDateTime::currentDateTime();
-    QList<RecomputedItem> items;
-    bool allUnchanged = true;
-    for (const ProjectItem& item : std::as_const(project.items)) {
-        items.append(recomputeItem(item, project, database, now));
-        allUnchanged = allUnchanged && isUnchanged(items.constLast());
-    }
+    const QList<RecomputedItem> items = recomputeItems(project, options.database, now);
+    const bool allUnchanged = std::all_of(items.begin(), items.end(), isUnchanged);
     if (options.json) {
         const QJsonObject object = projectReportJson(options.file, project, current.get(), items);
         print(out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));

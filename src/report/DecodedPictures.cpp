@@ -57,6 +57,9 @@ QImage decodedPicture(const QString& path) {
     if (image.isNull())
         return image;
     locker.relock();
+    // A picture another thread kept meanwhile is the one given: a PDF holds each kept picture once.
+    if (const KeptPicture* kept = keptPictures().object(path); kept && kept->stamp == stamp)
+        return kept->image;
     const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
     keptPictures().insert(path, new KeptPicture{image, stamp}, cost);
     return image;

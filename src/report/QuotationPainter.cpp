@@ -1,5 +1,6 @@
 #include "QuotationPainter.h"
 
+#include "DecodedPictures.h"
 #include "ReportPainter.h"
 #include "ReportRecord.h"
 
@@ -10,8 +11,11 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <map>
+#include <set>
 
 namespace tav {
 
@@ -81,10 +85,55 @@ int measuredLines(const QString& text, int width, double pointSize) {
     return std::max(1, static_cast<int>(std::ceil(height / metrics.lineSpacing() - 0.01)));
 }
 
+// The sheets' pictures decoded on another thread, in the order the pages print them, while the
+// painter is on the pages before them; the painter then finds each one kept. Decoding a picture
+// costs about half as much as painting a page.
+class PicturesAhead final {
+public:
+    explicit PicturesAhead(const Quotation& quotation) {
+        std::vector<QString> paths;
+        std::set<QString> seen;
+        for (const PreparedReport& sheet : quotation.sheets) {
+            for (const ReportSection& section : sheet.layout.sections) {
+                for (const ReportControl& control : section.controls) {
+                    if (control.kind == ControlKind::Image && control.visible &&
+                        !control.picturePath.isEmpty() && seen.insert(control.picturePath).second)
+                        paths.push_back(control.picturePath);
+                }
+            }
+        }
+        if (paths.size() < 2)
+            return;  // the first picture is wanted at once: nothing to decode ahead
+        m_decoding = std::async(std::launch::async, [this, paths = std::move(paths)] {
+            // Half of what the pictures kept may hold, so that none decoded ahead is dropped
+            // before its page is painted.
+            constexpr qsizetype kAheadBytes = 32 * 1024 * 1024;
+            qsizetype decoded = 0;
+            for (const QString& path : paths) {
+                if (m_stop || decoded >= kAheadBytes)
+                    break;
+                decoded += decodedPicture(path).sizeInBytes();
+            }
+        });
+    }
+    // Waits for the picture being decoded; the rest are left.
+    ~PicturesAhead() {
+        m_stop = true;
+        if (m_decoding.valid())
+            m_decoding.wait();
+    }
+    Q_DISABLE_COPY_MOVE(PicturesAhead)
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::future<void> m_decoding;
+};
+
 }  // namespace
 
 bool paintQuotation(QPainter& painter, QPagedPaintDevice& device, const Quotation& quotation,
                     const QLocale& locale) {
+    const PicturesAhead pictures(quotation);
     const std::vector<ReportLayout> cover = quotationCover(quotation, locale, measuredLines);
     const int pageCount = static_cast<int>(cover.size() + quotation.sheets.size());
     int page = 0;

@@ -436,6 +436,101 @@ TEST_F(ProjectToolTest, ThePdfIsTheQuotationOfEveryItem) {
     EXPECT_TRUE(cover.contains(total)) << cover.toStdString();
 }
 
+// A batch of many duties, unit coolers and condensers in turn, each of another capacity, so that
+// neighbouring items have other models.
+QByteArray manyDuties(int count) {
+    QByteArray csv = "id,path,capacity,evaporating,air-inlet,condensing,ambient\n";
+    for (int i = 0; i < count; ++i) {
+        csv +=
+            i % 2 == 0
+                ? QStringLiteral("Room %1,evaporator,%2,-25,-18,,\n").arg(i).arg(3 + i).toUtf8()
+                : QStringLiteral("Roof %1,condenser,%2,,,45,32\n").arg(i).arg(20 + 9 * i).toUtf8();
+    }
+    return csv;
+}
+
+// However many items are recomputed at a time, each line, each JSON item and each sheet of the
+// quotation is the item's own, in the order of the project.
+TEST_F(ProjectToolTest, ManyItemsComeBackInTheOrderOfTheProject) {
+    const QString project = path("many.tavproj");
+    const ToolRun batch = runTool(withDatabase({str("batch"), write("many.csv", manyDuties(24)),
+                                                str("--select"), str("--project-out"), project}));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray stored =
+        QJsonDocument::fromJson(file.readAll()).object()[str("items")].toArray();
+    ASSERT_EQ(stored.size(), 24);
+
+    const QString pdf = path("many.pdf");
+    const ToolRun run = runTool(withDatabase({str("project"), project, str("--pdf"), pdf}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData() << run.out.constData();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), stored.size() + 2) << run.out.constData();  // the total, the end
+    const QJsonArray recomputed = runTool(withDatabase({str("project"), project, str("--json")}))
+                                      .json()[str("items")]
+                                      .toArray();
+    ASSERT_EQ(recomputed.size(), stored.size());
+    const QString info = tav::test::runPdfTool(str("pdfinfo"), {pdf});
+    const QRegularExpressionMatch pages =
+        QRegularExpression(str("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(info);
+    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+    const qsizetype coverPages = pages.captured(1).toInt() - stored.size();
+    ASSERT_GE(coverPages, 1);
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QString name = stored[i][str("name")].toString();
+        const QString model = stored[i][str("model")].toString();
+        EXPECT_TRUE(lines[i].startsWith((name + str(": ")).toUtf8())) << lines[i].constData();
+        EXPECT_TRUE(lines[i].contains(model.toUtf8())) << lines[i].constData();
+        EXPECT_TRUE(lines[i].endsWith(", unchanged")) << lines[i].constData();
+        EXPECT_EQ(recomputed[i][str("name")], name);
+        EXPECT_EQ(recomputed[i][str("model")], model);
+        const QString page = QString::number(coverPages + i + 1);
+        const QString sheet = tav::test::runPdfTool(
+            str("pdftotext"), {str("-f"), page, str("-l"), page, pdf, str("-")});
+        EXPECT_TRUE(sheet.contains(model)) << "sheet " << i << ": " << sheet.toStdString();
+    }
+}
+
+// A database that fails ends the run with the one message of its failure, however many items
+// were being recomputed when it failed, and prints no item.
+struct FailingDatabase {
+    const char* name;
+    QByteArray contents;  // of the database file; none: the file does not exist
+    const char* message;
+};
+
+void PrintTo(const FailingDatabase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProjectOnFailingDatabase : public ProjectToolTest,
+                                 public ::testing::WithParamInterface<FailingDatabase> {};
+
+TEST_P(ProjectOnFailingDatabase, SaysSoOnceWithStatusThree) {
+    const QString project = path("many.tavproj");
+    const ToolRun batch = runTool(withDatabase({str("batch"), write("many.csv", manyDuties(16)),
+                                                str("--select"), str("--project-out"), project}));
+    ASSERT_EQ(batch.exitCode, 0) << batch.err.constData();
+    const QString database = GetParam().contents.isNull()
+                                 ? path("missing.db")
+                                 : write("failing.db", GetParam().contents);
+    const ToolRun run = runTool(withDatabase({str("project"), project}, database));
+    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+    const QList<QByteArray> lines = run.err.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1) << run.err.constData();
+    EXPECT_TRUE(lines[0].contains(GetParam().message)) << run.err.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFailure, ProjectOnFailingDatabase,
+                         ::testing::Values(FailingDatabase{"Missing", QByteArray(),
+                                                           "was not found"},
+                                           FailingDatabase{"NotADatabase", QByteArray(4096, 'x'),
+                                                           "is damaged or not a product database"}),
+                         tav::test::PrintedName());
+
 // The quotation is printed in the project's document language; --language prints it in another.
 struct QuotationLanguageCase {
     const char* name;
