@@ -1,6 +1,7 @@
 #include "Batch.h"
 
 #include "CommandRun.h"
+#include "Cores.h"
 #include "CsvReader.h"
 #include "Duty.h"
 #include "NumberText.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -426,7 +426,7 @@ QJsonValue idValue(const CsvRecord& record, const Columns& columns) {
 }  // namespace
 
 int defaultJobs() {
-    return std::clamp(QThread::idealThreadCount(), 1, kMostJobs);
+    return std::clamp(usableCores(), 1, kMostJobs);
 }
 
 int runBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {

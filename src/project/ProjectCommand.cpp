@@ -1,5 +1,6 @@
 #include "ProjectCommand.h"
 
+#include "Cores.h"
 #include "ItemsExport.h"
 #include "NeutralText.h"
 #include "NumberText.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -21,10 +21,6 @@
 #include <future>
 #include <thread>
 #include <vector>
-
-#if defined(Q_OS_LINUX)
-#include <sched.h>
-#endif
 
 namespace tav::project {
 
@@ -123,16 +119,6 @@ bool writeItemList(const QString& file, const Project& project, const QList<Reco
     return false;
 }
 
-// The cores this process may run on: more threads than those only wait for each other.
-qsizetype coresToUse() {
-#if defined(Q_OS_LINUX)
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
-        return std::max(1, CPU_COUNT(&cores));
-#endif
-    return std::max(1, QThread::idealThreadCount());
-}
-
 // Recomputes every item, on as many threads as there are cores, each with its own connection to
 // the database; the items come back in the project's order. When the database fails, the failure
 // of the first item meeting it is thrown, as recomputing them one by one would throw it.
@@ -158,7 +144,7 @@ QList<RecomputedItem> recomputeItems(const Project& project, const QString& data
     };
     // The program folder each sheet names, found once before the threads read it.
     programFolder::path();
-    const qsizetype threads = std::min(coresToUse(), count);
+    const qsizetype threads = std::min<qsizetype>(usableCores(), count);
     std::vector<std::thread> helpers;
     for (qsizetype t = 1; t < threads; ++t) helpers.emplace_back(recompute);
     recompute();
