@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,9 +38,42 @@ RoundedDigits roundedByScientificText(double magnitude) {
     return out;
 }
 
+// A normal double whose shortest round-trip form has at most 15 significant digits (most
+// catalogue figures) rounds to that form: a decimal of 15 digits reads as a double that comes back
+// as the same 15 digits. Subnormal doubles have fewer digits of precision and take the general way.
+std::optional<RoundedDigits> roundedShortestDigits(double magnitude) {
+    if (!std::isfinite(magnitude) || !(magnitude >= std::numeric_limits<double>::min()))
+        return std::nullopt;
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                            std::chars_format::scientific);
+    if (error != std::errc())
+        return std::nullopt;
+    // d[.ddd]e(+|-)xx
+    RoundedDigits out;
+    out.digits.fill('0');
+    out.digits[0] = buffer[0];
+    const char* at = buffer.data() + 1;
+    if (*at == '.') {
+        int count = 1;
+        for (++at; *at != 'e'; ++at) {
+            if (count == kSignificantDigits)
+                return std::nullopt;
+            out.digits[static_cast<size_t>(count++)] = *at;
+        }
+    }
+    ++at;  // the 'e'
+    if (*at == '+')
+        ++at;
+    std::from_chars(at, end, out.exponent);
+    return out;
+}
+
 // The 17 correctly rounded digits of the shortest conversion decide the 15-digit rounding
 // unless they end in "50", where only the exact value can tell a tie (rare: the slow path).
 RoundedDigits roundedDigits(double magnitude) {
+    if (const std::optional<RoundedDigits> shortest = roundedShortestDigits(magnitude))
+        return *shortest;
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                             std::chars_format::scientific, 16);
@@ -391,7 +426,11 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
     const bool isZero = d.whole.find_first_not_of('0') == std::string::npos &&
                         d.fraction.find_first_not_of('0') == std::string::npos;
-    QString text = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
+    QString text;
+    // Room for the sign, the digits and a decimal point of up to two code units: one allocation.
+    text.reserve(static_cast<qsizetype>(whole.size() + d.fraction.size()) + 3);
+    if (value < 0 && !isZero)
+        text += u'-';
     if (grouped)
         text += groupDigits(whole, locale.groupSeparator(), groupingOf(locale));
     else

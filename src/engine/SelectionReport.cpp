@@ -122,10 +122,17 @@ public:
         return flushIfFull();
     }
     Output& operator<<(QStringView text) {
-        m_bytes.append(text.toUtf8());
+        appendUtf8(text);
         return flushIfFull();
     }
-    void indent(int level) { m_bytes.append(4 * level, ' '); }
+    void indent(int level) {
+        static constexpr char kBlanks[] = "                                ";
+        for (qsizetype blanks = 4 * qsizetype(level); blanks > 0;) {
+            const qsizetype piece = std::min<qsizetype>(blanks, sizeof kBlanks - 1);
+            m_bytes.append(kBlanks, piece);
+            blanks -= piece;
+        }
+    }
     // The buffer itself, for writers that append character by character; they call flushIfFull.
     QByteArray& bytes() { return m_bytes; }
     Output& flushIfFull() {
@@ -145,6 +152,18 @@ public:
 
 private:
     static constexpr qsizetype kChunk = 64 * 1024;
+
+    // The text in UTF-8: its leading ASCII characters copied as they are, the rest converted.
+    void appendUtf8(QStringView text) {
+        qsizetype ascii = 0;
+        while (ascii < text.size() && text[ascii].unicode() < 0x80) ++ascii;
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + ascii);
+        std::transform(text.begin(), text.begin() + ascii, m_bytes.begin() + at,
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        if (ascii < text.size())
+            m_bytes.append(text.mid(ascii).toUtf8());
+    }
 
     std::FILE* m_file;
     QByteArray m_bytes;
@@ -309,9 +328,10 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
                 widths[i] = std::max(widths[i], rows.cell(r, i).size());
         }
     }
+    // One buffer for every line; each cell padded with blanks to its column's width.
     QString line;
     const auto writeLine = [&](qsizetype cellCount, const auto& cellAt) {
-        line.clear();
+        line.resize(0);
         bool first = true;
         for (qsizetype i = 0; i < cellCount && i < widths.size(); ++i) {
             if (i == hidden)
@@ -319,7 +339,10 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
             if (!first)
                 line += QLatin1String("  ");
             first = false;
-            line += cellAt(i).leftJustified(widths[i]);
+            const qsizetype start = line.size();
+            line += cellAt(i);
+            if (line.size() - start < widths[i])
+                line.resize(start + widths[i], u' ');
         }
         out << QStringView(line).trimmed() << '\n';
     };

@@ -240,6 +240,27 @@ TEST(NumberToText, MatchesTheFifteenDigitFormAcrossMagnitudes) {
     }
 }
 
+// Values at the edges of the short forms: 15 significant digits or fewer, 16 and 17, the
+// smallest normal double and the subnormal ones below it, whose shortest forms have fewer digits
+// than their 15-digit rounding.
+TEST(NumberToText, MatchesTheFifteenDigitFormAtTheEdgesOfShortForms) {
+    const double smallestNormal = std::numeric_limits<double>::min();
+    for (const double value :
+         {136.4, 17.1, 0.1, 1e22, 123456789012345.0, 12345678901234.5, 1.23456789012345e-300,
+          1234567890123456.0, 0.12345678901234567, 999999999999999.0, 9999999999999999.0,
+          smallestNormal, std::nextafter(smallestNormal, 0.0), 3e-320, 5e-324,
+          std::nextafter(136.4, 200.0), std::nextafter(17.1, 0.0)}) {
+        for (const double signedValue : {value, -value}) {
+            EXPECT_EQ(tav::numberToText(signedValue, english()),
+                      fifteenDigitReference(signedValue, english()))
+                << std::setprecision(17) << signedValue;
+            EXPECT_EQ(tav::numberToText(signedValue, german()),
+                      fifteenDigitReference(signedValue, german()))
+                << std::setprecision(17) << signedValue;
+        }
+    }
+}
+
 // Rounded to 15 digits the largest doubles would pass the largest double and read as an
 // overflow; their text is cut to 1.79769313486231e308 so that it reads back.
 TEST(NumberToText, LargestDoublesStayReadable) {
