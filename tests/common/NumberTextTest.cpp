@@ -249,7 +249,12 @@ TEST(NumberToText, MatchesTheFifteenDigitFormAtTheEdgesOfShortForms) {
          {136.4, 17.1, 0.1, 1e22, 123456789012345.0, 12345678901234.5, 1.23456789012345e-300,
           1234567890123456.0, 0.12345678901234567, 999999999999999.0, 9999999999999999.0,
           smallestNormal, std::nextafter(smallestNormal, 0.0), 3e-320, 5e-324,
-          std::nextafter(136.4, 200.0), std::nextafter(17.1, 0.0)}) {
+          std::nextafter(136.4, 200.0), std::nextafter(17.1, 0.0),
+          // 16 and 17 digits whose last two lie near "50", where the shortest form cannot tell
+          // the rounding, and just outside.
+          1.2345678901234547, 1.2345678901234548, 1.2345678901234549, 1.234567890123455,
+          1.2345678901234551, 1.2345678901234552, 1.2345678901234553, 9.9999999999999953,
+          0.30000000000000004, 63.100000722408294}) {
         for (const double signedValue : {value, -value}) {
             EXPECT_EQ(tav::numberToText(signedValue, english()),
                       fifteenDigitReference(signedValue, english()))
