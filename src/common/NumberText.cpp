@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -75,6 +76,18 @@ RoundedDigits roundedBySeventeenDigits(double magnitude) {
 //   seventeen-digit way).
 // Subnormal doubles have fewer digits of precision and take the seventeen-digit way.
 RoundedDigits roundedDigits(double magnitude) {
+    // A whole number below 10^15 is its own digits (the quantities and sizes of the lists).
+    if (magnitude >= 1 && magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        std::array<char, 20> whole{};
+        const auto end = std::to_chars(whole.data(), whole.data() + whole.size(),
+                                       static_cast<std::uint64_t>(magnitude))
+                             .ptr;
+        RoundedDigits out;
+        out.digits.fill('0');
+        std::copy(whole.data(), end, out.digits.begin());
+        out.exponent = static_cast<int>(end - whole.data()) - 1;
+        return out;
+    }
     if (!std::isfinite(magnitude) || !(magnitude >= std::numeric_limits<double>::min()))
         return roundedBySeventeenDigits(magnitude);
     std::array<char, 32> buffer{};

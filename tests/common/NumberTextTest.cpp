@@ -254,7 +254,9 @@ TEST(NumberToText, MatchesTheFifteenDigitFormAtTheEdgesOfShortForms) {
           // the rounding, and just outside.
           1.2345678901234547, 1.2345678901234548, 1.2345678901234549, 1.234567890123455,
           1.2345678901234551, 1.2345678901234552, 1.2345678901234553, 9.9999999999999953,
-          0.30000000000000004, 63.100000722408294}) {
+          0.30000000000000004, 63.100000722408294,
+          // Whole numbers below 10^15 are their own digits; from 10^15 on they are rounded.
+          4.0, 18786.0, 1.0, 1e15, 1e16, 1234567890123456789.0}) {
         for (const double signedValue : {value, -value}) {
             EXPECT_EQ(tav::numberToText(signedValue, english()),
                       fifteenDigitReference(signedValue, english()))
