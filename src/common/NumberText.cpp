@@ -76,17 +76,27 @@ RoundedDigits roundedBySeventeenDigits(double magnitude) {
 //   seventeen-digit way).
 // Subnormal doubles have fewer digits of precision and take the seventeen-digit way.
 RoundedDigits roundedDigits(double magnitude) {
-    // A whole number below 10^15 is its own digits (the quantities and sizes of the lists).
-    if (magnitude >= 1 && magnitude < 1e15 && magnitude == std::floor(magnitude)) {
-        std::array<char, 20> whole{};
-        const auto end = std::to_chars(whole.data(), whole.data() + whole.size(),
-                                       static_cast<std::uint64_t>(magnitude))
-                             .ptr;
-        RoundedDigits out;
-        out.digits.fill('0');
-        std::copy(whole.data(), end, out.digits.begin());
-        out.exponent = static_cast<int>(end - whole.data()) - 1;
-        return out;
+    // A figure of at most four decimals (the catalogue's) is n / 10^k for a whole n below 10^15:
+    // when that quotient, rounded as division rounds, is the double itself, n's digits are its
+    // 15-digit rounding (a decimal of 15 digits reads as a double that comes back as the same
+    // 15 digits). Both n and 10^k are exact doubles, so the test is exact.
+    constexpr std::array<double, 5> kPowers{1, 10, 100, 1000, 10000};
+    if (magnitude < 1e15) {
+        for (size_t places = 0; places < kPowers.size(); ++places) {
+            const double whole = std::nearbyint(magnitude * kPowers[places]);
+            if (whole >= 1e15)
+                break;
+            if (whole < 1 || whole / kPowers[places] != magnitude)
+                continue;
+            std::array<char, 20> text{};
+            const auto end =
+                std::to_chars(text.data(), text.data() + text.size(), std::uint64_t(whole)).ptr;
+            RoundedDigits out;
+            out.digits.fill('0');
+            std::copy(text.data(), end, out.digits.begin());
+            out.exponent = static_cast<int>(end - text.data()) - 1 - static_cast<int>(places);
+            return out;
+        }
     }
     if (!std::isfinite(magnitude) || !(magnitude >= std::numeric_limits<double>::min()))
         return roundedBySeventeenDigits(magnitude);

@@ -256,7 +256,11 @@ TEST(NumberToText, MatchesTheFifteenDigitFormAtTheEdgesOfShortForms) {
           1.2345678901234551, 1.2345678901234552, 1.2345678901234553, 9.9999999999999953,
           0.30000000000000004, 63.100000722408294,
           // Whole numbers below 10^15 are their own digits; from 10^15 on they are rounded.
-          4.0, 18786.0, 1.0, 1e15, 1e16, 1234567890123456789.0}) {
+          4.0, 18786.0, 1.0, 1e15, 1e16, 1234567890123456789.0,
+          // Figures of up to four decimals are read as a whole number of ten-thousandths and
+          // less; past 15 digits or four decimals the conversion decides.
+          0.05, 15.7, 2554.0, 0.0001, 0.00015, 1.23456, 99999999999999.9, 999999999999999.9,
+          12345678901.2345}) {
         for (const double signedValue : {value, -value}) {
             EXPECT_EQ(tav::numberToText(signedValue, english()),
                       fifteenDigitReference(signedValue, english()))
