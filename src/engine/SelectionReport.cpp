@@ -26,10 +26,15 @@ qsizetype ListRows::cellCount(qsizetype row) const {
 }
 
 QString ListRows::cell(qsizetype row, qsizetype column) const {
-    if (column < 0 || column >= cellCount(row))
+    if (row < 0 || column < 0)
         return {};
-    if (m_list)
+    if (m_list) {
+        if (row >= m_list->rowCount() || column >= m_list->columnCount())
+            return {};
         return m_list->displayText(static_cast<int>(row), static_cast<int>(column), m_locale);
+    }
+    if (row >= m_texts.size() || column >= m_texts[row].size())
+        return {};
     return m_texts[row][column];
 }
 
@@ -245,7 +250,8 @@ void writeString(Output& out, QStringView text) {
 // the items sit on the third level), each cell formatted as it is written.
 void writeRows(Output& out, const ListRows& rows) {
     constexpr int kLevel = 3;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
+    const qsizetype rowCount = rows.size();
+    for (qsizetype r = 0; r < rowCount; ++r) {
         out.indent(kLevel);
         out << "[\n";
         const qsizetype cells = rows.cellCount(r);
@@ -256,7 +262,7 @@ void writeRows(Output& out, const ListRows& rows) {
         }
         out.indent(kLevel);
         out << ']';
-        out << (r + 1 < rows.size() ? ",\n" : "\n");
+        out << (r + 1 < rowCount ? ",\n" : "\n");
     }
 }
 
@@ -322,8 +328,10 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
         shownHeadings.append(QCoreApplication::translate("SelectionList", heading.toUtf8()));
     QList<qsizetype> widths;
     for (const QString& heading : shownHeadings) widths.append(heading.size());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        for (qsizetype i = 0; i < rows.cellCount(r) && i < widths.size(); ++i) {
+    const qsizetype rowCount = rows.size();
+    for (qsizetype r = 0; r < rowCount; ++r) {
+        const qsizetype cells = std::min(rows.cellCount(r), widths.size());
+        for (qsizetype i = 0; i < cells; ++i) {
             if (i != hidden)
                 widths[i] = std::max(widths[i], rows.cell(r, i).size());
         }
@@ -347,7 +355,7 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
         out << QStringView(line).trimmed() << '\n';
     };
     writeLine(headings.size(), [&](qsizetype i) { return shownHeadings[i]; });
-    for (qsizetype r = 0; r < rows.size(); ++r)
+    for (qsizetype r = 0; r < rowCount; ++r)
         writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
 }
 
