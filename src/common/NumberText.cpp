@@ -383,7 +383,11 @@ std::optional<Currency> tryStrictCurrency(const QString& text, const QLocale& lo
     }
 }
 
-QString numberToText(double value, const QLocale& locale) {
+namespace {
+
+// numberToText with the decimal separator that decimalPoint() gives, asked only when needed.
+template <typename DecimalPoint>
+QString numberText(double value, const DecimalPoint& decimalPoint) {
     if (value == 0.0 || !std::isfinite(value))
         return QStringLiteral("0");
     RoundedDigits rounded = roundedDigits(std::fabs(value));
@@ -402,7 +406,7 @@ QString numberToText(double value, const QLocale& locale) {
     const int fractionDigits = std::max(significant - exponent - 1, 0);
 
     // Written in place into a text of its final size.
-    const QString point = fractionDigits > 0 ? locale.decimalPoint() : QString();
+    const QString point = fractionDigits > 0 ? QString(decimalPoint()) : QString();
     const bool negative = value < 0;
     QString text(qsizetype(negative) + wholeDigits + point.size() + fractionDigits,
                  Qt::Uninitialized);
@@ -424,6 +428,16 @@ QString numberToText(double value, const QLocale& locale) {
     return text;
 }
 
+}  // namespace
+
+QString numberToText(double value, const QLocale& locale) {
+    return numberText(value, [&locale] { return locale.decimalPoint(); });
+}
+
+QString numberToText(double value, const NumberFormat& format) {
+    return numberText(value, [&format] { return format.decimalPoint; });
+}
+
 QString numberToText(Currency value, const QLocale& locale) {
     return numberToText(value.toDouble(), locale);
 }
@@ -440,7 +454,12 @@ std::optional<Currency> shownCurrency(double value, int decimals) {
                              QLocale::c());
 }
 
-QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
+namespace {
+
+// formatNumber with the format's locale and its decimal separator, asked only when needed.
+template <typename DecimalPoint>
+QString formattedNumber(double value, const QString& pattern, const QLocale& locale,
+                        const DecimalPoint& decimalPoint) {
     if (!std::isfinite(value))
         return locale.toString(value);
     // The pattern read in one pass: zeros before the point, a grouping comma, and after the point
@@ -482,7 +501,7 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
     const bool isZero = d.whole.find_first_not_of('0') == std::string::npos &&
                         d.fraction.find_first_not_of('0') == std::string::npos;
     const bool negative = value < 0 && !isZero;
-    const QString point = d.fraction.empty() ? QString() : locale.decimalPoint();
+    const QString point = d.fraction.empty() ? QString() : QString(decimalPoint());
     if (grouped) {
         QString text = negative ? QStringLiteral("-") : QString();
         text += groupDigits(whole, locale.groupSeparator(), groupingOf(locale));
@@ -502,6 +521,17 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
     at = std::copy(point.begin(), point.end(), at);
     std::transform(d.fraction.begin(), d.fraction.end(), at, latin1);
     return text;
+}
+
+}  // namespace
+
+QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
+    return formattedNumber(value, pattern, locale, [&locale] { return locale.decimalPoint(); });
+}
+
+QString formatNumber(double value, const QString& pattern, const NumberFormat& format) {
+    return formattedNumber(value, pattern, format.locale,
+                           [&format] { return format.decimalPoint; });
 }
 
 QString dotForm(const QString& text) {

@@ -31,7 +31,7 @@ QString ListRows::cell(qsizetype row, qsizetype column) const {
     if (m_list) {
         if (row >= m_list->rowCount() || column >= m_list->columnCount())
             return {};
-        return m_list->displayText(static_cast<int>(row), static_cast<int>(column), m_locale);
+        return m_list->displayText(static_cast<int>(row), static_cast<int>(column), m_numbers);
     }
     if (row >= m_texts.size() || column >= m_texts[row].size())
         return {};

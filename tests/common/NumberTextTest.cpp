@@ -441,6 +441,41 @@ TEST(EveryRegionalFormat, WritesQueryNumbersInTheDotForm) {
     }
 }
 
+// A format read once writes every number as the regional format itself writes it: the decimal
+// separator, the grouping, the texts of the numbers that are none.
+TEST(EveryRegionalFormat, ReadOnceWritesAsTheFormatItself) {
+    const double values[] = {-1234567.125,
+                             -12.5,
+                             -0.004,
+                             0.0,
+                             0.5,
+                             17.0954321,
+                             136.4,
+                             2554.0,
+                             1e21,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    const QString patterns[] = {str("#####0.00"), str("#####0.0"),   str("0"),
+                                str("##,##0.00"), str("#,##0.0###"), str("0.###")};
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "ar_EG", "hi_IN", "pl_PL"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const tav::NumberFormat readOnce(locale);
+        for (const double value : values) {
+            EXPECT_EQ(tav::numberToText(value, readOnce), tav::numberToText(value, locale))
+                << name << " " << value;
+            for (const QString& pattern : patterns) {
+                EXPECT_EQ(tav::formatNumber(value, pattern, readOnce),
+                          tav::formatNumber(value, pattern, locale))
+                    << name << " " << value << " " << pattern.toStdString();
+            }
+        }
+    }
+    // Made without a format, it takes the default format of the moment.
+    const tav::test::ScopedLocale german{QLocale(str("de_DE"))};
+    EXPECT_EQ(tav::formatNumber(1234.5, str("##,##0.00"), tav::NumberFormat()), str("1.234,50"));
+    EXPECT_EQ(tav::numberToText(-0.25, tav::NumberFormat()), str("-0,25"));
+}
+
 TEST(TextHelpers, DotFormAndOrdinalOrder) {
     EXPECT_EQ(tav::dotForm(QStringLiteral("1,5 and 2,25")), QStringLiteral("1.5 and 2.25"));
     EXPECT_EQ(tav::dotForm(str("1\u066B5")), QStringLiteral("1.5"));
