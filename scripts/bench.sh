@@ -4,8 +4,8 @@
 #   bash scripts/bench.sh [--quick] [--runs N] [--cases LIST] [--no-desktop] [--no-build]
 #
 # Builds the program (unless --no-build) and generates seeded catalogues into build/bench/, then
-# measures these cases (LIST: any of lists,lookups,pdf-batch,project,diff separated by commas; all
-# by default):
+# measures these cases (LIST: any of lists,lookups,pdf-batch,project,diff,sizes separated by commas;
+# all but sizes by default):
 # - lists: on 100,000 unit-cooler and 20,000 condenser rows, with a bare Qt window and a probe
 #   library built there, interleaved rounds under a private X server (xvfb-run): tav-cli on both
 #   paths, JSON and text, against the sqlite3 shell running the same SQLCOM text; single-unit mode
@@ -19,6 +19,9 @@
 #   and the 1,000,000-row catalogue (when the tool has the project command).
 # - diff: tav-catalogue diff, text and JSON, of two issues of a catalogue of 100,000 and of
 #   1,000,000 rows per table (scripts/bench/diff.sh): time and peak memory.
+# - sizes: tav-cli on both paths, JSON and text, against the sqlite3 shell running the same SQLCOM
+#   text, on catalogues of 10,000, 100,000 and 1,000,000 unit-cooler rows (and a fifth as many
+#   condenser rows), pinned to two cores (scripts/bench/cli-lists.py; not in the default cases).
 # --quick: 3 rounds, 100 duties in the PDF batch. Needs sqlite3, python3, GNU time, xvfb-run and
 # pdfinfo: installs them with apt-get when missing (as root or with sudo).
 set -euo pipefail
@@ -114,11 +117,18 @@ if wanted lists; then
 fi
 
 million_db=$bench_dir/TAV1-million.db
-if wanted lookups || wanted project; then
+if wanted lookups || wanted project || wanted sizes; then
   make_catalogue TAV1-million 1000000 200000 ""
 fi
-if wanted project; then
+if wanted project || wanted sizes; then
   make_catalogue TAV1-large 100000 20000 noindex
+fi
+if wanted sizes; then
+  make_catalogue TAV1-small 10000 2000 ""
+  echo
+  echo "bench: tav-cli's lists against the sqlite3 shell by catalogue size, on two cores"
+  taskset -c 0,1 python3 "$root/scripts/bench/cli-lists.py" --program "$build_dir/program" \
+    --runs "$runs" "$bench_dir/TAV1-small.db" "$bench_dir/TAV1-large.db" "$million_db"
 fi
 
 if wanted lookups; then

@@ -235,13 +235,20 @@ int runHelp(const QStringList& positional) {
     return kHandedOver;
 }
 
+// The translations are loaded only when the language changes: loading them again for the second
+// parse was most of the start of a run in German.
+void speak(tav::Language language) {
+    if (language != tav::programLanguage())
+        tav::setProgramLanguage(language);
+}
+
 // The language of the run: the one --language names; else English where the run writes JSON for
 // scripts to read (--json, the batch's lines) rather than only its help; else the environment's.
 // A code that names no language is a usage error, told in the language the run would have had.
 void speakTheRunsLanguage(const QCommandLineParser& parser, bool writesJson) {
-    tav::setProgramLanguage(writesJson ? tav::Language::English : tav::languageOfEnvironment());
+    speak(writesJson ? tav::Language::English : tav::languageOfEnvironment());
     if (const std::optional<tav::Language> chosen = tav::cli::chosenLanguage(parser))
-        tav::setProgramLanguage(*chosen);
+        speak(*chosen);
 }
 
 // The subcommand pattern of QCommandLineParser: a first parse finds the command, whose options

@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
@@ -30,15 +29,45 @@ Language languageOfCode(const QString& code) {
     return Language(code.toLatin1().left(Language::kMostCodeLetters).constData());
 }
 
+namespace {
+
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The code of a translation file's name "tav_CODE.qm", CODE two or three letters and perhaps "_"
+// and further letters ("de", "pt_BR"); nothing for any other name. Read by hand: a regular
+// expression compiled for it cost every start of the tools more than the rest of this.
+std::optional<QString> translationCode(const QString& file) {
+    const QLatin1String prefix("tav_");
+    const QLatin1String suffix(".qm");
+    if (file.size() <= prefix.size() + suffix.size() || !file.startsWith(prefix) ||
+        !file.endsWith(suffix))
+        return std::nullopt;
+    const QStringView code =
+        QStringView(file).sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+    qsizetype letters = 0;
+    while (letters < code.size() && isAsciiLetter(code[letters])) ++letters;
+    if (letters < 2 || letters > 3)
+        return std::nullopt;
+    if (letters < code.size()) {
+        const QStringView rest = code.sliced(letters + 1);
+        if (code[letters] != u'_' || rest.isEmpty() ||
+            !std::all_of(rest.begin(), rest.end(), isAsciiLetter))
+            return std::nullopt;
+    }
+    return code.toString();
+}
+
+}  // namespace
+
 std::vector<Language> languagesOfTranslations(const QStringList& files) {
     std::vector<Language> list{Language::English};
-    static const QRegularExpression translation(
-        QStringLiteral("^tav_([A-Za-z]{2,3}(_[A-Za-z]+)?)\\.qm$"));
     for (const QString& file : files) {
-        const QRegularExpressionMatch match = translation.match(file);
-        if (!match.hasMatch())
+        const std::optional<QString> code = translationCode(file);
+        if (!code)
             continue;
-        const Language language = languageOfCode(match.captured(1));
+        const Language language = languageOfCode(*code);
         if (std::find(list.begin(), list.end(), language) == list.end())
             list.push_back(language);
     }
@@ -58,8 +87,10 @@ QString languageCode(Language language) {
 std::optional<Language> languageFromCode(const QString& code) {
     // "de", "de_AT", "de-CH", "de_DE.UTF-8@euro": the language is what comes before the first
     // separator.
-    const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[_.@-]")));
-    const QString language = code.left(end).toLower();
+    const auto separator = std::find_if(code.begin(), code.end(), [](QChar c) {
+        return c == u'_' || c == u'.' || c == u'@' || c == u'-';
+    });
+    const QString language = code.left(separator - code.begin()).toLower();
     for (const Language known : availableLanguages()) {
         if (language == languageCode(known))
             return known;

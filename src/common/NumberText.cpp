@@ -6,7 +6,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,9 +39,21 @@ RoundedDigits roundedByScientificText(double magnitude) {
     return out;
 }
 
-// The 17 correctly rounded digits of the shortest conversion decide the 15-digit rounding
-// unless they end in "50", where only the exact value can tell a tie (rare: the slow path).
-RoundedDigits roundedDigits(double magnitude) {
+// Adds one unit in the 15th digit.
+void roundUp(RoundedDigits& rounded) {
+    int i = kSignificantDigits - 1;
+    for (; i >= 0 && rounded.digits[i] == '9'; --i) rounded.digits[i] = '0';
+    if (i >= 0) {
+        ++rounded.digits[i];
+    } else {
+        rounded.digits[0] = '1';
+        ++rounded.exponent;
+    }
+}
+
+// The 17 correctly rounded digits decide the 15-digit rounding unless they end in "50", where
+// only the exact value can tell a tie (rare: the slow path).
+RoundedDigits roundedBySeventeenDigits(double magnitude) {
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                             std::chars_format::scientific, 16);
@@ -48,16 +63,71 @@ RoundedDigits roundedDigits(double magnitude) {
     out.digits[0] = buffer[0];
     for (int i = 1; i < kSignificantDigits; ++i) out.digits[i] = buffer[i + 1];
     std::from_chars(buffer.data() + 19 + (buffer[19] == '+' ? 1 : 0), end, out.exponent);
-    if (buffer[16] >= '5') {
-        int i = kSignificantDigits - 1;
-        for (; i >= 0 && out.digits[i] == '9'; --i) out.digits[i] = '0';
-        if (i >= 0) {
-            ++out.digits[i];
-        } else {
-            out.digits[0] = '1';
-            ++out.exponent;
+    if (buffer[16] >= '5')
+        roundUp(out);
+    return out;
+}
+
+// The shortest round-trip form of a normal double (the quickest conversion) decides too:
+// - with at most 15 significant digits (most catalogue figures) it is the 15-digit rounding, as a
+//   decimal of 15 digits reads as a double that comes back as the same 15 digits;
+// - with 16 or 17 it lies within 1.1 units of the 17th digit of the exact value, so its 16th and
+//   17th digits round as the exact value does unless they are near "50" (48 to 52: the
+//   seventeen-digit way).
+// Subnormal doubles have fewer digits of precision and take the seventeen-digit way.
+RoundedDigits roundedDigits(double magnitude) {
+    // A figure of at most four decimals (the catalogue's) is n / 10^k for a whole n below 10^15:
+    // when that quotient, rounded as division rounds, is the double itself, n's digits are its
+    // 15-digit rounding (a decimal of 15 digits reads as a double that comes back as the same
+    // 15 digits). Both n and 10^k are exact doubles, so the test is exact.
+    constexpr std::array<double, 5> kPowers{1, 10, 100, 1000, 10000};
+    if (magnitude < 1e15) {
+        for (size_t places = 0; places < kPowers.size(); ++places) {
+            const double whole = std::nearbyint(magnitude * kPowers[places]);
+            if (whole >= 1e15)
+                break;
+            if (whole < 1 || whole / kPowers[places] != magnitude)
+                continue;
+            std::array<char, 20> text{};
+            const auto end =
+                std::to_chars(text.data(), text.data() + text.size(), std::uint64_t(whole)).ptr;
+            RoundedDigits out;
+            out.digits.fill('0');
+            std::copy(text.data(), end, out.digits.begin());
+            out.exponent = static_cast<int>(end - text.data()) - 1 - static_cast<int>(places);
+            return out;
         }
     }
+    if (!std::isfinite(magnitude) || !(magnitude >= std::numeric_limits<double>::min()))
+        return roundedBySeventeenDigits(magnitude);
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                            std::chars_format::scientific);
+    if (error != std::errc())
+        return roundedBySeventeenDigits(magnitude);
+    // d[.ddd]e(+|-)xx, with at most 17 digits.
+    constexpr int kMostDigits = 17;
+    std::array<char, kMostDigits> digits;
+    digits.fill('0');
+    digits[0] = buffer[0];
+    const char* at = buffer.data() + 1;
+    if (*at == '.') {
+        for (int count = 1; *++at != 'e' && count < kMostDigits; ++count)
+            digits[static_cast<size_t>(count)] = *at;
+        if (*at != 'e')
+            return roundedBySeventeenDigits(magnitude);
+    }
+    RoundedDigits out;
+    std::copy_n(digits.begin(), kSignificantDigits, out.digits.begin());
+    ++at;  // the 'e'
+    if (*at == '+')
+        ++at;
+    std::from_chars(at, end, out.exponent);
+    const int beyond = (digits[15] - '0') * 10 + (digits[16] - '0');
+    if (beyond >= 48 && beyond <= 52)
+        return roundedBySeventeenDigits(magnitude);
+    if (beyond > 52)
+        roundUp(out);
     return out;
 }
 
@@ -313,7 +383,11 @@ std::optional<Currency> tryStrictCurrency(const QString& text, const QLocale& lo
     }
 }
 
-QString numberToText(double value, const QLocale& locale) {
+namespace {
+
+// numberToText with the decimal separator that decimalPoint() gives, asked only when needed.
+template <typename DecimalPoint>
+QString numberText(double value, const DecimalPoint& decimalPoint) {
     if (value == 0.0 || !std::isfinite(value))
         return QStringLiteral("0");
     RoundedDigits rounded = roundedDigits(std::fabs(value));
@@ -331,23 +405,37 @@ QString numberToText(double value, const QLocale& locale) {
     const int wholeDigits = std::max(exponent + 1, 1);
     const int fractionDigits = std::max(significant - exponent - 1, 0);
 
-    QString text;
-    text.reserve(1 + wholeDigits + 1 + fractionDigits);
-    if (value < 0)
-        text += u'-';
+    // Written in place into a text of its final size.
+    const QString point = fractionDigits > 0 ? QString(decimalPoint()) : QString();
+    const bool negative = value < 0;
+    QString text(qsizetype(negative) + wholeDigits + point.size() + fractionDigits,
+                 Qt::Uninitialized);
+    QChar* at = text.data();
+    if (negative)
+        *at++ = u'-';
     const auto digitAt = [&rounded](int index) {
         return QChar(u'0' + (rounded.digits[index] - '0'));
     };
     for (int i = 0; i < wholeDigits; ++i)
-        text += (exponent >= 0 && i < significant) ? digitAt(i) : QChar(u'0');
+        *at++ = (exponent >= 0 && i < significant) ? digitAt(i) : QChar(u'0');
     if (fractionDigits > 0) {
-        text += locale.decimalPoint();
+        at = std::copy(point.begin(), point.end(), at);
         for (int i = 0; i < fractionDigits; ++i) {
             const int index = exponent + 1 + i;  // the digit of 10^-(i+1)
-            text += index >= 0 ? digitAt(index) : QChar(u'0');
+            *at++ = index >= 0 ? digitAt(index) : QChar(u'0');
         }
     }
     return text;
+}
+
+}  // namespace
+
+QString numberToText(double value, const QLocale& locale) {
+    return numberText(value, [&locale] { return locale.decimalPoint(); });
+}
+
+QString numberToText(double value, const NumberFormat& format) {
+    return numberText(value, [&format] { return format.decimalPoint; });
 }
 
 QString numberToText(Currency value, const QLocale& locale) {
@@ -366,19 +454,40 @@ std::optional<Currency> shownCurrency(double value, int decimals) {
                              QLocale::c());
 }
 
-QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
+namespace {
+
+// formatNumber with the format's locale and its decimal separator, asked only when needed.
+template <typename DecimalPoint>
+QString formattedNumber(double value, const QString& pattern, const QLocale& locale,
+                        const DecimalPoint& decimalPoint) {
     if (!std::isfinite(value))
         return locale.toString(value);
-    const qsizetype pointPos = pattern.indexOf(u'.');
-    const QStringView wholePattern =
-        pointPos < 0 ? QStringView(pattern) : QStringView(pattern).left(pointPos);
-    const QStringView fractionPattern =
-        pointPos < 0 ? QStringView() : QStringView(pattern).mid(pointPos + 1);
-    const auto minWhole = static_cast<size_t>(wholePattern.count(u'0'));
-    const bool grouped = wholePattern.contains(u',');
-    const auto maxFraction =
-        static_cast<size_t>(fractionPattern.count(u'0') + fractionPattern.count(u'#'));
-    const auto minFraction = static_cast<size_t>(fractionPattern.lastIndexOf(u'0') + 1);
+    // The pattern read in one pass: zeros before the point, a grouping comma, and after the point
+    // the places ('0' or '#') and the last '0'.
+    size_t minWhole = 0;
+    bool grouped = false;
+    size_t maxFraction = 0;
+    size_t minFraction = 0;
+    bool inFraction = false;
+    size_t fractionIndex = 0;
+    for (const QChar c : pattern) {
+        if (!inFraction) {
+            if (c == u'.')
+                inFraction = true;
+            else if (c == u'0')
+                ++minWhole;
+            else if (c == u',')
+                grouped = true;
+            continue;
+        }
+        ++fractionIndex;
+        if (c == u'0') {
+            ++maxFraction;
+            minFraction = fractionIndex;
+        } else if (c == u'#') {
+            ++maxFraction;
+        }
+    }
 
     DecimalDigits d = roundedDecimalDigits(value, maxFraction);
     while (d.fraction.size() > minFraction && d.fraction.back() == '0') d.fraction.pop_back();
@@ -391,16 +500,38 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 
     const bool isZero = d.whole.find_first_not_of('0') == std::string::npos &&
                         d.fraction.find_first_not_of('0') == std::string::npos;
-    QString text = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
-    if (grouped)
+    const bool negative = value < 0 && !isZero;
+    const QString point = d.fraction.empty() ? QString() : QString(decimalPoint());
+    if (grouped) {
+        QString text = negative ? QStringLiteral("-") : QString();
         text += groupDigits(whole, locale.groupSeparator(), groupingOf(locale));
-    else
-        text += QLatin1String(whole.data(), static_cast<qsizetype>(whole.size()));
-    if (!d.fraction.empty()) {
-        text += locale.decimalPoint();
+        text += point;
         text += QLatin1String(d.fraction.data(), static_cast<qsizetype>(d.fraction.size()));
+        return text;
     }
+    // Written in place into a text of its final size.
+    QString text(qsizetype(negative) + static_cast<qsizetype>(whole.size()) + point.size() +
+                     static_cast<qsizetype>(d.fraction.size()),
+                 Qt::Uninitialized);
+    QChar* at = text.data();
+    if (negative)
+        *at++ = u'-';
+    const auto latin1 = [](char c) { return QChar(static_cast<char16_t>(c)); };
+    at = std::transform(whole.begin(), whole.end(), at, latin1);
+    at = std::copy(point.begin(), point.end(), at);
+    std::transform(d.fraction.begin(), d.fraction.end(), at, latin1);
     return text;
+}
+
+}  // namespace
+
+QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
+    return formattedNumber(value, pattern, locale, [&locale] { return locale.decimalPoint(); });
+}
+
+QString formatNumber(double value, const QString& pattern, const NumberFormat& format) {
+    return formattedNumber(value, pattern, format.locale,
+                           [&format] { return format.decimalPoint; });
 }
 
 QString dotForm(const QString& text) {

@@ -47,11 +47,25 @@ std::optional<Currency> tryStrictCurrency(const QString& text, const QLocale& lo
 QString numberToText(double value, const QLocale& locale = QLocale());
 QString numberToText(Currency value, const QLocale& locale = QLocale());
 
+// A regional format with its decimal separator read once, for writing many numbers alike (a long
+// list): the user's format answers each reading anew, which costs more than the number's digits.
+// Writes the same texts as the format itself.
+struct NumberFormat {
+    explicit NumberFormat(const QLocale& locale = QLocale())
+        : locale(locale), decimalPoint(locale.decimalPoint()) {}
+
+    QLocale locale;
+    QString decimalPoint;
+};
+
+QString numberToText(double value, const NumberFormat& format);
+
 // Display patterns such as "0.0", "#0.00", "##0.##", "##,##0.00" and "#,##0": "0" is a digit
 // always shown, "#" a digit shown only when significant, "," asks for digit grouping. Rounds
 // half away from zero on the 15-digit decimal form, as the display of a typed number expects.
 // A value that is not a finite number (after a division by zero) shows as "inf", "-inf" or "nan".
 QString formatNumber(double value, const QString& pattern, const QLocale& locale = QLocale());
+QString formatNumber(double value, const QString& pattern, const NumberFormat& format);
 
 // The value a format with that many decimals shows, as Currency: rounded as formatNumber rounds,
 // whatever the regional format; none beyond the range of Currency or for no finite number.

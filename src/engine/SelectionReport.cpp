@@ -26,10 +26,15 @@ qsizetype ListRows::cellCount(qsizetype row) const {
 }
 
 QString ListRows::cell(qsizetype row, qsizetype column) const {
-    if (column < 0 || column >= cellCount(row))
+    if (row < 0 || column < 0)
         return {};
-    if (m_list)
-        return m_list->displayText(static_cast<int>(row), static_cast<int>(column), m_locale);
+    if (m_list) {
+        if (row >= m_list->rowCount() || column >= m_list->columnCount())
+            return {};
+        return m_list->displayText(static_cast<int>(row), static_cast<int>(column), m_numbers);
+    }
+    if (row >= m_texts.size() || column >= m_texts[row].size())
+        return {};
     return m_texts[row][column];
 }
 
@@ -122,10 +127,17 @@ public:
         return flushIfFull();
     }
     Output& operator<<(QStringView text) {
-        m_bytes.append(text.toUtf8());
+        appendUtf8(text);
         return flushIfFull();
     }
-    void indent(int level) { m_bytes.append(4 * level, ' '); }
+    void indent(int level) {
+        static constexpr char kBlanks[] = "                                ";
+        for (qsizetype blanks = 4 * qsizetype(level); blanks > 0;) {
+            const qsizetype piece = std::min<qsizetype>(blanks, sizeof kBlanks - 1);
+            m_bytes.append(kBlanks, piece);
+            blanks -= piece;
+        }
+    }
     // The buffer itself, for writers that append character by character; they call flushIfFull.
     QByteArray& bytes() { return m_bytes; }
     Output& flushIfFull() {
@@ -145,6 +157,18 @@ public:
 
 private:
     static constexpr qsizetype kChunk = 64 * 1024;
+
+    // The text in UTF-8: its leading ASCII characters copied as they are, the rest converted.
+    void appendUtf8(QStringView text) {
+        qsizetype ascii = 0;
+        while (ascii < text.size() && text[ascii].unicode() < 0x80) ++ascii;
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + ascii);
+        std::transform(text.begin(), text.begin() + ascii, m_bytes.begin() + at,
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        if (ascii < text.size())
+            m_bytes.append(text.mid(ascii).toUtf8());
+    }
 
     std::FILE* m_file;
     QByteArray m_bytes;
@@ -226,7 +250,8 @@ void writeString(Output& out, QStringView text) {
 // the items sit on the third level), each cell formatted as it is written.
 void writeRows(Output& out, const ListRows& rows) {
     constexpr int kLevel = 3;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
+    const qsizetype rowCount = rows.size();
+    for (qsizetype r = 0; r < rowCount; ++r) {
         out.indent(kLevel);
         out << "[\n";
         const qsizetype cells = rows.cellCount(r);
@@ -237,7 +262,7 @@ void writeRows(Output& out, const ListRows& rows) {
         }
         out.indent(kLevel);
         out << ']';
-        out << (r + 1 < rows.size() ? ",\n" : "\n");
+        out << (r + 1 < rowCount ? ",\n" : "\n");
     }
 }
 
@@ -303,15 +328,18 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
         shownHeadings.append(QCoreApplication::translate("SelectionList", heading.toUtf8()));
     QList<qsizetype> widths;
     for (const QString& heading : shownHeadings) widths.append(heading.size());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        for (qsizetype i = 0; i < rows.cellCount(r) && i < widths.size(); ++i) {
+    const qsizetype rowCount = rows.size();
+    for (qsizetype r = 0; r < rowCount; ++r) {
+        const qsizetype cells = std::min(rows.cellCount(r), widths.size());
+        for (qsizetype i = 0; i < cells; ++i) {
             if (i != hidden)
                 widths[i] = std::max(widths[i], rows.cell(r, i).size());
         }
     }
+    // One buffer for every line; each cell padded with blanks to its column's width.
     QString line;
     const auto writeLine = [&](qsizetype cellCount, const auto& cellAt) {
-        line.clear();
+        line.resize(0);
         bool first = true;
         for (qsizetype i = 0; i < cellCount && i < widths.size(); ++i) {
             if (i == hidden)
@@ -319,12 +347,15 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
             if (!first)
                 line += QLatin1String("  ");
             first = false;
-            line += cellAt(i).leftJustified(widths[i]);
+            const qsizetype start = line.size();
+            line += cellAt(i);
+            if (line.size() - start < widths[i])
+                line.resize(start + widths[i], u' ');
         }
         out << QStringView(line).trimmed() << '\n';
     };
     writeLine(headings.size(), [&](qsizetype i) { return shownHeadings[i]; });
-    for (qsizetype r = 0; r < rows.size(); ++r)
+    for (qsizetype r = 0; r < rowCount; ++r)
         writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
 }
 

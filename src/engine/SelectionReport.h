@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSheet.h"
+#include "NumberText.h"
 #include "ProductDatabase.h"
 #include "SelectionList.h"
 #include "SelectionRun.h"
@@ -41,7 +42,7 @@ public:
 
 private:
     std::shared_ptr<const SelectionList> m_list;
-    QLocale m_locale;
+    NumberFormat m_numbers;
     QList<QStringList> m_texts;
 };
 

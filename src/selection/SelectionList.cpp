@@ -55,8 +55,9 @@ QString shownHeading(const QString& alias) {
 namespace {
 
 // The cell's own text: a number as number-to-text gives it, a text as it stands; empty for
-// nothing.
-QString plainText(const DbValue& value, const QLocale& locale) {
+// nothing. Format: a QLocale or a NumberFormat.
+template <typename Format>
+QString plainText(const DbValue& value, const Format& locale) {
     if (const auto* number = std::get_if<double>(&value))
         return numberToText(*number, locale);
     if (const auto* number = std::get_if<qint64>(&value))
@@ -66,7 +67,8 @@ QString plainText(const DbValue& value, const QLocale& locale) {
     return toVariant(value).toString();
 }
 
-QString formattedText(const DbValue& value, const QString& format, const QLocale& locale) {
+template <typename Format>
+QString formattedText(const DbValue& value, const QString& format, const Format& locale) {
     if (const auto* number = std::get_if<double>(&value))
         return formatNumber(*number, format, locale);
     if (const auto* number = std::get_if<qint64>(&value))
@@ -104,6 +106,12 @@ QString SelectionList::displayText(int row, int columnIndex, const QLocale& loca
     const DbValue value = m_result.cell(row, columnIndex);
     const QString format = column(columnIndex).format;
     return format.isEmpty() ? plainText(value, locale) : formattedText(value, format, locale);
+}
+
+QString SelectionList::displayText(int row, int columnIndex, const NumberFormat& numbers) const {
+    const DbValue value = m_result.cell(row, columnIndex);
+    const QString format = column(columnIndex).format;
+    return format.isEmpty() ? plainText(value, numbers) : formattedText(value, format, numbers);
 }
 
 void SelectionList::setCurrentRow(int row) {

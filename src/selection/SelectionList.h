@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "GridColumn.h"
+#include "NumberText.h"
 #include "ProductDatabase.h"
 #include "SelectionQuery.h"
 
@@ -67,6 +68,8 @@ public:
     // The text the grid shows in a cell: formatted when the column has a format, else the value's
     // plain text; empty for a missing value.
     QString displayText(int row, int column, const QLocale& locale = QLocale()) const;
+    // The same with the regional format's separator read once, for many cells alike.
+    QString displayText(int row, int column, const NumberFormat& numbers) const;
 
     int currentRow() const { return m_currentRow; }  // -1 when the list is empty
     void setCurrentRow(int row);

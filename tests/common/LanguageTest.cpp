@@ -170,10 +170,12 @@ TEST(CommonMessages, ARefusalToWriteAProtectedFileIsInTheProgramLanguage) {
 TEST(FurtherLanguage, IsFoundByItsTranslationFileAlone) {
     const std::vector<Language> languages = tav::languagesOfTranslations(
         {str("tav_de.qm"), str("tav_fr.qm"), str("tav_pt_BR.qm"), str("qtbase_it.qm"),
-         str("tav_.qm"), str("tav_de.qm.bak"), str("tav_de.qm")});
+         str("tav_.qm"), str("tav_de.qm.bak"), str("tav_de.qm"), str("tav_d.qm"),
+         str("tav_deut.qm"), str("tav_pt_.qm"), str("tav_pt_B1.qm"), str("tav_de-AT.qm"),
+         str("TAV_nl.qm"), str("tav_sr_Latn.qm"), str("tav_é.qm"), str("tav_qm")});
     QStringList codes;
     for (const Language language : languages) codes << tav::languageCode(language);
-    EXPECT_EQ(codes, (QStringList{str("en"), str("de"), str("fr"), str("pt_BR")}));
+    EXPECT_EQ(codes, (QStringList{str("en"), str("de"), str("fr"), str("pt_BR"), str("sr_Latn")}));
     EXPECT_EQ(languages[1], Language::German);
     EXPECT_EQ(tav::languageName(languages[2]), str("Français"));
     // Without a compiled translation its texts are the English sources.

@@ -240,6 +240,38 @@ TEST(NumberToText, MatchesTheFifteenDigitFormAcrossMagnitudes) {
     }
 }
 
+// Values at the edges of the short forms: 15 significant digits or fewer, 16 and 17, the
+// smallest normal double and the subnormal ones below it, whose shortest forms have fewer digits
+// than their 15-digit rounding.
+TEST(NumberToText, MatchesTheFifteenDigitFormAtTheEdgesOfShortForms) {
+    const double smallestNormal = std::numeric_limits<double>::min();
+    for (const double value :
+         {136.4, 17.1, 0.1, 1e22, 123456789012345.0, 12345678901234.5, 1.23456789012345e-300,
+          1234567890123456.0, 0.12345678901234567, 999999999999999.0, 9999999999999999.0,
+          smallestNormal, std::nextafter(smallestNormal, 0.0), 3e-320, 5e-324,
+          std::nextafter(136.4, 200.0), std::nextafter(17.1, 0.0),
+          // 16 and 17 digits whose last two lie near "50", where the shortest form cannot tell
+          // the rounding, and just outside.
+          1.2345678901234547, 1.2345678901234548, 1.2345678901234549, 1.234567890123455,
+          1.2345678901234551, 1.2345678901234552, 1.2345678901234553, 9.9999999999999953,
+          0.30000000000000004, 63.100000722408294,
+          // Whole numbers below 10^15 are their own digits; from 10^15 on they are rounded.
+          4.0, 18786.0, 1.0, 1e15, 1e16, 1234567890123456789.0,
+          // Figures of up to four decimals are read as a whole number of ten-thousandths and
+          // less; past 15 digits or four decimals the conversion decides.
+          0.05, 15.7, 2554.0, 0.0001, 0.00015, 1.23456, 99999999999999.9, 999999999999999.9,
+          12345678901.2345}) {
+        for (const double signedValue : {value, -value}) {
+            EXPECT_EQ(tav::numberToText(signedValue, english()),
+                      fifteenDigitReference(signedValue, english()))
+                << std::setprecision(17) << signedValue;
+            EXPECT_EQ(tav::numberToText(signedValue, german()),
+                      fifteenDigitReference(signedValue, german()))
+                << std::setprecision(17) << signedValue;
+        }
+    }
+}
+
 // Rounded to 15 digits the largest doubles would pass the largest double and read as an
 // overflow; their text is cut to 1.79769313486231e308 so that it reads back.
 TEST(NumberToText, LargestDoublesStayReadable) {
@@ -407,6 +439,41 @@ TEST(EveryRegionalFormat, WritesQueryNumbersInTheDotForm) {
         EXPECT_EQ(tav::dotNumberText(tav::Currency::fromRaw(10125)), str("1.0125")) << name;
         EXPECT_EQ(tav::dotForm(tav::numberToText(-1234.5)), str("-1234.5")) << name;
     }
+}
+
+// A format read once writes every number as the regional format itself writes it: the decimal
+// separator, the grouping, the texts of the numbers that are none.
+TEST(EveryRegionalFormat, ReadOnceWritesAsTheFormatItself) {
+    const double values[] = {-1234567.125,
+                             -12.5,
+                             -0.004,
+                             0.0,
+                             0.5,
+                             17.0954321,
+                             136.4,
+                             2554.0,
+                             1e21,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    const QString patterns[] = {str("#####0.00"), str("#####0.0"),   str("0"),
+                                str("##,##0.00"), str("#,##0.0###"), str("0.###")};
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "ar_EG", "hi_IN", "pl_PL"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const tav::NumberFormat readOnce(locale);
+        for (const double value : values) {
+            EXPECT_EQ(tav::numberToText(value, readOnce), tav::numberToText(value, locale))
+                << name << " " << value;
+            for (const QString& pattern : patterns) {
+                EXPECT_EQ(tav::formatNumber(value, pattern, readOnce),
+                          tav::formatNumber(value, pattern, locale))
+                    << name << " " << value << " " << pattern.toStdString();
+            }
+        }
+    }
+    // Made without a format, it takes the default format of the moment.
+    const tav::test::ScopedLocale german{QLocale(str("de_DE"))};
+    EXPECT_EQ(tav::formatNumber(1234.5, str("##,##0.00"), tav::NumberFormat()), str("1.234,50"));
+    EXPECT_EQ(tav::numberToText(-0.25, tav::NumberFormat()), str("-0,25"));
 }
 
 TEST(TextHelpers, DotFormAndOrdinalOrder) {
