@@ -3251,6 +3251,20 @@ Datenblatt:
     </message>
 </context>
 <context>
+    <name>tav::Form2</name>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+</context>
+<context>
+    <name>tav::Form3</name>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+</context>
+<context>
     <name>tav::FrmProject</name>
     <message>
         <source>(empty)</source>

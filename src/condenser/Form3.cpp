@@ -80,12 +80,23 @@ void Form3::setF2(int value) {
     m_f2 = static_cast<qint16>(value);
 }
 
+// The TD box shows "N/A" in the screen's language; the TD logic, the published inputs and the
+// printed record keep the English "N/A" it stands for.
+QString Form3::tdText() const {
+    const QString shown = m_ui->TxtTD->text();
+    return shown == tr("N/A") ? QStringLiteral("N/A") : shown;
+}
+
+void Form3::setTdText(const QString& td) {
+    m_ui->TxtTD->setText(td == u"N/A" ? tr("N/A") : td);
+}
+
 void Form3::refreshTd() {
     const condenser::TdDisplay next = condenser::refreshTd(
-        {m_amb, m_c, m_ui->TxtTD->text()}, m_ui->ComAmbT->currentText(), m_ui->TxtConTemp->text());
+        {m_amb, m_c, tdText()}, m_ui->ComAmbT->currentText(), m_ui->TxtConTemp->text());
     m_amb = next.Amb;
     m_c = next.C;
-    m_ui->TxtTD->setText(next.TxtTD);
+    setTdText(next.TxtTD);
 }
 
 void Form3::modelClick() {
@@ -199,7 +210,7 @@ condenser::CondenserEntry Form3::Inputs() const {
     entry.fin = m_ui->ComFin->currentData().toString();
     entry.ambient = m_ui->ComAmbT->currentText();
     entry.condensing = m_ui->TxtConTemp->text();
-    entry.td = m_ui->TxtTD->text();
+    entry.td = tdText();
     entry.altitude = m_ui->ComAti->currentText();
     entry.power = m_ui->ComPow->currentText();
     entry.singleUnitCalc = m_ui->Model->isChecked();
@@ -218,7 +229,7 @@ QString Form3::calculateDuty(const condenser::CondenserEntry& inputs) {
 void Form3::Calculate() {
     if (const auto message = condenser::condensingNotANumber(m_ui->TxtConTemp->text())) {
         // The TD beside an unreadable temperature is stale: show none and put the user there.
-        m_ui->TxtTD->setText(QStringLiteral("N/A"));
+        setTdText(QStringLiteral("N/A"));
         showMessage(*message);
         m_ui->TxtConTemp->setFocus();
         m_ui->TxtConTemp->selectAll();

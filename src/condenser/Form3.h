@@ -67,6 +67,8 @@ public:
     QString calculateDuty(const condenser::CondenserEntry& inputs);
 
 private:
+    QString tdText() const;  // the TD box as the screen's logic reads it
+    void setTdText(const QString& td);
     void fillPictures();
     void connectHandlers();
 

@@ -107,8 +107,8 @@ void Form2::load() {
     for (const QString& fin : evaporator::finMaterials())
         m_ui->Comfin->addItem(evaporator::finCaption(fin), fin);
     m_ui->Comfin->setCurrentIndex(m_ui->Comfin->findData(defaults.fin));
-    m_ui->TxtTDE->setText(evaporator::tdDisplayAtLoad(
-        m_ui->TxtEvpTemp->text(), m_ui->TxtRTemp->text(), m_ui->TxtTDE->text()));
+    setTdText(
+        evaporator::tdDisplayAtLoad(m_ui->TxtEvpTemp->text(), m_ui->TxtRTemp->text(), tdText()));
 }
 
 void Form2::unload() {
@@ -117,14 +117,25 @@ void Form2::unload() {
 
 // ---- TD display, defrost, single-unit label
 
+// The TD box shows "N/A" in the screen's language; the TD logic, the published inputs and the
+// printed record keep the English "N/A" it stands for.
+QString Form2::tdText() const {
+    const QString shown = m_ui->TxtTDE->text();
+    return shown == tr("N/A") ? QStringLiteral("N/A") : shown;
+}
+
+void Form2::setTdText(const QString& td) {
+    m_ui->TxtTDE->setText(td == u"N/A" ? tr("N/A") : td);
+}
+
 // The advice comes between the difference and its magnitude, so a negative difference is on
 // display while the advice is shown.
 void Form2::refreshTd(TemperatureBox edited) {
-    m_ui->TxtTDE->setText(evaporator::tdDifferenceDisplay(
-        edited, m_ui->TxtEvpTemp->text(), m_ui->TxtRTemp->text(), m_ui->TxtTDE->text()));
+    setTdText(evaporator::tdDifferenceDisplay(edited, m_ui->TxtEvpTemp->text(),
+                                              m_ui->TxtRTemp->text(), tdText()));
     if (edited == TemperatureBox::AirInlet && evaporator::drainTrayAdvised(m_ui->TxtRTemp->text()))
         showMessage(evaporator::text::drainTrayAdvice());
-    m_ui->TxtTDE->setText(evaporator::tdMagnitudeDisplay(m_ui->TxtTDE->text()));
+    setTdText(evaporator::tdMagnitudeDisplay(tdText()));
 }
 
 void Form2::disableHeaterKlixon() {
@@ -256,7 +267,7 @@ void Form2::Calculate() {
 void Form2::refuseTemperature(const evaporator::UnreadableTemperature& unreadable) {
     QLineEdit* box =
         unreadable.box == TemperatureBox::Evaporating ? m_ui->TxtEvpTemp : m_ui->TxtRTemp;
-    m_ui->TxtTDE->setText(QStringLiteral("N/A"));
+    setTdText(QStringLiteral("N/A"));
     showMessage(unreadable.message);
     box->setFocus();
     box->selectAll();
@@ -282,7 +293,7 @@ evaporator::EvaporatorEntry Form2::Inputs() const {
     entry.evaporating = m_ui->TxtEvpTemp->text();
     entry.airInlet = m_ui->TxtRTemp->text();
     entry.condensing = m_ui->TxtConTemp->text();
-    entry.td = m_ui->TxtTDE->text();
+    entry.td = tdText();
     entry.power = m_ui->ComPow->currentText();
     if (m_ui->ELECTRICDEFROST->isChecked())
         entry.defrost = evaporator::Defrost::Electric;

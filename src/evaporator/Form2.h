@@ -83,6 +83,8 @@ public:
     QString calculateDuty(const evaporator::EvaporatorEntry& inputs);
 
 private:
+    QString tdText() const;  // the TD box as the screen's logic reads it
+    void setTdText(const QString& td);
     void fillPictures();
     void connectHandlers();
 

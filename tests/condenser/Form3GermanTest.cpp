@@ -216,6 +216,18 @@ TEST_F(Form3German, EveryTextFitsItsControl) {
 
 // ---- The fin list: captions shown, names calculated
 
+// A TD beside an unreadable condensing temperature reads "k. A." on the German screen; the
+// screen's inputs keep the "N/A" it stands for.
+TEST_F(Form3German, TheTdBoxSaysNotAvailableInGermanAndTheInputsKeepNA) {
+    const ScopedProgramLanguage speaking(Language::German);
+    tav::test::CollectedMessages messages;
+    Form3* form = shownForm();
+    ctl<QLineEdit>("TxtConTemp")->setText(str("abc"));
+    calculate();
+    EXPECT_EQ(ctl<QLineEdit>("TxtTD")->text(), str("k. A."));
+    EXPECT_EQ(form->Inputs().td, str("N/A"));
+}
+
 TEST_F(Form3German, TheFinListShowsCaptionsAndTheInputsKeepTheNames) {
     const ScopedProgramLanguage speaking(Language::German);
     Form3* form = shownForm();

@@ -272,6 +272,21 @@ TEST_F(Form2German, TheFinListShowsCaptionsAndTheInputsKeepTheNames) {
     }
 }
 
+// A TD that cannot be shown reads "k. A." on the German screen; the screen's inputs (what the
+// list, the printed record and the project take) keep the "N/A" it stands for.
+TEST_F(Form2German, TheTdBoxSaysNotAvailableInGermanAndTheInputsKeepNA) {
+    const ScopedProgramLanguage speaking(Language::German);
+    tav::test::CollectedMessages messages;
+    shownForm();
+    type("TxtEvpTemp", "abc");
+    calculate();
+    EXPECT_EQ(ctl<QLineEdit>("TxtTDE")->text(), str("k. A."));
+    EXPECT_EQ(shownForm()->Inputs().td, str("N/A"));
+    type("TxtEvpTemp", "-5");
+    type("TxtRTemp", "3");
+    EXPECT_EQ(ctl<QLineEdit>("TxtTDE")->text(), str("8"));
+}
+
 struct TypedFin {
     const char* name;
     QString typed;
