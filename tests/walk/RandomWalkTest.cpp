@@ -6,7 +6,9 @@
 // After every event: the program has not crashed, at least one window is visible while it runs,
 // the product database and its folder are byte for byte as they were, and no message box is
 // empty. The seed is printed first; TAV_WALK_SEED=<seed> replays a walk and
-// TAV_WALK_EVENTS=<n> sets its length (2,000 by default).
+// TAV_WALK_EVENTS=<n> sets its length (2,000 by default). The program speaks English on an even
+// seed and German on an odd one, so that walks go through both languages' texts;
+// TAV_WALK_LANGUAGE=en|de chooses instead.
 
 #include "CondenserScreens.h"
 #include "DataReport1.h"
@@ -55,6 +57,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 namespace tav {
@@ -168,6 +171,13 @@ quint64 seedFromEnvironment() {
     if (ok)
         return seed;
     return static_cast<quint64>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+tav::Language languageOfWalk(quint64 seed) {
+    if (const std::optional<tav::Language> chosen =
+            tav::languageFromCode(qEnvironmentVariable("TAV_WALK_LANGUAGE")))
+        return *chosen;
+    return seed % 2 == 0 ? tav::Language::English : tav::Language::German;
 }
 
 int eventsFromEnvironment() {
@@ -584,9 +594,12 @@ protected:
 TEST_F(RandomWalkTest, KeepsTheProgramStandingAndTheDatabaseUntouched) {
     const quint64 seed = seedFromEnvironment();
     const int events = eventsFromEnvironment();
-    std::printf("Random walk: TAV_WALK_SEED=%llu TAV_WALK_EVENTS=%d\n",
-                static_cast<unsigned long long>(seed), events);
+    const tav::Language language = languageOfWalk(seed);
+    std::printf("Random walk: TAV_WALK_SEED=%llu TAV_WALK_EVENTS=%d TAV_WALK_LANGUAGE=%s\n",
+                static_cast<unsigned long long>(seed), events,
+                qPrintable(tav::languageCode(language)));
     std::fflush(stdout);
+    const tav::test::ScopedProgramLanguage speaking(language);
 
     g_previousHandler = qInstallMessageHandler(withoutPlatformNotes);
     RandomWalk walk(seed, events, m_program.path());
