@@ -1621,6 +1621,10 @@ Abtauheizung</translation>
         <source>Aluminum powder coated both sides</source>
         <translation>Aluminium, beidseitig pulverbeschichtet</translation>
     </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
 </context>
 <context>
     <name>DataSheet</name>

@@ -130,7 +130,7 @@ constexpr DesignedControl kDetail[] = {
         {"Label43", K::Label, 3600, 5200, 1668, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, "dB(A)", "", "", true},
         {"Label47", K::Label, 5669, 5400, 2238, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, QT_TRANSLATE_NOOP("DataReport1", "Air Throw"), "", "", false},
         {"Text28", K::TextBox, 7937, 5400, 1173, 255, {"Microsoft Sans Serif", 9.75, true}, A::Right, "", "airthrow", "0.0", true},
-        {"Label56", K::Label, 9200, 5400, 1435, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, "Meters", "", "", false},
+        {"Label56", K::Label, 9200, 5400, 1435, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, QT_TRANSLATE_NOOP("DataReport1", "Meters"), "", "", false},
         {"Line8", K::Line, 864, 5750, 9075, 0, {"Microsoft Sans Serif", 9.75, true}, A::Left, "", "", "", true},
         {"lblAcc", K::Label, 432, 5800, 4836, 315, {"Microsoft Sans Serif", 12.0, true}, A::Left, QT_TRANSLATE_NOOP("DataReport1", "Accessories"), "", "", true},
         {"lbldef", K::Label, 432, 6236, 2373, 255, {"Microsoft Sans Serif", 9.75, true}, A::Left, QT_TRANSLATE_NOOP("DataReport1", "Defrost Heater"), "", "", true},
