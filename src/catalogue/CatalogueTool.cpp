@@ -134,16 +134,12 @@ void speakTheRunsLanguage(const QCommandLineParser& parser, bool writesJson) {
     if (!parser.isSet(kLanguage))
         return;
     const QString code = parser.value(kLanguage);
-    QStringList codes;
-    for (const Language language : availableLanguages()) {
-        codes.append(languageCode(language));
-        if (languageCode(language) == code) {
-            setProgramLanguage(language);
-            return;
-        }
+    if (const std::optional<Language> language = languageOfExactCode(code)) {
+        setProgramLanguage(*language);
+        return;
     }
     throw UsageError(Texts::tr("--language \"%1\" is not offered; choose one of: %2")
-                         .arg(code, codes.join(QStringLiteral(", "))));
+                         .arg(code, languageCodes().join(QStringLiteral(", "))));
 }
 
 // Sets the program's language back when the run ends: the tests run the tool in their process.

@@ -30,12 +30,6 @@ QString listed(const QStringList& items) {
     return items.join(QStringLiteral(", "));
 }
 
-QStringList languageCodes() {
-    QStringList codes;
-    for (const Language language : availableLanguages()) codes.append(languageCode(language));
-    return codes;
-}
-
 // "a number (decimal separator "," or ".")": numbers are read in the user's regional format and
 // in the "." form.
 QString aNumber() {
@@ -430,10 +424,8 @@ std::optional<Language> chosenLanguage(const QCommandLineParser& parser) {
     if (!parser.isSet(kLanguage))
         return std::nullopt;
     const QString value = parser.value(kLanguage);
-    for (const Language language : availableLanguages()) {
-        if (languageCode(language) == value)
-            return language;
-    }
+    if (const std::optional<Language> language = languageOfExactCode(value))
+        return language;
     throw UsageError(
         Texts::tr("%1 %2 is not offered; choose one of: %3")
             .arg(QStringLiteral("--language"), quotedValue(value), listed(languageCodes())));

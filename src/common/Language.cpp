@@ -84,6 +84,20 @@ QString languageCode(Language language) {
     return QString::fromLatin1(language.m_code.data());
 }
 
+QStringList languageCodes() {
+    QStringList codes;
+    for (const Language language : availableLanguages()) codes.append(languageCode(language));
+    return codes;
+}
+
+std::optional<Language> languageOfExactCode(const QString& code) {
+    for (const Language language : availableLanguages()) {
+        if (languageCode(language) == code)
+            return language;
+    }
+    return std::nullopt;
+}
+
 std::optional<Language> languageFromCode(const QString& code) {
     // "de", "de_AT", "de-CH", "de_DE.UTF-8@euro": the language is what comes before the first
     // separator.

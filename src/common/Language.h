@@ -49,6 +49,11 @@ std::vector<Language> languagesOfTranslations(const QStringList& files);
 
 // "en", "de": the code the command lines, the settings and the project file use.
 QString languageCode(Language language);
+// The codes of availableLanguages(), in order: "en", "de".
+QStringList languageCodes();
+// The available language whose code is exactly code, as the command lines and the project file
+// take it; nothing for any other text (a locale name such as "de_DE" included).
+std::optional<Language> languageOfExactCode(const QString& code);
 // A code as languageCode gives it, or a locale name starting with one ("de_AT.UTF-8", "de-CH");
 // letters in either case. Nothing for any other text.
 std::optional<Language> languageFromCode(const QString& code);

@@ -324,8 +324,7 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
     const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
     // The headings as the selection grid shows them, in the program's language.
     QStringList shownHeadings;
-    for (const QString& heading : headings)
-        shownHeadings.append(QCoreApplication::translate("SelectionList", heading.toUtf8()));
+    for (const QString& heading : headings) shownHeadings.append(shownHeading(heading));
     QList<qsizetype> widths;
     for (const QString& heading : shownHeadings) widths.append(heading.size());
     const qsizetype rowCount = rows.size();

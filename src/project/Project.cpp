@@ -346,11 +346,10 @@ public:
     // A language by the code the file writes ("en", "de"); any other text is refused.
     Language language(const QJsonObject& root) const {
         const QString code = text(root, kLanguageKey);
-        const std::optional<Language> language = languageFromCode(code);
-        if (!language || languageCode(*language) != code) {
+        const std::optional<Language> language = languageOfExactCode(code);
+        if (!language) {
             QStringList codes;
-            for (const Language known : availableLanguages())
-                codes.append(quoted(languageCode(known)));
+            for (const QString& known : languageCodes()) codes.append(quoted(known));
             fail(tr("%1 must be one of %2, not %3")
                      .arg(place(kLanguageKey), codes.join(QStringLiteral(", ")), quoted(code)));
         }
