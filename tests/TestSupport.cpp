@@ -98,11 +98,15 @@ ScopedProgramLanguage::~ScopedProgramLanguage() {
 }
 
 QString germanFinName(const QString& fin) {
-    const TextCatalog& catalog = TextCatalog::of(Language::German);
-    const QByteArray source = fin.toUtf8();
-    const QString asUnitCooler = catalog.translate("EvaporatorTerms", source.constData());
-    return asUnitCooler != fin ? asUnitCooler
-                               : catalog.translate("CondenserTerms", source.constData());
+    // As the glossary names them; a text that is no fin material stays as it is.
+    static const std::map<QString, QString> names = {
+        {QStringLiteral("Aluminium Fin"), QStringLiteral("Aluminium")},
+        {QStringLiteral("Aluminum Fin"), QStringLiteral("Aluminium")},
+        {QStringLiteral("Blue Coated Fin"), QStringLiteral("Blau beschichtet")},
+        {QStringLiteral("Copper Fin"), QStringLiteral("Kupfer")},
+    };
+    const auto name = names.find(fin);
+    return name == names.end() ? fin : name->second;
 }
 
 QLocale english() {

@@ -88,8 +88,8 @@ private:
     Language m_previous;
 };
 
-// A fin material's name as the German screens and pages show it: the unit cooler's or the
-// condenser's fin of that name, from the German translation.
+// A fin material's name as the German screens and pages show it (the unit cooler's and the
+// condenser's fins); any other text as it is.
 QString germanFinName(const QString& fin);
 
 QLocale english();  // "." decimal separator, "," grouping

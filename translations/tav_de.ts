@@ -3157,11 +3157,11 @@ USD</translation>
     </message>
     <message>
         <source>Price(USD)</source>
-        <translation>Preis(USD)</translation>
+        <translation>Preis (USD)</translation>
     </message>
     <message>
         <source>Price(USD) with Heater</source>
-        <translation>Preis(USD) mit Heizung</translation>
+        <translation>Preis (USD) mit Heizung</translation>
     </message>
     <message>
         <source>PRICE</source>

@@ -427,9 +427,9 @@ TEST_P(Form5InGerman, ShowsTheSameSheetWithGermanCaptionsThatFit) {
         EXPECT_NE(germanText, englishText) << name;
         if (!german.shown.value(entry.name))
             continue;
-        const std::optional<QString> overflow =
-            test::textOverflow(*sheet()->control<QWidget>(entry.name));
-        EXPECT_FALSE(overflow) << name << ": " << overflow.value_or(QString()).toStdString();
+        const QList<test::Misfit> misfits =
+            test::textsThatDoNotFit(*sheet(), *sheet()->control<QWidget>(entry.name));
+        EXPECT_TRUE(misfits.isEmpty()) << test::described(misfits);
     }
     for (const auto& [name, text] : c.texts)
         EXPECT_EQ(german.texts.value(str(name)), QString::fromUtf8(text)) << name;

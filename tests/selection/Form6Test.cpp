@@ -923,9 +923,9 @@ TEST_P(Form6InGerman, ShowsTheSameListWithGermanTextsThatFit) {
         }
         EXPECT_EQ(german.headings[column], catalog.translate("SelectionList", alias.constData()));
         EXPECT_NE(german.headings[column], english.headings[column]) << alias.constData();
-        const std::optional<QString> overflow = test::headingOverflow(header, column, 3);
-        EXPECT_FALSE(overflow) << overflow.value_or(QString()).toStdString();
     }
+    const QList<test::Misfit> headings = test::textsThatDoNotFit(*form6(), header);
+    EXPECT_TRUE(headings.isEmpty()) << test::described(headings);
 
     // A caption is its translation in the form's context; a value or unit has none and stays.
     ASSERT_EQ(german.texts.keys(), english.texts.keys());
@@ -942,8 +942,8 @@ TEST_P(Form6InGerman, ShowsTheSameListWithGermanTextsThatFit) {
         if (german.texts.value(text.key()) == text.value() || !german.shown.value(text.key()))
             continue;
         const auto* control = form6()->findChild<QWidget*>(text.key());
-        const std::optional<QString> overflow = test::textOverflow(*control);
-        EXPECT_FALSE(overflow) << name << ": " << overflow.value_or(QString()).toStdString();
+        const QList<test::Misfit> misfits = test::textsThatDoNotFit(*form6(), *control);
+        EXPECT_TRUE(misfits.isEmpty()) << test::described(misfits);
     }
     for (const auto& [name, caption] : c.captions) {
         EXPECT_TRUE(german.shown.value(QLatin1String(name))) << name;

@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
             "EvaporatorAirDefrost",
             [] { return chillerWindow(1, 17, 24).build(test::english()); },
             {"MODELL", "Leistung", "Fläche", "Anz. Vent.", "Vent.-Durchm.", "LUFT-MENGE",
-             "Drehzahl", "Stromversorgung", "Lam.-Abst.", "Wurf-weite", "Preis(USD)", "DTPRICE"}},
+             "Drehzahl", "Stromversorgung", "Lam.-Abst.", "Wurf-weite", "Preis (USD)", "DTPRICE"}},
         HeadingsCase{"EvaporatorHeaterPrice",
                      [] {
                          EvaporatorQuery q = chillerWindow(1, 17, 24);
@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {"MODELL", "Leistung", "Fläche", "Anz. Vent.", "Vent.-Durchm.", "LUFT-MENGE",
                       "Drehzahl", "Stromversorgung", "Lam.-Abst.", "Wurf-weite",
-                      "Preis(USD) mit Heizung", "DTPRICE"}},
+                      "Preis (USD) mit Heizung", "DTPRICE"}},
         HeadingsCase{
             "CondenserAluminium",
             [] { return condenserWindow(1, "Aluminum Fin", "50 Hz").build(test::english()); },

@@ -234,24 +234,34 @@ private:
     QList<Misfit> m_misfits;
 };
 
+// Measures one control by its kind; other controls hold no text to measure.
+void measureControl(Measure& measure, const QWidget& widget) {
+    if (auto* label = qobject_cast<const QLabel*>(&widget))
+        measure.label(*label);
+    else if (auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        measure.button(*button);
+    else if (auto* box = qobject_cast<const QGroupBox*>(&widget))
+        measure.frame(*box);
+    else if (auto* combo = qobject_cast<const QComboBox*>(&widget))
+        measure.list(*combo);
+    else if (auto* header = qobject_cast<const QHeaderView*>(&widget))
+        measure.headings(*header);
+}
+
 }  // namespace
 
 QList<Misfit> textsThatDoNotFit(QWidget& window) {
     Measure measure(window);
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&window) || widget->isWindow())
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            measure.label(*label);
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            measure.button(*button);
-        else if (auto* box = qobject_cast<QGroupBox*>(widget))
-            measure.frame(*box);
-        else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            measure.list(*combo);
-        else if (auto* header = qobject_cast<QHeaderView*>(widget))
-            measure.headings(*header);
+        if (widget->isVisibleTo(&window) && !widget->isWindow())
+            measureControl(measure, *widget);
     }
+    return measure.misfits();
+}
+
+QList<Misfit> textsThatDoNotFit(QWidget& window, const QWidget& control) {
+    Measure measure(window);
+    measureControl(measure, control);
     return measure.misfits();
 }
 

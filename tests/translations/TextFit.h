@@ -24,6 +24,8 @@ struct Misfit {
 // title along its top edge, each entry of a list in the list's text field, each heading of a
 // grid in its section. The window must be laid out (shown).
 QList<Misfit> textsThatDoNotFit(QWidget& window);
+// The same for one control of the window, visible or not.
+QList<Misfit> textsThatDoNotFit(QWidget& window, const QWidget& control);
 
 // "Form2/Label1: "text" needs 120x13 px, has 97x17 px"
 QString describe(const Misfit& misfit);
