@@ -50,7 +50,9 @@ ToolRun finished(QProcess& process, const QElapsedTimer& timer) {
 
 }  // namespace
 
-ToolRun runTool(const QStringList& arguments, const QString& lang, const QByteArray& input) {
+namespace {
+
+ToolRun runOnce(const QStringList& arguments, const QString& lang, const QByteArray& input) {
     QProcess process;
     prepare(process, lang);
     QElapsedTimer timer;
@@ -61,6 +63,22 @@ ToolRun runTool(const QStringList& arguments, const QString& lang, const QByteAr
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000)) << arguments.join(u' ').left(200).toStdString();
     return finished(process, timer);
+}
+
+// The leak check of the sanitizer build now and then ends a program that has run threads with a
+// crash of its own tracer ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal
+// error"): a fault of the sanitizer's runtime, not of the program, which such a run makes again.
+bool sanitizerTracerFailed(const ToolRun& run) {
+    return run.err.contains("LeakSanitizer has encountered a fatal error");
+}
+
+}  // namespace
+
+ToolRun runTool(const QStringList& arguments, const QString& lang, const QByteArray& input) {
+    ToolRun run = runOnce(arguments, lang, input);
+    for (int again = 0; again < 2 && sanitizerTracerFailed(run); ++again)
+        run = runOnce(arguments, lang, input);
+    return run;
 }
 
 ToolRun runTool(const ToolStart& start, const QStringList& arguments, const QString& lang) {
