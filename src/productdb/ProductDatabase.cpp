@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -33,12 +32,50 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
+bool isAsciiSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isAsciiWordCharacter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'_';
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // Only SELECT statements run: the read-only connection alone would still let VACUUM INTO (which
-// writes a copy of the file elsewhere) and temporary tables through.
+// writes a copy of the file elsewhere) and temporary tables through. The statement starts with
+// the word SELECT after any blanks. (Scanned here rather than by a regular expression, whose
+// compilation on every start was a measurable part of a short tav-cli run.)
 bool isReadingStatement(const QString& sql) {
-    static const QRegularExpression select(QStringLiteral("^\\s*select\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return select.match(sql).hasMatch();
+    static constexpr QLatin1StringView kSelect("select");
+    const QStringView text(sql);
+    qsizetype at = 0;
+    while (at < text.size() && isAsciiSpace(text[at])) ++at;
+    const QStringView word = text.sliced(at);
+    return word.startsWith(kSelect, Qt::CaseInsensitive) &&
+           (word.size() == kSelect.size() || !isAsciiWordCharacter(word[kSelect.size()]));
+}
+
+// The length of a quoted decimal literal with a regional separator starting at `at` ("'-1,5'":
+// a quote, an optional sign, digits, "," or the Arabic decimal separator U+066B, digits, a
+// quote), or 0 when none starts there; `separator` is where its separator is.
+qsizetype regionalLiteralAt(QStringView text, qsizetype at, qsizetype& separator) {
+    qsizetype end = at + 1;
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    const qsizetype wholeStart = end;
+    while (end < text.size() && isAsciiDigit(text[end])) ++end;
+    if (end == wholeStart || end >= text.size() || (text[end] != u',' && text[end] != u'\u066B'))
+        return 0;
+    separator = end++;
+    const qsizetype fractionStart = end;
+    while (end < text.size() && isAsciiDigit(text[end])) ++end;
+    if (end == fractionStart || end >= text.size() || text[end] != u'\'')
+        return 0;
+    return end + 1 - at;
 }
 
 }  // namespace
@@ -354,11 +391,18 @@ std::unique_ptr<ProductDatabase> openProductDatabase(const QString& location) {
 }
 
 QString withDotDecimalLiterals(const QString& sql) {
-    // "," or the Arabic decimal separator U+066B: the regional separators other than "."
-    static const QRegularExpression regionalLiteral(
-        QStringLiteral("'([-+]?\\d+)[,\\x{066B}](\\d+)'"));
     QString out = sql;
-    return out.replace(regionalLiteral, QStringLiteral("'\\1.\\2'"));
+    for (qsizetype at = out.indexOf(u'\''); at >= 0; at = out.indexOf(u'\'', at)) {
+        qsizetype separator = 0;
+        const qsizetype length = regionalLiteralAt(out, at, separator);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        out[separator] = u'.';
+        at += length;
+    }
+    return out;
 }
 
 }  // namespace tav

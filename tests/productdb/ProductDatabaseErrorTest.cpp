@@ -218,6 +218,18 @@ TEST_P(WriteThroughQuery, IsRefusedAndTheFileStaysUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Statements, WriteThroughQuery, ::testing::ValuesIn(kWrites),
                          tav::test::PrintedName());
 
+// A SELECT runs whatever blanks lead it and whatever follows the word; a longer word is no SELECT.
+TEST(WriteThroughQuery, OnlyTheWordSelectStartsAReadingStatement) {
+    QTemporaryDir folder;
+    const QString path = tav::test::makeDatabase(folder, kFixture);
+    const auto database = tav::openProductDatabase(path);
+    for (const char* reading : {"select 1", "\n\t SELECT 1", "Select(1)", "sElEcT\r\n1"}) {
+        EXPECT_EQ(database->query(QString::fromUtf8(reading)).value(0, 0).toInt(), 1) << reading;
+    }
+    for (const char* other : {"selected 1", "select_1", "xselect 1", "", "  "})
+        EXPECT_THROW(database->query(QString::fromUtf8(other)), ProductDbError) << other;
+}
+
 TEST(WriteThroughQuery, TheConnectionItselfIsReadOnly) {
     QTemporaryDir folder;
     const QString path = tav::test::makeDatabase(folder, kFixture);

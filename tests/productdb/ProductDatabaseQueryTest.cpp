@@ -341,7 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LiteralCase{"(CAPACITY * '1.013')", "(CAPACITY * '1.013')"},
                       LiteralCase{"Model like '1,2,3'", "Model like '1,2,3'"},
                       LiteralCase{"Model like 'TRO,1'", "Model like 'TRO,1'"},
-                      LiteralCase{"a IN (1,2)", "a IN (1,2)"}),
+                      LiteralCase{"a IN (1,2)", "a IN (1,2)"},
+                      LiteralCase{"x > '+1,5' and y < ''2,5''", "x > '+1.5' and y < ''2.5''"},
+                      LiteralCase{"'1,' or ',5' or '1,5", "'1,' or ',5' or '1,5"},
+                      LiteralCase{"'1,2'3,4' + '5,6'", "'1.2'3,4' + '5.6'"}),
     tav::test::PrintedName());
 
 }  // namespace
