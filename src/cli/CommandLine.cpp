@@ -9,6 +9,9 @@
 #include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QScopeGuard>
+
+#include <functional>
 
 namespace tav::cli {
 
@@ -43,146 +46,206 @@ QString described(const QString& what, const QString& allowed, const QString& fa
     return Texts::tr("%1: %2. Default: %3.").arg(what, allowed, fallback);
 }
 
+// An option's value name and how its description is made: only the help text needs it (it lists
+// the allowed values), so a run parses its command line without making any.
+QString anyText() {
+    return Texts::tr("any text");
+}
+
 struct OptionHelp {
     QString valueName;  // empty for a flag
-    QString description;
+    std::function<QString()> description;
 };
+
+// Set while the options are added for the help text.
+thread_local bool describingOptions = false;
 
 OptionHelp evaporatorHelp(const QString& option) {
     const EvaporatorOptions d = EvaporatorOptions::defaults();
-    const QString temperature =
-        Texts::tr("%1, typed over the default as on the screen").arg(aNumber());
+    const auto temperature = [] {
+        return Texts::tr("%1, typed over the default as on the screen").arg(aNumber());
+    };
     if (option == QLatin1String("capacity"))
-        return {QStringLiteral("KW"),
-                described(Texts::tr("Required capacity in kW"), aNumber(), d.capacity)};
+        return {QStringLiteral("KW"), [=] {
+                    return described(Texts::tr("Required capacity in kW"), aNumber(), d.capacity);
+                }};
     if (option == QLatin1String("refrigerant"))
-        return {QStringLiteral("R"), described(Texts::tr("Refrigerant"),
-                                               listed(evaporator::refrigerants()), d.refrigerant)};
+        return {QStringLiteral("R"), [=] {
+                    return described(Texts::tr("Refrigerant"), listed(evaporator::refrigerants()),
+                                     d.refrigerant);
+                }};
     if (option == QLatin1String("fin"))
-        return {QStringLiteral("FIN"),
-                described(Texts::tr("Fin material"),
-                          Texts::tr("%1 or any other text").arg(listed(evaporator::finMaterials())),
-                          d.fin)};
+        return {QStringLiteral("FIN"), [=] {
+                    return described(
+                        Texts::tr("Fin material"),
+                        Texts::tr("%1 or any other text").arg(listed(evaporator::finMaterials())),
+                        d.fin);
+                }};
     if (option == QLatin1String("evaporating"))
-        return {QStringLiteral("T"), described(Texts::tr("Evaporating temperature in degC"),
-                                               temperature, d.evaporating)};
+        return {QStringLiteral("T"), [=] {
+                    return described(Texts::tr("Evaporating temperature in degC"), temperature(),
+                                     d.evaporating);
+                }};
     if (option == QLatin1String("air-inlet"))
-        return {QStringLiteral("T"),
-                described(Texts::tr("Air-inlet temperature in degC"), temperature, d.airInlet)};
+        return {QStringLiteral("T"), [=] {
+                    return described(Texts::tr("Air-inlet temperature in degC"), temperature(),
+                                     d.airInlet);
+                }};
     if (option == QLatin1String("condensing"))
-        return {
-            QStringLiteral("T"),
-            described(Texts::tr("Condensing temperature in degC"),
-                      Texts::tr("%1; Calculate accepts 30 to 55").arg(aNumber()), d.condensing)};
+        return {QStringLiteral("T"), [=] {
+                    return described(Texts::tr("Condensing temperature in degC"),
+                                     Texts::tr("%1; Calculate accepts 30 to 55").arg(aNumber()),
+                                     d.condensing);
+                }};
     if (option == QLatin1String("power"))
-        return {QStringLiteral("P"),
-                described(Texts::tr("Power supply frequency"), listed(powerSupplies()), d.power)};
+        return {QStringLiteral("P"), [=] {
+                    return described(Texts::tr("Power supply frequency"), listed(powerSupplies()),
+                                     d.power);
+                }};
     if (option == QLatin1String("defrost"))
-        return {QStringLiteral("D"), described(Texts::tr("Defrost"), evaporator::defrostNames(),
-                                               evaporator::defrostName(d.defrost))};
+        return {QStringLiteral("D"), [=] {
+                    return described(Texts::tr("Defrost"), evaporator::defrostNames(),
+                                     evaporator::defrostName(d.defrost));
+                }};
     if (option == QLatin1String("drain-tray"))
-        return {QString(), described(Texts::tr("Double insulated drain tray"),
-                                     Texts::tr("on when given"), Texts::tr("off"))};
+        return {QString(), [=] {
+                    return described(Texts::tr("Double insulated drain tray"),
+                                     Texts::tr("on when given"), Texts::tr("off"));
+                }};
     if (option == QLatin1String("klixon"))
-        return {QString(), described(Texts::tr("Heater Klixon"),
+        return {QString(), [=] {
+                    return described(Texts::tr("Heater Klixon"),
                                      Texts::tr("on when given, with --defrost electric only"),
-                                     Texts::tr("off"))};
+                                     Texts::tr("off"));
+                }};
     return {};
 }
 
 OptionHelp condenserHelp(const QString& option) {
     const CondenserOptions d = CondenserOptions::defaults();
     if (option == QLatin1String("capacity"))
-        return {QStringLiteral("KW"),
-                described(Texts::tr("Required capacity in kW"), aNumber(), d.capacity)};
+        return {QStringLiteral("KW"), [=] {
+                    return described(Texts::tr("Required capacity in kW"), aNumber(), d.capacity);
+                }};
     if (option == QLatin1String("refrigerant"))
-        return {QStringLiteral("R"), described(Texts::tr("Refrigerant"),
-                                               listed(condenser::refrigerants()), d.refrigerant)};
+        return {QStringLiteral("R"), [=] {
+                    return described(Texts::tr("Refrigerant"), listed(condenser::refrigerants()),
+                                     d.refrigerant);
+                }};
     if (option == QLatin1String("fin"))
-        return {QStringLiteral("FIN"),
-                described(Texts::tr("Fin material"), listed(condenser::finMaterials()), d.fin)};
+        return {QStringLiteral("FIN"), [=] {
+                    return described(Texts::tr("Fin material"), listed(condenser::finMaterials()),
+                                     d.fin);
+                }};
     if (option == QLatin1String("condensing"))
-        return {QStringLiteral("T"),
-                described(Texts::tr("Condensing temperature in degC"), aNumber(), d.condensing)};
+        return {QStringLiteral("T"), [=] {
+                    return described(Texts::tr("Condensing temperature in degC"), aNumber(),
+                                     d.condensing);
+                }};
     if (option == QLatin1String("ambient"))
-        return {QStringLiteral("T"),
-                described(Texts::tr("Ambient temperature in degC"),
-                          Texts::tr("%1 to %2")
-                              .arg(condenser::ambientTemperatures().constFirst(),
-                                   condenser::ambientTemperatures().constLast()),
-                          d.ambient)};
+        return {QStringLiteral("T"), [=] {
+                    return described(Texts::tr("Ambient temperature in degC"),
+                                     Texts::tr("%1 to %2")
+                                         .arg(condenser::ambientTemperatures().constFirst(),
+                                              condenser::ambientTemperatures().constLast()),
+                                     d.ambient);
+                }};
     if (option == QLatin1String("altitude"))
-        return {QStringLiteral("M"), described(Texts::tr("Altitude in metres"),
-                                               listed(condenser::altitudes()), d.altitude)};
+        return {QStringLiteral("M"), [=] {
+                    return described(Texts::tr("Altitude in metres"),
+                                     listed(condenser::altitudes()), d.altitude);
+                }};
     if (option == QLatin1String("power"))
-        return {QStringLiteral("P"),
-                described(Texts::tr("Power supply frequency"), listed(powerSupplies()), d.power)};
+        return {QStringLiteral("P"), [=] {
+                    return described(Texts::tr("Power supply frequency"), listed(powerSupplies()),
+                                     d.power);
+                }};
     return {};
 }
 
 // The options both paths share: single-unit mode and the current row.
 OptionHelp commonHelp(const QString& option) {
     if (option == QLatin1String("model"))
-        return {QStringLiteral("M"), described(Texts::tr("Single-unit mode with this model"),
-                                               Texts::tr("a model of the product database"),
-                                               Texts::tr("off, a capacity window is listed"))};
+        return {QStringLiteral("M"), [=] {
+                    return described(Texts::tr("Single-unit mode with this model"),
+                                     Texts::tr("a model of the product database"),
+                                     Texts::tr("off, a capacity window is listed"));
+                }};
     if (option == QLatin1String("supply"))
-        return {QStringLiteral("S"),
-                described(Texts::tr("Single-unit mode: the power supply, with --model only"),
-                          Texts::tr("any text, \"%\" matches any characters"),
-                          Texts::tr("the model's first supply at the frequency"))};
+        return {QStringLiteral("S"), [=] {
+                    return described(
+                        Texts::tr("Single-unit mode: the power supply, with --model only"),
+                        Texts::tr("any text, \"%\" matches any characters"),
+                        Texts::tr("the model's first supply at the frequency"));
+                }};
     if (option == QLatin1String("row"))
-        return {QStringLiteral("N"),
-                described(Texts::tr("The current row of the list"),
-                          Texts::tr("0 up to the number of rows less 1"), QStringLiteral("0"))};
+        return {QStringLiteral("N"), [=] {
+                    return described(Texts::tr("The current row of the list"),
+                                     Texts::tr("0 up to the number of rows less 1"),
+                                     QStringLiteral("0"));
+                }};
     if (option == QLatin1String("select"))
-        return {QString(), described(Texts::tr("SELECT on the list: open the data sheet of "
+        return {QString(), [=] {
+                    return described(Texts::tr("SELECT on the list: open the data sheet of "
                                                "the current row"),
-                                     Texts::tr("on when given"), Texts::tr("off"))};
+                                     Texts::tr("on when given"), Texts::tr("off"));
+                }};
     return {};
 }
 
 OptionHelp dutyOptionHelp(const QString& path, const QString& option) {
     OptionHelp help = path == kEvaporator ? evaporatorHelp(option) : condenserHelp(option);
-    return help.description.isEmpty() ? commonHelp(option) : help;
+    return help.description ? help : commonHelp(option);
 }
 
 void addOption(QCommandLineParser& parser, const QString& name, const OptionHelp& help) {
-    parser.addOption(QCommandLineOption(name, help.description, help.valueName));
+    const QString description = describingOptions ? help.description() : QString();
+    parser.addOption(QCommandLineOption(name, description, help.valueName));
 }
 
 void addDatabaseOption(QCommandLineParser& parser) {
     addOption(parser, QStringLiteral("database"),
-              {QStringLiteral("FILE"),
-               described(Texts::tr("The product database"), Texts::tr("a file name"),
-                         Texts::tr("TAV1.db in the program folder"))});
+              {QStringLiteral("FILE"), [=] {
+                   return described(Texts::tr("The product database"), Texts::tr("a file name"),
+                                    Texts::tr("TAV1.db in the program folder"));
+               }});
 }
 
 // Printing the data sheet, with --select or --model.
 void addPrintOptions(QCommandLineParser& parser) {
-    const QString anyText = Texts::tr("any text");
-    addOption(
-        parser, QStringLiteral("pdf"),
-        {QStringLiteral("FILE"),
-         described(Texts::tr("Print the data sheet into a PDF file, with --select or --model"),
-                   Texts::tr("a file name"), Texts::tr("no PDF"))});
-    addOption(parser, QStringLiteral("project"),
-              {QStringLiteral("TEXT"),
-               described(Texts::tr("Project on the printed sheet"), anyText, Texts::tr("empty"))});
+    addOption(parser, QStringLiteral("pdf"),
+              {QStringLiteral("FILE"), [=] {
+                   return described(
+                       Texts::tr("Print the data sheet into a PDF file, with --select or --model"),
+                       Texts::tr("a file name"), Texts::tr("no PDF"));
+               }});
+    addOption(parser, QStringLiteral("project"), {QStringLiteral("TEXT"), [=] {
+                                                      return described(
+                                                          Texts::tr("Project on the printed sheet"),
+                                                          anyText(), Texts::tr("empty"));
+                                                  }});
     addOption(parser, QStringLiteral("customer"),
-              {QStringLiteral("TEXT"),
-               described(Texts::tr("Customer on the printed sheet"), anyText, Texts::tr("empty"))});
+              {QStringLiteral("TEXT"), [=] {
+                   return described(Texts::tr("Customer on the printed sheet"), anyText(),
+                                    Texts::tr("empty"));
+               }});
     addOption(parser, QStringLiteral("extra"),
-              {QStringLiteral("TEXT"), described(Texts::tr("Extra text on the printed sheet"),
-                                                 anyText, Texts::tr("empty"))});
+              {QStringLiteral("TEXT"), [=] {
+                   return described(Texts::tr("Extra text on the printed sheet"), anyText(),
+                                    Texts::tr("empty"));
+               }});
     addOption(parser, QStringLiteral("discount"),
-              {QStringLiteral("PERCENT"),
-               described(Texts::tr("Discount on the list price in percent"),
-                         Texts::tr("%1; empty counts as 0").arg(aNumber()), QStringLiteral("0"))});
+              {QStringLiteral("PERCENT"), [=] {
+                   return described(Texts::tr("Discount on the list price in percent"),
+                                    Texts::tr("%1; empty counts as 0").arg(aNumber()),
+                                    QStringLiteral("0"));
+               }});
     addOption(parser, QStringLiteral("own-price"),
-              {QStringLiteral("TEXT"),
-               described(Texts::tr("Key in Your Own Price: print this text as the price"),
-                         Texts::tr("any text, empty allowed"), Texts::tr("the list price"))});
+              {QStringLiteral("TEXT"), [=] {
+                   return described(
+                       Texts::tr("Key in Your Own Price: print this text as the price"),
+                       Texts::tr("any text, empty allowed"), Texts::tr("the list price"));
+               }});
 }
 
 void addDutyOptions(QCommandLineParser& parser, const QString& path) {
@@ -190,106 +253,130 @@ void addDutyOptions(QCommandLineParser& parser, const QString& path) {
         addOption(parser, option, dutyOptionHelp(path, option));
     addPrintOptions(parser);
     addOption(parser, QStringLiteral("chart"),
-              {QStringLiteral("FILE"),
-               described(Texts::tr("Draw the capacity chart of the list (each row's "
-                                   "capacity against the required capacity and the "
-                                   "window) into a picture: SVG for a name ending in "
-                                   ".svg, PNG otherwise"),
-                         Texts::tr("a file name"), Texts::tr("no chart"))});
+              {QStringLiteral("FILE"), [=] {
+                   return described(Texts::tr("Draw the capacity chart of the list (each row's "
+                                              "capacity against the required capacity and the "
+                                              "window) into a picture: SVG for a name ending in "
+                                              ".svg, PNG otherwise"),
+                                    Texts::tr("a file name"), Texts::tr("no chart"));
+               }});
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("json"),
-              {QString(), described(Texts::tr("Print one JSON object (see the README) in "
+              {QString(), [=] {
+                   return described(Texts::tr("Print one JSON object (see the README) in "
                                               "place of the table"),
-                                    Texts::tr("on when given"), Texts::tr("off"))});
+                                    Texts::tr("on when given"), Texts::tr("off"));
+               }});
 }
 
 // The texts printed on every sheet, with --project-out or --pdf-dir.
 void addProjectTextOptions(QCommandLineParser& parser) {
-    const QString anyText = Texts::tr("any text");
-    addOption(
-        parser, QStringLiteral("project"),
-        {QStringLiteral("TEXT"),
-         described(Texts::tr("Project on the printed sheets, with --project-out or --pdf-dir"),
-                   anyText, Texts::tr("empty"))});
-    addOption(
-        parser, QStringLiteral("customer"),
-        {QStringLiteral("TEXT"),
-         described(Texts::tr("Customer on the printed sheets, with --project-out or --pdf-dir"),
-                   anyText, Texts::tr("empty"))});
+    addOption(parser, QStringLiteral("project"),
+              {QStringLiteral("TEXT"), [=] {
+                   return described(
+                       Texts::tr("Project on the printed sheets, with --project-out or --pdf-dir"),
+                       anyText(), Texts::tr("empty"));
+               }});
+    addOption(parser, QStringLiteral("customer"),
+              {QStringLiteral("TEXT"), [=] {
+                   return described(
+                       Texts::tr("Customer on the printed sheets, with --project-out or --pdf-dir"),
+                       anyText(), Texts::tr("empty"));
+               }});
     addOption(
         parser, QStringLiteral("extra"),
-        {QStringLiteral("TEXT"),
-         described(Texts::tr("Extra text on the printed sheets, with --project-out or --pdf-dir"),
-                   anyText, Texts::tr("empty"))});
+        {QStringLiteral("TEXT"), [=] {
+             return described(
+                 Texts::tr("Extra text on the printed sheets, with --project-out or --pdf-dir"),
+                 anyText(), Texts::tr("empty"));
+         }});
 }
 
 void addBatchOptions(QCommandLineParser& parser) {
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("select"),
-              {QString(), described(Texts::tr("SELECT on every duty's list: open the data "
+              {QString(), [=] {
+                   return described(Texts::tr("SELECT on every duty's list: open the data "
                                               "sheet of the current row"),
-                                    Texts::tr("on when given"), Texts::tr("off"))});
+                                    Texts::tr("on when given"), Texts::tr("off"));
+               }});
     addOption(parser, QStringLiteral("pdf-dir"),
-              {QStringLiteral("DIR"),
-               described(Texts::tr("With --select, print each duty's data sheet into a PDF "
-                                   "in this folder, named from its id (or line) and the "
-                                   "model code"),
-                         Texts::tr("a folder, made when missing"), Texts::tr("none"))});
+              {QStringLiteral("DIR"), [=] {
+                   return described(
+                       Texts::tr("With --select, print each duty's data sheet into a PDF "
+                                 "in this folder, named from its id (or line) and the "
+                                 "model code"),
+                       Texts::tr("a folder, made when missing"), Texts::tr("none"));
+               }});
     addOption(parser, QStringLiteral("jobs"),
-              {QStringLiteral("N"),
-               described(Texts::tr("With --pdf-dir, paint up to N data sheet PDFs at a "
-                                   "time, on as many cores; the output keeps the rows' "
-                                   "order"),
-                         Texts::tr("a whole number from 1 to %1").arg(kMostJobs),
-                         Texts::tr("the number of cores"))});
+              {QStringLiteral("N"), [=] {
+                   return described(Texts::tr("With --pdf-dir, paint up to N data sheet PDFs at a "
+                                              "time, on as many cores; the output keeps the rows' "
+                                              "order"),
+                                    Texts::tr("a whole number from 1 to %1").arg(kMostJobs),
+                                    Texts::tr("the number of cores"));
+               }});
     addOption(parser, QStringLiteral("chart-dir"),
-              {QStringLiteral("DIR"),
-               described(Texts::tr("Draw each listed duty's capacity chart into an SVG "
-                                   "file in this folder, named from its id (or line)"),
-                         Texts::tr("a folder, made when missing"), Texts::tr("none"))});
-    addOption(
-        parser, QStringLiteral("summary"),
-        {QStringLiteral("FILE.csv"), described(Texts::tr("Also write a CSV with one line per duty"),
-                                               Texts::tr("a file name"), Texts::tr("none"))});
+              {QStringLiteral("DIR"), [=] {
+                   return described(Texts::tr("Draw each listed duty's capacity chart into an SVG "
+                                              "file in this folder, named from its id (or line)"),
+                                    Texts::tr("a folder, made when missing"), Texts::tr("none"));
+               }});
+    addOption(parser, QStringLiteral("summary"),
+              {QStringLiteral("FILE.csv"), [=] {
+                   return described(Texts::tr("Also write a CSV with one line per duty"),
+                                    Texts::tr("a file name"), Texts::tr("none"));
+               }});
     addOption(parser, QStringLiteral("project-out"),
-              {QStringLiteral("FILE.tavproj"),
-               described(Texts::tr("With --select, also write a project file with every "
-                                   "duty whose data sheet opened as an item, named by its "
-                                   "id (else \"Line N\"), of the quantity in the optional "
-                                   "quantity column; none when no data sheet opened, "
-                                   "leaving an existing file as it was"),
-                         Texts::tr("a file name"), Texts::tr("none"))});
+              {QStringLiteral("FILE.tavproj"), [=] {
+                   return described(
+                       Texts::tr("With --select, also write a project file with every "
+                                 "duty whose data sheet opened as an item, named by its "
+                                 "id (else \"Line N\"), of the quantity in the optional "
+                                 "quantity column; none when no data sheet opened, "
+                                 "leaving an existing file as it was"),
+                       Texts::tr("a file name"), Texts::tr("none"));
+               }});
     addProjectTextOptions(parser);
     addOption(parser, QStringLiteral("discount"),
-              {QStringLiteral("PERCENT"),
-               described(Texts::tr("Discount on the list price in percent for every row "
-                                   "without a discount or own-price cell, with "
-                                   "--project-out or --pdf-dir"),
-                         Texts::tr("%1; empty counts as 0").arg(aNumber()), QStringLiteral("0"))});
+              {QStringLiteral("PERCENT"), [=] {
+                   return described(Texts::tr("Discount on the list price in percent for every row "
+                                              "without a discount or own-price cell, with "
+                                              "--project-out or --pdf-dir"),
+                                    Texts::tr("%1; empty counts as 0").arg(aNumber()),
+                                    QStringLiteral("0"));
+               }});
 }
 
 void addProjectOptions(QCommandLineParser& parser) {
     addDatabaseOption(parser);
     addOption(parser, QStringLiteral("json"),
-              {QString(), described(Texts::tr("Print one JSON object (see the README) in "
+              {QString(), [=] {
+                   return described(Texts::tr("Print one JSON object (see the README) in "
                                               "place of one line per item"),
-                                    Texts::tr("on when given"), Texts::tr("off"))});
+                                    Texts::tr("on when given"), Texts::tr("off"));
+               }});
     addOption(parser, QStringLiteral("pdf"),
-              {QStringLiteral("FILE"),
-               described(Texts::tr("Print the quotation (a cover page, then each item's "
-                                   "data sheet) into a PDF file"),
-                         Texts::tr("a file name"), Texts::tr("no PDF"))});
+              {QStringLiteral("FILE"), [=] {
+                   return described(Texts::tr("Print the quotation (a cover page, then each item's "
+                                              "data sheet) into a PDF file"),
+                                    Texts::tr("a file name"), Texts::tr("no PDF"));
+               }});
     addOption(parser, QStringLiteral("xlsx"),
-              {QStringLiteral("FILE"),
-               described(Texts::tr("Write the item list (name, quantity, path, model, "
-                                   "supply, duty, capacity, reserve, unit and line price, "
-                                   "note) and the total into a spreadsheet"),
-                         Texts::tr("a file name"), Texts::tr("none"))});
+              {QStringLiteral("FILE"), [=] {
+                   return described(
+                       Texts::tr("Write the item list (name, quantity, path, model, "
+                                 "supply, duty, capacity, reserve, unit and line price, "
+                                 "note) and the total into a spreadsheet"),
+                       Texts::tr("a file name"), Texts::tr("none"));
+               }});
     addOption(parser, QStringLiteral("csv"),
-              {QStringLiteral("FILE"),
-               described(Texts::tr("Write the same item list as CSV, numbers in the \".\" "
-                                   "form"),
-                         Texts::tr("a file name"), Texts::tr("none"))});
+              {QStringLiteral("FILE"), [=] {
+                   return described(
+                       Texts::tr("Write the same item list as CSV, numbers in the \".\" "
+                                 "form"),
+                       Texts::tr("a file name"), Texts::tr("none"));
+               }});
 }
 
 // Qt prints the description as it stands: break it into lines of at most 79 characters.
@@ -390,6 +477,8 @@ bool addCommandOptions(QCommandLineParser& parser, const QString& command) {
 }
 
 QString commandHelp(const QString& command) {
+    describingOptions = true;
+    const auto describedUntilHere = qScopeGuard([] { describingOptions = false; });
     QCommandLineParser parser;
     parser.addHelpOption();
     addCommandOptions(parser, command);
@@ -411,6 +500,8 @@ QString usageLine(const QString& command) {
 }
 
 QCommandLineOption languageOption() {
+    if (!describingOptions)
+        return QCommandLineOption(kLanguage, QString(), QStringLiteral("CODE"));
     return QCommandLineOption(
         kLanguage,
         described(Texts::tr("The language of the texts and of the printed sheets"),

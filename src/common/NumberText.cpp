@@ -188,17 +188,8 @@ std::string_view withoutLeadingZeros(std::string_view digits) {
     return start == std::string_view::npos ? std::string_view() : digits.substr(start);
 }
 
-// How a regional format groups the digits of a whole number: the last group, the groups before
-// it, and how many digits the first group needs before any separator is written (hi_IN writes
-// 12,34,567; es_ES and pl_PL write 1234 but 12.345). The format reads grouped numbers only in its
-// own grouping.
-struct Grouping {
-    qsizetype least = 3;
-    qsizetype higher = 3;
-    qsizetype first = 1;
-};
-
-Grouping groupingOf(const QLocale& locale) {
+// The grouping the format writes; it reads grouped numbers only in this grouping too.
+DigitGrouping groupingOf(const QLocale& locale) {
     QLocale grouped = locale;
     grouped.setNumberOptions(QLocale::DefaultNumberOptions);
     const QString separator = grouped.groupSeparator();
@@ -208,7 +199,7 @@ Grouping groupingOf(const QLocale& locale) {
         return {};
     // The digits may lie outside the basic plane (two code units each): count code points.
     const auto length = [](const QString& group) { return group.toUcs4().size(); };
-    Grouping out;
+    DigitGrouping out;
     out.least = length(groups.last());
     out.higher = std::max<qsizetype>(length(groups[groups.size() - 2]), 1);
     qint64 power = 1;
@@ -221,7 +212,8 @@ Grouping groupingOf(const QLocale& locale) {
     return out;
 }
 
-QString groupDigits(std::string_view digits, const QString& separator, const Grouping& grouping) {
+QString groupDigits(std::string_view digits, const QString& separator,
+                    const DigitGrouping& grouping) {
     const auto size = static_cast<qsizetype>(digits.size());
     if (size < grouping.least + grouping.first)
         return QLatin1String(digits.data(), size);
@@ -313,7 +305,7 @@ std::optional<double> regroupedNumber(const QString& ascii, const QLocale& local
     if (digits.isEmpty() ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    Grouping grouping = groupingOf(locale);
+    DigitGrouping grouping = groupingOf(locale);
     grouping.first = 1;
     if (groupDigits(std::string_view(digits.constData(), static_cast<size_t>(digits.size())),
                     separator, grouping) != whole)
@@ -456,10 +448,26 @@ std::optional<Currency> shownCurrency(double value, int decimals) {
 
 namespace {
 
-// formatNumber with the format's locale and its decimal separator, asked only when needed.
-template <typename DecimalPoint>
+// The separators of a format as the format itself answers them, each when it is needed.
+struct AskedSeparators {
+    const QLocale& locale;
+    QString decimalPoint() const { return locale.decimalPoint(); }
+    QString groupSeparator() const { return locale.groupSeparator(); }
+    DigitGrouping grouping() const { return groupingOf(locale); }
+};
+
+// The separators of a format as they were read once.
+struct ReadSeparators {
+    const NumberFormat& format;
+    const QString& decimalPoint() const { return format.decimalPoint; }
+    const QString& groupSeparator() const { return format.groupSeparator; }
+    const DigitGrouping& grouping() const { return format.grouping; }
+};
+
+// formatNumber with the format's locale and its separators (AskedSeparators or ReadSeparators).
+template <typename Separators>
 QString formattedNumber(double value, const QString& pattern, const QLocale& locale,
-                        const DecimalPoint& decimalPoint) {
+                        const Separators& separators) {
     if (!std::isfinite(value))
         return locale.toString(value);
     // The pattern read in one pass: zeros before the point, a grouping comma, and after the point
@@ -501,10 +509,10 @@ QString formattedNumber(double value, const QString& pattern, const QLocale& loc
     const bool isZero = d.whole.find_first_not_of('0') == std::string::npos &&
                         d.fraction.find_first_not_of('0') == std::string::npos;
     const bool negative = value < 0 && !isZero;
-    const QString point = d.fraction.empty() ? QString() : QString(decimalPoint());
+    const QString point = d.fraction.empty() ? QString() : QString(separators.decimalPoint());
     if (grouped) {
         QString text = negative ? QStringLiteral("-") : QString();
-        text += groupDigits(whole, locale.groupSeparator(), groupingOf(locale));
+        text += groupDigits(whole, separators.groupSeparator(), separators.grouping());
         text += point;
         text += QLatin1String(d.fraction.data(), static_cast<qsizetype>(d.fraction.size()));
         return text;
@@ -526,13 +534,18 @@ QString formattedNumber(double value, const QString& pattern, const QLocale& loc
 }  // namespace
 
 QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
-    return formattedNumber(value, pattern, locale, [&locale] { return locale.decimalPoint(); });
+    return formattedNumber(value, pattern, locale, AskedSeparators{locale});
 }
 
 QString formatNumber(double value, const QString& pattern, const NumberFormat& format) {
-    return formattedNumber(value, pattern, format.locale,
-                           [&format] { return format.decimalPoint; });
+    return formattedNumber(value, pattern, format.locale, ReadSeparators{format});
 }
+
+NumberFormat::NumberFormat(const QLocale& locale)
+    : locale(locale),
+      decimalPoint(locale.decimalPoint()),
+      groupSeparator(locale.groupSeparator()),
+      grouping(groupingOf(locale)) {}
 
 QString dotForm(const QString& text) {
     QString out = text;

@@ -47,15 +47,25 @@ std::optional<Currency> tryStrictCurrency(const QString& text, const QLocale& lo
 QString numberToText(double value, const QLocale& locale = QLocale());
 QString numberToText(Currency value, const QLocale& locale = QLocale());
 
-// A regional format with its decimal separator read once, for writing many numbers alike (a long
-// list): the user's format answers each reading anew, which costs more than the number's digits.
-// Writes the same texts as the format itself.
+// How a regional format groups the digits of a whole number: the last group, the groups before
+// it, and how many digits the first group needs before any separator is written (hi_IN writes
+// 12,34,567; es_ES and pl_PL write 1234 but 12.345).
+struct DigitGrouping {
+    qsizetype least = 3;
+    qsizetype higher = 3;
+    qsizetype first = 1;
+};
+
+// A regional format with its decimal separator and digit grouping read once, for writing many
+// numbers alike (a long list): the user's format answers each reading anew, which costs more than
+// the number's digits. Writes the same texts as the format itself.
 struct NumberFormat {
-    explicit NumberFormat(const QLocale& locale = QLocale())
-        : locale(locale), decimalPoint(locale.decimalPoint()) {}
+    explicit NumberFormat(const QLocale& locale = QLocale());
 
     QLocale locale;
     QString decimalPoint;
+    QString groupSeparator;
+    DigitGrouping grouping;
 };
 
 QString numberToText(double value, const NumberFormat& format);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace tav::cli {
@@ -106,7 +108,8 @@ QJsonObject rootObject(const SelectionReport& report, bool withRows) {
 }
 
 // Collects output text in UTF-8 and hands it to the file in large pieces, so that a long list is
-// written as it is formatted, never held whole; without a file it keeps everything.
+// written as it is formatted, never held whole; without a file it keeps everything. The buffer is
+// a standard string: its appends are inline, and a list writes several for every cell.
 class Output final {
 public:
     explicit Output(std::FILE* file) : m_file(file) { m_bytes.reserve(kChunk + 4096); }
@@ -114,64 +117,62 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    Output& operator<<(const char* text) {
+    Output& operator<<(std::string_view text) {
         m_bytes.append(text);
         return flushIfFull();
     }
+    Output& operator<<(const char* text) { return *this << std::string_view(text); }
     Output& operator<<(char c) {
-        m_bytes.append(c);
+        m_bytes.push_back(c);
         return flushIfFull();
     }
     Output& operator<<(const QByteArray& bytes) {
-        m_bytes.append(bytes);
-        return flushIfFull();
+        return *this << std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
     }
     Output& operator<<(QStringView text) {
         appendUtf8(text);
         return flushIfFull();
     }
-    void indent(int level) {
-        static constexpr char kBlanks[] = "                                ";
-        for (qsizetype blanks = 4 * qsizetype(level); blanks > 0;) {
-            const qsizetype piece = std::min<qsizetype>(blanks, sizeof kBlanks - 1);
-            m_bytes.append(kBlanks, piece);
-            blanks -= piece;
-        }
-    }
+    void indent(int level) { m_bytes.append(4 * static_cast<size_t>(level), ' '); }
     // The buffer itself, for writers that append character by character; they call flushIfFull.
-    QByteArray& bytes() { return m_bytes; }
+    std::string& bytes() { return m_bytes; }
     Output& flushIfFull() {
         if (m_bytes.size() >= kChunk)
             flush();
         return *this;
     }
 
-    QByteArray takeAll() { return std::exchange(m_bytes, {}); }
+    QByteArray takeAll() {
+        QByteArray all = QByteArray::fromStdString(m_bytes);
+        m_bytes.clear();
+        return all;
+    }
 
     void flush() {
-        if (m_file && !m_bytes.isEmpty()) {
-            std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(m_bytes.size()), m_file);
-            m_bytes.resize(0);  // keeps the buffer for the next piece
+        if (m_file && !m_bytes.empty()) {
+            std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file);
+            m_bytes.clear();  // keeps the buffer for the next piece
         }
     }
 
 private:
-    static constexpr qsizetype kChunk = 64 * 1024;
+    static constexpr size_t kChunk = 64 * 1024;
 
     // The text in UTF-8: its leading ASCII characters copied as they are, the rest converted.
     void appendUtf8(QStringView text) {
         qsizetype ascii = 0;
         while (ascii < text.size() && text[ascii].unicode() < 0x80) ++ascii;
-        const qsizetype at = m_bytes.size();
-        m_bytes.resize(at + ascii);
-        std::transform(text.begin(), text.begin() + ascii, m_bytes.begin() + at,
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + static_cast<size_t>(ascii));
+        std::transform(text.begin(), text.begin() + ascii,
+                       m_bytes.begin() + static_cast<ptrdiff_t>(at),
                        [](QChar c) { return static_cast<char>(c.unicode()); });
         if (ascii < text.size())
-            m_bytes.append(text.mid(ascii).toUtf8());
+            *this << text.mid(ascii).toUtf8();
     }
 
     std::FILE* m_file;
-    QByteArray m_bytes;
+    std::string m_bytes;
 };
 
 // Characters written as they stand: ASCII but control characters, the quote and the backslash.
@@ -179,70 +180,65 @@ bool isPlainJsonCharacter(char16_t u) {
     return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\';
 }
 
+void appendUtf8(std::string& bytes, QStringView text) {
+    const QByteArray utf8 = text.toUtf8();
+    bytes.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
 // A JSON string as QJsonDocument writes it: quotes, backslashes and control characters escaped,
 // everything else in UTF-8, a lone surrogate as a \u escape.
 void writeString(Output& out, QStringView text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    QByteArray& bytes = out.bytes();
-    bytes.append('"');
+    std::string& bytes = out.bytes();
+    bytes.push_back('"');
     for (qsizetype i = 0; i < text.size(); ++i) {
-        // A run of plain characters, the usual case, is copied in one go.
-        qsizetype runEnd = i;
-        while (runEnd < text.size() && isPlainJsonCharacter(text[runEnd].unicode())) ++runEnd;
-        if (runEnd > i) {
-            const qsizetype at = bytes.size();
-            bytes.resize(at + (runEnd - i));
-            std::transform(text.begin() + i, text.begin() + runEnd, bytes.begin() + at,
-                           [](QChar c) { return static_cast<char>(c.unicode()); });
-            i = runEnd;
-            if (i == text.size())
-                break;
-        }
         const char16_t u = text[i].unicode();
+        if (isPlainJsonCharacter(u)) {
+            bytes.push_back(static_cast<char>(u));
+            continue;
+        }
         if (u >= 0x80) {
             const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() &&
                               QChar::isLowSurrogate(text[i + 1].unicode());
             if (pair) {
-                bytes.append(text.mid(i, 2).toUtf8());
+                appendUtf8(bytes, text.mid(i, 2));
                 ++i;
             } else if (QChar::isSurrogate(u)) {
-                bytes.append("\\u").append(kHex[u >> 12]).append(kHex[(u >> 8) & 0xf]);
-                bytes.append(kHex[(u >> 4) & 0xf]).append(kHex[u & 0xf]);
+                bytes += "\\u";
+                bytes += {kHex[u >> 12], kHex[(u >> 8) & 0xf], kHex[(u >> 4) & 0xf], kHex[u & 0xf]};
             } else {
-                bytes.append(text.mid(i, 1).toUtf8());
+                appendUtf8(bytes, text.mid(i, 1));
             }
             continue;
         }
         switch (u) {
             case u'"':
-                bytes.append("\\\"");
+                bytes += "\\\"";
                 break;
             case u'\\':
-                bytes.append("\\\\");
+                bytes += "\\\\";
                 break;
             case u'\b':
-                bytes.append("\\b");
+                bytes += "\\b";
                 break;
             case u'\f':
-                bytes.append("\\f");
+                bytes += "\\f";
                 break;
             case u'\n':
-                bytes.append("\\n");
+                bytes += "\\n";
                 break;
             case u'\r':
-                bytes.append("\\r");
+                bytes += "\\r";
                 break;
             case u'\t':
-                bytes.append("\\t");
+                bytes += "\\t";
                 break;
             default:
-                if (u < 0x20)
-                    bytes.append("\\u00").append(kHex[u >> 4]).append(kHex[u & 0xf]);
-                else
-                    bytes.append(static_cast<char>(u));
+                bytes += "\\u00";
+                bytes += {kHex[u >> 4], kHex[u & 0xf]};
         }
     }
-    bytes.append('"');
+    bytes.push_back('"');
     out.flushIfFull();
 }
 
@@ -319,8 +315,10 @@ void writeCompactJsonTo(Output& out, const SelectionReport& report, const QJsonO
 
 // The aligned table of the list, the hidden drain-tray column of the unit-cooler grid left out as
 // on the screen; each line ends without trailing blanks. The widths come from a first pass over
-// the cells, which are formatted again as they are written, so that no row is held as text.
+// the cells. A list of up to kHeldCells cells keeps their texts for the second pass; a longer one
+// formats them again as they are written, so that its rows are never held as text.
 void writeAlignedTable(Output& out, const QStringList& headings, const ListRows& rows) {
+    constexpr qsizetype kHeldCells = 100'000;
     const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
     // The headings as the selection grid shows them, in the program's language.
     QStringList shownHeadings;
@@ -328,11 +326,17 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
     QList<qsizetype> widths;
     for (const QString& heading : shownHeadings) widths.append(heading.size());
     const qsizetype rowCount = rows.size();
+    const bool holdTexts = rowCount * widths.size() <= kHeldCells;
+    QList<QString> held;  // row by row, widths.size() cells each
+    if (holdTexts)
+        held.reserve(rowCount * widths.size());
     for (qsizetype r = 0; r < rowCount; ++r) {
         const qsizetype cells = std::min(rows.cellCount(r), widths.size());
-        for (qsizetype i = 0; i < cells; ++i) {
-            if (i != hidden)
-                widths[i] = std::max(widths[i], rows.cell(r, i).size());
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            QString text = i < cells && i != hidden ? rows.cell(r, i) : QString();
+            widths[i] = std::max(widths[i], text.size());
+            if (holdTexts)
+                held.append(std::move(text));
         }
     }
     // One buffer for every line; each cell padded with blanks to its column's width.
@@ -354,8 +358,14 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
         out << QStringView(line).trimmed() << '\n';
     };
     writeLine(headings.size(), [&](qsizetype i) { return shownHeadings[i]; });
-    for (qsizetype r = 0; r < rowCount; ++r)
-        writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
+    for (qsizetype r = 0; r < rowCount; ++r) {
+        if (holdTexts) {
+            writeLine(std::min(rows.cellCount(r), widths.size()),
+                      [&](qsizetype i) { return held[r * widths.size() + i]; });
+        } else {
+            writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
+        }
+    }
 }
 
 void writeTextTo(Output& out, const SelectionReport& report) {

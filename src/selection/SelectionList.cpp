@@ -102,15 +102,29 @@ GridColumn SelectionList::column(int column) const {
     return layout[static_cast<size_t>(column)];
 }
 
+namespace {
+
+// The display pattern of a grid column, looked up without copying the column: a list asks it for
+// every cell.
+const QString& formatOf(SelectionPath path, int column) {
+    static const QString none;
+    const std::span<const GridColumn> layout = GridColumn::layout(path);
+    if (column < 0 || column >= static_cast<int>(layout.size()))
+        return none;
+    return layout[static_cast<size_t>(column)].format;
+}
+
+}  // namespace
+
 QString SelectionList::displayText(int row, int columnIndex, const QLocale& locale) const {
     const DbValue value = m_result.cell(row, columnIndex);
-    const QString format = column(columnIndex).format;
+    const QString& format = formatOf(m_path, columnIndex);
     return format.isEmpty() ? plainText(value, locale) : formattedText(value, format, locale);
 }
 
 QString SelectionList::displayText(int row, int columnIndex, const NumberFormat& numbers) const {
     const DbValue value = m_result.cell(row, columnIndex);
-    const QString format = column(columnIndex).format;
+    const QString& format = formatOf(m_path, columnIndex);
     return format.isEmpty() ? plainText(value, numbers) : formattedText(value, format, numbers);
 }
 
