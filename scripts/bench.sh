@@ -20,8 +20,9 @@
 # - diff: tav-catalogue diff, text and JSON, of two issues of a catalogue of 100,000 and of
 #   1,000,000 rows per table (scripts/bench/diff.sh): time and peak memory.
 # - sizes: tav-cli on both paths, JSON and text, against the sqlite3 shell running the same SQLCOM
-#   text, on catalogues of 10,000, 100,000 and 1,000,000 unit-cooler rows (and a fifth as many
-#   condenser rows), pinned to two cores (scripts/bench/cli-lists.py; not in the default cases).
+#   text, on catalogues of 10,000 unit-cooler and 10,000 condenser rows, of 100,000 and of
+#   1,000,000 unit-cooler rows (and a fifth as many condenser rows), pinned to two cores
+#   (scripts/bench/cli-lists.py; not in the default cases).
 # --quick: 3 rounds, 100 duties in the PDF batch. Needs sqlite3, python3, GNU time, xvfb-run and
 # pdfinfo: installs them with apt-get when missing (as root or with sudo).
 set -euo pipefail
@@ -72,7 +73,8 @@ stamp=$(cat "$root/scripts/bench/catalogue.py" "$root/tools/gencatalogue.py" \
 make_catalogue() {
   local name=$1 unit_coolers=$2 condensers=$3 noindex=$4
   local db=$bench_dir/$name.db
-  if [ -f "$db" ] && [ "$(cat "$bench_dir/$name.stamp" 2>/dev/null)" = "$stamp" ]; then
+  local wanted_stamp="$stamp $unit_coolers $condensers"
+  if [ -f "$db" ] && [ "$(cat "$bench_dir/$name.stamp" 2>/dev/null)" = "$wanted_stamp" ]; then
     return
   fi
   echo "bench: generating $name ($unit_coolers unit-cooler and $condensers condenser rows)"
@@ -89,7 +91,7 @@ make_catalogue() {
     cp "$bench_dir/$name-shipped.db" "$bench_dir/$name-noindex.db"
     sqlite3 "$bench_dir/$name-noindex.db" "DROP INDEX EvaporatorModel; DROP INDEX CondenserModel;"
   fi
-  echo "$stamp" >"$bench_dir/$name.stamp"
+  echo "$wanted_stamp" >"$bench_dir/$name.stamp"
 }
 
 if wanted lists; then
@@ -124,7 +126,7 @@ if wanted project || wanted sizes; then
   make_catalogue TAV1-large 100000 20000 noindex
 fi
 if wanted sizes; then
-  make_catalogue TAV1-small 10000 2000 ""
+  make_catalogue TAV1-small 10000 10000 ""
   echo
   echo "bench: tav-cli's lists against the sqlite3 shell by catalogue size, on two cores"
   taskset -c 0,1 python3 "$root/scripts/bench/cli-lists.py" --program "$build_dir/program" \

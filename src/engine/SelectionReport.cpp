@@ -315,10 +315,8 @@ void writeCompactJsonTo(Output& out, const SelectionReport& report, const QJsonO
 
 // The aligned table of the list, the hidden drain-tray column of the unit-cooler grid left out as
 // on the screen; each line ends without trailing blanks. The widths come from a first pass over
-// the cells. A list of up to kHeldCells cells keeps their texts for the second pass; a longer one
-// formats them again as they are written, so that its rows are never held as text.
+// the cells, which are formatted again as they are written, so that no row is held as text.
 void writeAlignedTable(Output& out, const QStringList& headings, const ListRows& rows) {
-    constexpr qsizetype kHeldCells = 100'000;
     const qsizetype hidden = headings.indexOf(QStringLiteral("DTPRICE"));
     // The headings as the selection grid shows them, in the program's language.
     QStringList shownHeadings;
@@ -326,17 +324,11 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
     QList<qsizetype> widths;
     for (const QString& heading : shownHeadings) widths.append(heading.size());
     const qsizetype rowCount = rows.size();
-    const bool holdTexts = rowCount * widths.size() <= kHeldCells;
-    QList<QString> held;  // row by row, widths.size() cells each
-    if (holdTexts)
-        held.reserve(rowCount * widths.size());
     for (qsizetype r = 0; r < rowCount; ++r) {
         const qsizetype cells = std::min(rows.cellCount(r), widths.size());
-        for (qsizetype i = 0; i < widths.size(); ++i) {
-            QString text = i < cells && i != hidden ? rows.cell(r, i) : QString();
-            widths[i] = std::max(widths[i], text.size());
-            if (holdTexts)
-                held.append(std::move(text));
+        for (qsizetype i = 0; i < cells; ++i) {
+            if (i != hidden)
+                widths[i] = std::max(widths[i], rows.cell(r, i).size());
         }
     }
     // One buffer for every line; each cell padded with blanks to its column's width.
@@ -358,14 +350,8 @@ void writeAlignedTable(Output& out, const QStringList& headings, const ListRows&
         out << QStringView(line).trimmed() << '\n';
     };
     writeLine(headings.size(), [&](qsizetype i) { return shownHeadings[i]; });
-    for (qsizetype r = 0; r < rowCount; ++r) {
-        if (holdTexts) {
-            writeLine(std::min(rows.cellCount(r), widths.size()),
-                      [&](qsizetype i) { return held[r * widths.size() + i]; });
-        } else {
-            writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
-        }
-    }
+    for (qsizetype r = 0; r < rowCount; ++r)
+        writeLine(rows.cellCount(r), [&](qsizetype i) { return rows.cell(r, i); });
 }
 
 void writeTextTo(Output& out, const SelectionReport& report) {
