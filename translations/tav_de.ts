@@ -500,8 +500,8 @@
         <translation>Die Unterschiede als ein JSON-Objekt ausgeben.</translation>
     </message>
     <message>
-        <source>The language of the reports and messages: en or de. Default: the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON output.</source>
-        <translation>Die Sprache der Berichte und Meldungen: en oder de. Vorgabe: die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Englisch bei JSON-Ausgabe.</translation>
+        <source>The language of the reports and messages: %1. Default: the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON output.</source>
+        <translation>Die Sprache der Berichte und Meldungen: %1. Vorgabe: die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Englisch bei JSON-Ausgabe.</translation>
     </message>
     <message>
         <source>--language &quot;%1&quot; is not offered; choose one of: %2</source>
@@ -707,7 +707,7 @@ Commands:
 Options:
   -h, --help            Show this overview.
   -v, --version         Show the version.
-      --language CODE   The language of the reports and messages: en or de.
+      --language CODE   The language of the reports and messages: %1.
                         Default: the environment&apos;s; English for JSON output.
 
 Problems are reported one a line as &quot;file:line: column: what is wrong&quot;, the
@@ -737,7 +737,7 @@ Befehle:
 Optionen:
   -h, --help            Diese Übersicht zeigen.
   -v, --version         Die Version zeigen.
-      --language CODE   Die Sprache der Berichte und Meldungen: en oder de.
+      --language CODE   Die Sprache der Berichte und Meldungen: %1.
                         Vorgabe: die der Umgebung; Englisch bei JSON-Ausgabe.
 
 Probleme werden eines je Zeile als &quot;Datei:Zeile: Spalte: was falsch ist&quot;
@@ -1054,7 +1054,7 @@ Commands:
 Options:
   -h, --help            Show this overview.
   -v, --version         Show the version.
-      --language CODE   The language of the texts: en or de. Default: the
+      --language CODE   The language of the texts: %1. Default: the
                         environment&apos;s; English for JSON output.
 
 The JSON output (--json and batch) is described in README.md, section
@@ -1082,7 +1082,7 @@ Befehle:
 Optionen:
   -h, --help            Diese Übersicht zeigen.
   -v, --version         Die Version zeigen.
-      --language CODE   Die Sprache der Texte: en oder de. Vorgabe: die der
+      --language CODE   Die Sprache der Texte: %1. Vorgabe: die der
                         Umgebung; Englisch bei JSON-Ausgabe.
 
 Die JSON-Ausgabe (--json und batch) ist in README.md beschrieben, Abschnitt

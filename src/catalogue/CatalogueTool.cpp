@@ -120,9 +120,10 @@ QCommandLineOption withHelp(const QCommandLineOption& option) {
         described.setDescription(Texts::tr("Print the differences as one JSON object."));
     else if (name == kLanguage.names().constFirst())
         described.setDescription(
-            Texts::tr("The language of the reports and messages: en or de. Default: the "
+            Texts::tr("The language of the reports and messages: %1. Default: the "
                       "environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English for JSON "
-                      "output."));
+                      "output.")
+                .arg(languageCodes().join(QStringLiteral(", "))));
     return described;
 }
 
@@ -564,33 +565,34 @@ QString usageHint(const QString& command) {
 
 QString overviewText() {
     return Texts::tr(
-        "Usage: tav-catalogue COMMAND [options]\n"
-        "Checks, builds, compares and exports the product database (TAV1.db), kept as\n"
-        "one CSV file per table the way a spreadsheet writes them.\n"
-        "\n"
-        "Commands:\n"
-        "  check [--evaporators E.csv] [--condensers C.csv] [--pictures DIR] [FILE.db]\n"
-        "                        Report every problem of the CSV files or the database.\n"
-        "  build --evaporators E.csv --condensers C.csv -o FILE.db\n"
-        "                        Check the CSV files, then write the database whole;\n"
-        "                        on a problem nothing is written.\n"
-        "  diff OLD.db NEW.db [--json]\n"
-        "                        Show the models added, removed and changed.\n"
-        "  export FILE.db DIR    Write Evaporator.csv and Condenser.csv into DIR.\n"
-        "  help [COMMAND]        Show this overview, or a command's options.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help            Show this overview.\n"
-        "  -v, --version         Show the version.\n"
-        "      --language CODE   The language of the reports and messages: en or de.\n"
-        "                        Default: the environment's; English for JSON output.\n"
-        "\n"
-        "Problems are reported one a line as \"file:line: column: what is wrong\", the\n"
-        "header being line 1. Numbers in the files take \".\" or \",\" as the decimal\n"
-        "separator, without digit grouping, whatever the regional settings.\n"
-        "Exit status: 0 clean, or no differences (diff); 1 problems found (nothing\n"
-        "built), or differences (diff); 2 usage error; 3 a file cannot be read or\n"
-        "written.\n");
+               "Usage: tav-catalogue COMMAND [options]\n"
+               "Checks, builds, compares and exports the product database (TAV1.db), kept as\n"
+               "one CSV file per table the way a spreadsheet writes them.\n"
+               "\n"
+               "Commands:\n"
+               "  check [--evaporators E.csv] [--condensers C.csv] [--pictures DIR] [FILE.db]\n"
+               "                        Report every problem of the CSV files or the database.\n"
+               "  build --evaporators E.csv --condensers C.csv -o FILE.db\n"
+               "                        Check the CSV files, then write the database whole;\n"
+               "                        on a problem nothing is written.\n"
+               "  diff OLD.db NEW.db [--json]\n"
+               "                        Show the models added, removed and changed.\n"
+               "  export FILE.db DIR    Write Evaporator.csv and Condenser.csv into DIR.\n"
+               "  help [COMMAND]        Show this overview, or a command's options.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help            Show this overview.\n"
+               "  -v, --version         Show the version.\n"
+               "      --language CODE   The language of the reports and messages: %1.\n"
+               "                        Default: the environment's; English for JSON output.\n"
+               "\n"
+               "Problems are reported one a line as \"file:line: column: what is wrong\", the\n"
+               "header being line 1. Numbers in the files take \".\" or \",\" as the decimal\n"
+               "separator, without digit grouping, whatever the regional settings.\n"
+               "Exit status: 0 clean, or no differences (diff); 1 problems found (nothing\n"
+               "built), or differences (diff); 2 usage error; 3 a file cannot be read or\n"
+               "written.\n")
+        .arg(languageCodes().join(QStringLiteral(", ")));
 }
 
 QString commandHelp(const QString& command) {

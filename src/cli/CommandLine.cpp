@@ -46,12 +46,12 @@ QString described(const QString& what, const QString& allowed, const QString& fa
     return Texts::tr("%1: %2. Default: %3.").arg(what, allowed, fallback);
 }
 
-// An option's value name and how its description is made: only the help text needs it (it lists
-// the allowed values), so a run parses its command line without making any.
 QString anyText() {
     return Texts::tr("any text");
 }
 
+// An option's value name and how its description is made: only the help text needs it (it lists
+// the allowed values), so a run parses its command line without making any.
 struct OptionHelp {
     QString valueName;  // empty for a flag
     std::function<QString()> description;
@@ -434,32 +434,33 @@ QString commandDescription(const QString& command) {
 }  // namespace
 
 QString overviewText() {
-    return Texts::tr(
-        "Usage: tav-cli COMMAND [options]\n"
-        "Coil selection from the command line, with the desktop program's own Calculate,\n"
-        "selection list and picture rules.\n"
-        "\n"
-        "Commands:\n"
-        "  evaporator [options]  Select unit coolers for one duty.\n"
-        "  condenser [options]   Select air-cooled condensers for one duty.\n"
-        "  batch FILE [options]  Select for every duty of a CSV file, one JSON object a row.\n"
-        "  project FILE [options]\n"
-        "                        Recompute the items of a project file on the product\n"
-        "                        database and compare them with the stored ones.\n"
-        "  help [COMMAND]        Show this overview, or a command's options with their\n"
-        "                        allowed values and defaults.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help            Show this overview.\n"
-        "  -v, --version         Show the version.\n"
-        "      --language CODE   The language of the texts: en or de. Default: the\n"
-        "                        environment's; English for JSON output.\n"
-        "\n"
-        "The JSON output (--json and batch) is described in README.md, section\n"
-        "\"The command-line tool\".\n"
-        "Exit status: 0 handed over to the list or the data sheet, 1 stayed on the input\n"
-        "screen, 2 usage error, 3 product database error, 4 the data sheet was to be\n"
-        "printed (--pdf and the other printing options) but nothing was printed.\n");
+    return Texts::
+        tr("Usage: tav-cli COMMAND [options]\n"
+           "Coil selection from the command line, with the desktop program's own Calculate,\n"
+           "selection list and picture rules.\n"
+           "\n"
+           "Commands:\n"
+           "  evaporator [options]  Select unit coolers for one duty.\n"
+           "  condenser [options]   Select air-cooled condensers for one duty.\n"
+           "  batch FILE [options]  Select for every duty of a CSV file, one JSON object a row.\n"
+           "  project FILE [options]\n"
+           "                        Recompute the items of a project file on the product\n"
+           "                        database and compare them with the stored ones.\n"
+           "  help [COMMAND]        Show this overview, or a command's options with their\n"
+           "                        allowed values and defaults.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help            Show this overview.\n"
+           "  -v, --version         Show the version.\n"
+           "      --language CODE   The language of the texts: %1. Default: the\n"
+           "                        environment's; English for JSON output.\n"
+           "\n"
+           "The JSON output (--json and batch) is described in README.md, section\n"
+           "\"The command-line tool\".\n"
+           "Exit status: 0 handed over to the list or the data sheet, 1 stayed on the input\n"
+           "screen, 2 usage error, 3 product database error, 4 the data sheet was to be\n"
+           "printed (--pdf and the other printing options) but nothing was printed.\n")
+            .arg(listed(languageCodes()));
 }
 
 bool addCommandOptions(QCommandLineParser& parser, const QString& command) {

@@ -107,6 +107,12 @@ QJsonObject rootObject(const SelectionReport& report, bool withRows) {
     return root;
 }
 
+// Appends the text in UTF-8.
+void appendUtf8To(std::string& bytes, QStringView text) {
+    const QByteArray utf8 = text.toUtf8();
+    bytes.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
 // Collects output text in UTF-8 and hands it to the file in large pieces, so that a long list is
 // written as it is formatted, never held whole; without a file it keeps everything. The buffer is
 // a standard string: its appends are inline, and a list writes several for every cell.
@@ -168,7 +174,7 @@ private:
                        m_bytes.begin() + static_cast<ptrdiff_t>(at),
                        [](QChar c) { return static_cast<char>(c.unicode()); });
         if (ascii < text.size())
-            *this << text.mid(ascii).toUtf8();
+            appendUtf8To(m_bytes, text.mid(ascii));
     }
 
     std::FILE* m_file;
@@ -178,11 +184,6 @@ private:
 // Characters written as they stand: ASCII but control characters, the quote and the backslash.
 bool isPlainJsonCharacter(char16_t u) {
     return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\';
-}
-
-void appendUtf8(std::string& bytes, QStringView text) {
-    const QByteArray utf8 = text.toUtf8();
-    bytes.append(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
 // A JSON string as QJsonDocument writes it: quotes, backslashes and control characters escaped,
@@ -201,13 +202,13 @@ void writeString(Output& out, QStringView text) {
             const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() &&
                               QChar::isLowSurrogate(text[i + 1].unicode());
             if (pair) {
-                appendUtf8(bytes, text.mid(i, 2));
+                appendUtf8To(bytes, text.mid(i, 2));
                 ++i;
             } else if (QChar::isSurrogate(u)) {
                 bytes += "\\u";
                 bytes += {kHex[u >> 12], kHex[(u >> 8) & 0xf], kHex[(u >> 4) & 0xf], kHex[u & 0xf]};
             } else {
-                appendUtf8(bytes, text.mid(i, 1));
+                appendUtf8To(bytes, text.mid(i, 1));
             }
             continue;
         }
